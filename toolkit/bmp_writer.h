@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A palette picture as Windows bitmap files store it: one palette index per pixel.
+struct IndexedPicture {
+  int width = 0;
+  int height = 0;
+  int bitsPerPixel = 8;            // 1, 4 or 8
+  std::vector<uint32_t> palette;   // 0xRRGGBB, at most 2^bitsPerPixel entries
+  std::vector<uint8_t> pixels;     // width * height indices, row by row from the top
+};
+
+// Encodes an uncompressed bottom-up Windows bitmap file (BITMAPINFOHEADER) whose colour table
+// holds exactly the picture's palette entries. Throws Exception when the picture is inconsistent.
+std::vector<uint8_t> EncodeBmp(const IndexedPicture& picture);
+
+// Writes bytes to a file; throws Exception with a message naming the file on failure.
+void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);

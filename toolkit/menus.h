@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "classes.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+// A shortcut value: the virtual-key code in the low byte, plus scCtrl for Ctrl (113 is F2,
+// 16465 is Ctrl+Q).
+using TShortCut = int;
+constexpr TShortCut scCtrl = 0x4000;
+
+// The key a shortcut value stands for, in Qt's portable text ("F2", "Ctrl+Q"); empty for 0.
+std::string ShortCutToText(TShortCut shortcut);
+
+// A menu entry. Its caption marks the access key with "&". A top-level item without sub-items
+// runs its handler when chosen on the menu bar.
+class TMenuItem : public TComponent {
+ public:
+  explicit TMenuItem(TComponent* owner);
+  ~TMenuItem() override;
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  TShortCut ShortCut() const { return shortcut_; }
+  void SetShortCut(TShortCut shortcut);
+  int Count() const { return static_cast<int>(items_.size()); }
+  TMenuItem* Items(int index) const { return items_.at(index).get(); }
+  void Add(std::unique_ptr<TMenuItem> item);
+  // Runs OnClick through the application's guard, as choosing the item does.
+  void Click();
+  TNotifyEvent OnClick;
+  QAction* Action() const { return action_; }
+
+ private:
+  std::string caption_;
+  TShortCut shortcut_ = 0;
+  std::vector<std::unique_ptr<TMenuItem>> items_;
+  QAction* action_;  // owned by the Qt object tree of the menu bar or of this item's menu
+  std::unique_ptr<QMenu> menu_;
+};
+
+// The menu bar of a form; its items are the top-level menus.
+class TMainMenu : public TComponent {
+ public:
+  explicit TMainMenu(TComponent* owner);
+  ~TMainMenu() override;
+  int Count() const { return static_cast<int>(items_.size()); }
+  TMenuItem* Items(int index) const { return items_.at(index).get(); }
+  void Add(std::unique_ptr<TMenuItem> item);
+  // Every item of the tree with that name, or null.
+  TMenuItem* Find(const std::string& name) const;
+
+ private:
+  std::vector<std::unique_ptr<TMenuItem>> items_;
+};

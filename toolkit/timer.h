@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "classes.h"
+
+class QTimer;
+
+// Calls OnTimer every Interval milliseconds while enabled, also while a modal dialog runs.
+// Enabling a running timer changes nothing: it keeps its rhythm.
+class TTimer : public TComponent {
+ public:
+  explicit TTimer(TComponent* owner);
+  ~TTimer() override;
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  int Interval() const { return interval_; }
+  void SetInterval(int milliseconds);
+  TNotifyEvent OnTimer;
+  // One tick, exactly as the timer delivers it (through the guard); for tests.
+  void Tick();
+
+ private:
+  bool enabled_ = true;
+  int interval_ = 1000;
+  std::unique_ptr<QTimer> timer_;
+};
