@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+// Sides and directions share one numbering; a set of sides is the sum of their opening bits.
+enum Side : int32_t { SideLeft = 0, SideRight = 1, SideUp = 2, SideDown = 3 };
+
+constexpr int32_t OpeningBit(int32_t side) { return 1 << side; }
+constexpr int32_t OppositeSide(int32_t side) { return side ^ 1; }
+constexpr int32_t StepX(int32_t direction) {
+  return direction == SideLeft ? -1 : direction == SideRight ? 1 : 0;
+}
+constexpr int32_t StepY(int32_t direction) {
+  return direction == SideUp ? -1 : direction == SideDown ? 1 : 0;
+}
+
+// Generation states of a grid.
+enum GenerationState : int32_t {
+  StateDone = 0,
+  StateReset = 1,
+  StateGrow = 2,
+  StateSweep = 3,
+  StateFinish = 4
+};
+
+// Cell codes: 1 unvisited, 2-5 dead ends, 6-9 corners, 10-13 junctions, 14-15 straight
+// corridors, 16-17 the two looks of a crossing, 18-20 start, 21-23 goal, 24-55 the same cells
+// with the route marked, 56-60 spare tiles. 0 stands for outside the grid.
+constexpr int8_t CellOutside = 0;
+constexpr int8_t CellUnvisited = 1;
+constexpr int8_t CellCrossing = 16;
+constexpr int8_t CellCrossingAlt = 17;
+constexpr int8_t CellLastPlain = 23;
+constexpr int8_t CellLastMarked = 55;
+constexpr int8_t CellLastTile = 60;
+
+// A crossing's entry in the openings table: a walk goes straight through.
+constexpr int32_t kThroughCrossing = 99;
+
+// The openings mask of each code from 0 to 55 (kThroughCrossing for crossings). Goal codes hold
+// 0: a walk that enters the goal finds no way on.
+extern const int32_t kOpenings[56];

@@ -1,0 +1,59 @@
+#include "model/quarn.h"
+
+#include <new>
+
+#include "model/internal_error.h"
+#include "toolkit/exception.h"
+#include "toolkit/message_dlg.h"
+
+const int32_t kOpenings[56] = {
+    0,  0,  1,  2,  4,  8,  5,  9,  6,  10, 7,  11, 13, 14, 3,  12, 99, 99, 2,  8,  10, 0,  0,  0,
+    5,  9,  6,  10, 7,  7,  7,  11, 11, 11, 13, 13, 13, 14, 14, 14, 3,  12, 99, 99, 99, 99, 99, 99,
+    2,  8,  10, 10, 0,  0,  0,  0,
+};
+
+quarn::quarn(int32_t requestedWidth, int32_t requestedHeight)
+    : work(nullptr), width(0), height(0), state(StateDone), cells(nullptr) {
+  if (requestedWidth <= 5) {
+    MessageDlg("横幅が小さすぎます", mtCustom, mbOK, 0);
+    requestedWidth = 5;
+  }
+  if (requestedHeight <= 5) {
+    MessageDlg("縦幅が小さすぎます", mtCustom, mbOK, 0);
+    requestedHeight = 5;
+  }
+  width = requestedWidth;
+  height = requestedHeight;
+  state = StateReset;
+  try {
+    cells = new int8_t*[width]();
+    for (int32_t x = 0; x < width; ++x) cells[x] = new int8_t[height]();
+  } catch (const std::bad_alloc&) {
+    Release();
+    throw EOutOfMemory();
+  }
+}
+
+quarn::~quarn() { Release(); }
+
+void quarn::Release() {
+  delete work;
+  work = nullptr;
+  if (cells) {
+    for (int32_t x = 0; x < width; ++x) delete[] cells[x];
+    delete[] cells;
+    cells = nullptr;
+  }
+}
+
+int8_t quarn::Get(int32_t x, int32_t y) const {
+  if (!cells) ThrowInternalError();
+  if (x < 0 || x >= width || y < 0 || y >= height) return CellOutside;
+  return cells[x][y];
+}
+
+void quarn::Set(int32_t x, int32_t y, int8_t code) {
+  if (!cells) ThrowInternalError();
+  if (x < 0 || x >= width || y < 0 || y >= height) return;
+  cells[x][y] = code;
+}

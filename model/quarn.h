@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/cell_codes.h"
+#include "model/my_stack.h"
+
+// The maze: a grid of cell codes with the state of the generator that fills it step by step,
+// and the route finder that marks the way from start (0, 0) to goal (width - 1, height - 1).
+class quarn {
+ public:
+  MyStack* work;   // owning; the generator's stack while a build runs, else null
+  int32_t width;   // columns, at least 5
+  int32_t height;  // rows, at least 5
+  int32_t state;   // a GenerationState
+  int8_t** cells;  // owning; `width` column arrays of `height` codes
+
+  // A grid of at least 5 x 5 cells in StateReset. A size of 5 or less is shown as a warning
+  // (width first) and taken as 5. Raises EOutOfMemory, leaving nothing behind, when the cells
+  // cannot be had.
+  quarn(int32_t requestedWidth, int32_t requestedHeight);
+  quarn(const quarn&) = delete;
+  quarn& operator=(const quarn&) = delete;
+  ~quarn();
+
+  // The code of (x, y), 0 outside the grid.
+  int8_t Get(int32_t x, int32_t y) const;
+  // Stores a code; positions outside the grid are ignored.
+  void Set(int32_t x, int32_t y, int8_t code);
+
+  // Generator. Step runs the action of the current state and moves the state on; false when
+  // the maze was already complete.
+  bool Step();
+  bool CanCarve(int32_t x, int32_t y, int32_t direction) const;
+  int32_t CarveOptions(int32_t x, int32_t y) const;
+  int32_t PickDirection(int32_t mask) const;
+  void Carve(int32_t& x, int32_t& y, int32_t direction);
+  void Reset();
+  bool Grow();
+  void Sweep();
+  void Finish();
+
+  // Route finder.
+  int32_t ExitsFrom(int32_t x, int32_t y, int32_t entrySide) const;
+  static int32_t CountExits(uint8_t mask);
+  int32_t FollowCorridor(int32_t& x, int32_t& y, int32_t& entrySide, int32_t& direction, bool mark);
+  void Solve();
+
+ private:
+  void Release();
+};

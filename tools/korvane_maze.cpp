@@ -1,0 +1,85 @@
+// korvane-maze: builds the mazes the window would build for the same sizes and commands, from
+// the program's start state of the random source, and prints their cell codes.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/quarn.h"
+#include "model/random_source.h"
+#include "toolkit/exception.h"
+#include "tools/maze_options.h"
+
+namespace {
+
+// Beyond this the grid and its work stack need gigabytes; the window never asks for so much.
+constexpr int64_t kMaxCells = int64_t{1} << 24;
+
+void PrintMaze(const quarn& maze) {
+  std::string line;
+  for (int32_t y = 0; y < maze.height; ++y) {
+    line.clear();
+    for (int32_t x = 0; x < maze.width; ++x) {
+      if (x) line += ' ';
+      line += std::to_string(maze.Get(x, y));
+    }
+    line += '\n';
+    std::fputs(line.c_str(), stdout);
+  }
+}
+
+// Runs Step until it returns false; with a trace, prints the calls and the draws of each.
+void Build(quarn& maze, bool trace) {
+  std::vector<uint64_t> draws;
+  int steps = 0;
+  for (;;) {
+    const uint64_t before = RandomDrawCount();
+    ++steps;
+    if (!maze.Step()) break;
+    draws.push_back(RandomDrawCount() - before);
+  }
+  if (trace) {
+    std::string line = "steps: " + std::to_string(steps) + " draws:";
+    for (uint64_t d : draws) line += " " + std::to_string(d);
+    std::printf("%s\n", line.c_str());
+  }
+}
+
+int Run(const MazeOptions& options) {
+  const int64_t columns = options.columns > 5 ? options.columns : 5;
+  const int64_t rows = options.rows > 5 ? options.rows : 5;
+  if (columns * rows > kMaxCells) {
+    std::fprintf(stderr, "korvane-maze: %lld x %lld cells is too large (at most %lld cells)\n",
+                 static_cast<long long>(columns), static_cast<long long>(rows),
+                 static_cast<long long>(kMaxCells));
+    return 1;
+  }
+  quarn maze(options.columns, options.rows);
+  for (int i = 0; i < options.count; ++i) {
+    if (i > 0) {
+      maze.state = StateReset;  // as the New command restarts the grid
+      std::printf("\n");
+    }
+    Build(maze, options.trace);
+    if (options.solve) maze.Solve();
+    PrintMaze(maze);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const ParsedOptions parsed = ParseMazeOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.options) {
+    std::fprintf(stderr, "korvane-maze: %s\n%s", parsed.error.c_str(), kMazeUsage);
+    return 2;
+  }
+  try {
+    return Run(*parsed.options);
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "korvane-maze: %s\n", e.Message().c_str());
+    return 1;
+  }
+}
