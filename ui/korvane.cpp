@@ -1,0 +1,101 @@
+// The main window: construction, fitting the maze to the window, and the maze commands.
+#include "ui/korvane.h"
+
+#include <cstdint>
+
+#include "toolkit/help.h"
+
+TKorvane* Korvane = nullptr;
+
+namespace {
+
+// Beyond this many cells a build would keep the window busy for many seconds; no screen needs
+// so many tiles.
+constexpr int64_t kMaxCells = int64_t{1} << 22;
+
+}  // namespace
+
+TEventTable TKorvane::Handlers(TKorvane* self) {
+  auto bind = [self](void (TKorvane::*method)(TObject*)) {
+    return [self, method](TObject* sender) { (self->*method)(sender); };
+  };
+  return {
+      {"MakeMaze", bind(&TKorvane::MakeMaze)},     {"ReMakeMaze", bind(&TKorvane::ReMakeMaze)},
+      {"MakeSlow", bind(&TKorvane::MakeSlow)},     {"MakeSlow2", bind(&TKorvane::MakeSlow2)},
+      {"MakeAnswer", bind(&TKorvane::MakeAnswer)}, {"Copy", bind(&TKorvane::Copy)},
+      {"Exit", bind(&TKorvane::Exit)},             {"Help", bind(&TKorvane::Help)},
+      {"setBW", bind(&TKorvane::setBW)},           {"setL", bind(&TKorvane::setL)},
+      {"setY", bind(&TKorvane::setY)},             {"setC", bind(&TKorvane::setC)},
+      {"setG", bind(&TKorvane::setG)},             {"setOther", bind(&TKorvane::setOther)},
+  };
+}
+
+TKorvane::TKorvane(TComponent* owner)
+    : TForm(owner, "TKORVANE", Handlers(this)),
+      Board(Component<TImage>("Board")),
+      StatusBar1(Component<TStatusBar>("StatusBar1")),
+      MainMenu1(Component<TMainMenu>("MainMenu1")),
+      Timer1(Component<TTimer>("Timer1")),
+      OpenBitDialog(Component<TOpenPictureDialog>("OpenBitDialog")) {
+  Board->SetPicture(std::make_unique<TBitmap>());
+  tiles = std::make_unique<TBitmap>();
+  Board->SetBounds(0, 0, ClientWidth(), ClientHeight() - 20);
+  StatusBar1->SetBounds(0, ClientHeight() - 20, ClientWidth(), 20);
+  LoadBuiltInSheet("YELLOMAP");
+}
+
+TKorvane::~TKorvane() = default;
+
+void TKorvane::MakeMaze(TObject*) {
+  if (tileSize < 2) return;
+  const int columns = Board->Width() / tileSize;
+  const int rows = Board->Height() / tileSize;
+  if (maze && maze->width == columns && maze->height == rows) {
+    ShowMaze();
+    return;
+  }
+  if (int64_t{columns} * rows > kMaxCells) {
+    throw Exception("ウィンドウが大きすぎて迷路を作れません。");
+  }
+  // No maze while the new one is made: a timer tick during a size warning finds none.
+  maze.reset();
+  maze = std::make_unique<quarn>(columns, rows);
+  while (maze->Step()) {
+  }
+  ShowMaze();
+}
+
+void TKorvane::ReMakeMaze(TObject*) {
+  if (!maze) return;
+  maze->state = StateReset;
+  while (maze->Step()) {
+  }
+  ShowMaze();
+}
+
+void TKorvane::MakeSlow(TObject*) {
+  if (!maze) return;
+  maze->state = StateReset;
+  maze->Step();
+  ShowMaze();
+  Timer1->SetEnabled(true);
+}
+
+void TKorvane::MakeSlow2(TObject*) {
+  if (!maze) return;
+  if (!maze->Step()) Timer1->SetEnabled(false);
+  ShowMaze();
+}
+
+void TKorvane::MakeAnswer(TObject*) {
+  if (!maze || maze->state != StateDone) return;
+  maze->Solve();
+  ShowMaze();
+}
+
+void TKorvane::Exit(TObject*) { Close(); }
+
+void TKorvane::Help(TObject*) {
+  Application->SetHelpFile("korvane.hlp");
+  Application->HelpCommand(HELP_CONTENTS, 0);
+}

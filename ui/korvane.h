@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "model/quarn.h"
+#include "toolkit/controls.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/forms.h"
+#include "toolkit/graphics.h"
+#include "toolkit/menus.h"
+#include "toolkit/timer.h"
+
+// The main window: the maze on Board, fitted to the window, the current tile sheet, and the
+// commands of the menu. Built from the window description TKORVANE.
+class TKorvane : public TForm {
+ public:
+  explicit TKorvane(TComponent* owner);
+  ~TKorvane() override;
+
+  // Components from the window description.
+  TImage* Board;
+  TStatusBar* StatusBar1;
+  TMainMenu* MainMenu1;
+  TTimer* Timer1;
+  TOpenPictureDialog* OpenBitDialog;
+
+  // Commands and events.
+  void MakeMaze(TObject* sender);
+  void ReMakeMaze(TObject* sender);
+  void MakeSlow(TObject* sender);
+  void MakeSlow2(TObject* sender);
+  void MakeAnswer(TObject* sender);
+  void Copy(TObject* sender);
+  void Exit(TObject* sender);
+  void Help(TObject* sender);
+  void setBW(TObject* sender);
+  void setL(TObject* sender);
+  void setY(TObject* sender);
+  void setC(TObject* sender);
+  void setG(TObject* sender);
+  void setOther(TObject* sender);
+
+  // Tile sheets.
+  void UseTileSheet(TBitmap* bitmap);
+  void LoadBuiltInSheet(const std::string& name);
+  void LoadSheetFile(const std::string& path);
+
+  // Drawing.
+  void RenderMaze(TCanvas* canvas);
+  void ShowMaze();
+
+  // What the window holds, for tests.
+  const quarn* Maze() const { return maze.get(); }
+  const TBitmap* Tiles() const { return tiles.get(); }
+  int TileSize() const { return tileSize; }
+
+ private:
+  static TEventTable Handlers(TKorvane* self);
+
+  std::unique_ptr<TBitmap> tiles;
+  int tileSize = 0;
+  std::unique_ptr<quarn> maze;
+};
+
+extern TKorvane* Korvane;

@@ -1,0 +1,14 @@
+#include "ui/tile_sheet.h"
+
+#include "toolkit/exception.h"
+
+const char kTileSheetMessage[] =
+    "迷路のデザインには１０×６のブロックからなるBmpファイルを指定する必要があります。";
+
+int TileSheetEdge(int width, int height) {
+  if (height % 10 != 0) throw Exception(kTileSheetMessage);
+  const int n = height / 10;
+  if (n < 2) return 0;
+  if (width != 6 * n) throw Exception(kTileSheetMessage);
+  return n;
+}
