@@ -24,3 +24,13 @@ std::unique_ptr<TBitmap> MakeMazePicture(const quarn& maze, TBitmap& tiles, int 
   RenderMaze(maze, tiles, tileSize, picture->Canvas());
   return picture;
 }
+
+void ComposeBoard(TBitmap& board, int width, int height, const TBitmap& picture) {
+  board.SetWidth(width);
+  board.SetHeight(height);
+  TCanvas* canvas = board.Canvas();
+  canvas->Brush()->Style = bsSolid;
+  canvas->Brush()->Color = clWindow;
+  canvas->FillRect(Rect(0, 0, width, height));
+  canvas->Draw((width - picture.Width()) / 2, (height - picture.Height()) / 2, &picture);
+}

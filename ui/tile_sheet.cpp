@@ -12,3 +12,10 @@ int TileSheetEdge(int width, int height) {
   if (width != 6 * n) throw Exception(kTileSheetMessage);
   return n;
 }
+
+bool IsBuiltInSheet(const std::string& name) {
+  for (const char* sheet : kBuiltInSheets) {
+    if (name == sheet) return true;
+  }
+  return false;
+}

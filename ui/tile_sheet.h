@@ -3,6 +3,13 @@
 // A tile sheet is a bitmap 6·N pixels wide and 10·N high: six columns of ten square tiles of
 // edge N, the tile of cell code c in column (c − 1) / 10, row (c − 1) % 10.
 
+#include <string>
+
+// The names of the built-in sheets, by growing tile edge (10, 15, 20, 30, 40).
+inline const char* const kBuiltInSheets[] = {"BLACKMAP", "LINEMAP", "YELLOMAP", "CASLEMAP",
+                                             "GREENMAP"};
+bool IsBuiltInSheet(const std::string& name);
+
 // The message for a bitmap that is not a tile sheet.
 extern const char kTileSheetMessage[];
 
