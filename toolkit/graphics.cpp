@@ -21,6 +21,9 @@ namespace {
 
 constexpr QRgb kOpaque = 0xFF000000u;
 
+// Larger canvases (over 1 GiB at 32 bits) are taken as running out of memory rather than tried.
+constexpr int64_t kMaxCanvasPixels = int64_t{1} << 28;
+
 QGuiApplication* GuiApp() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()); }
 
 bool IsPaletteFormat(TPixelFormat format) {
@@ -152,6 +155,7 @@ struct TBitmap::Data {
   }
 
   QImage NewImage(int w, int h) const {
+    if (int64_t{w} * h > kMaxCanvasPixels) throw EOutOfMemory();
     QImage fresh(w, h, IsPalette() ? QImage::Format_Indexed8 : QImage::Format_RGB32);
     if (fresh.isNull()) throw EOutOfMemory();
     if (IsPalette()) {
