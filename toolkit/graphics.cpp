@@ -142,7 +142,9 @@ struct TBitmap::Data {
   bool IsPalette() const { return IsPaletteFormat(format); }
 
   // Every change of the pixels makes the drawing copy stale.
-  void Touched() { drawing = QImage(); }
+  void Touched() {
+    if (IsPalette()) drawing = QImage();
+  }
 
   // The picture in Format_RGB32: the image itself, or the palette bitmap's drawing copy.
   const QImage& Drawing() const {
