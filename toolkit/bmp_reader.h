@@ -9,9 +9,9 @@
 
 #include "graphics.h"
 
-// The largest picture the loader accepts: its 32-bit drawing copy takes 256 MiB, which is also
-// the most Qt's own image readers allocate.
-constexpr int64_t kMaxBitmapPixels = int64_t{1} << 26;
+// The largest picture the loader accepts (an 8K screen fits): its 32-bit copy takes 128 MiB,
+// the most Qt's own image readers allocate by default.
+constexpr int64_t kMaxBitmapPixels = int64_t{1} << 25;
 
 // A Windows bitmap file, decoded after every header field, the colour table and the pixel data
 // have been checked against each other and against the file's size.

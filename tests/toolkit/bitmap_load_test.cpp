@@ -373,10 +373,10 @@ const std::vector<BrokenCase> kBrokenCases = {
      [] {
        return With([](BmpSpec& s) {
          s.width = 8193;
-         s.height = -8192;
+         s.height = -4096;
        });
      },
-     "大きすぎます (8193×8192"},
+     "大きすぎます (8193×4096"},
     {"jpeg_compression", [] { return With([](BmpSpec& s) { s.compression = 4; }); }, "圧縮形式 4"},
     {"rle8_on_4_bits", [] { return With([](BmpSpec& s) { s.compression = 1; }); },
      "RLE8 はビット数 4"},
@@ -608,6 +608,23 @@ TEST_P(BrokenFiles, AreRefusedAndChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Bitmap, BrokenFiles, ::testing::ValuesIn(kBrokenCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The loader's size limit and Qt's own allocation limit for direct-colour pictures agree.
+TEST(BitmapLoad, TheLargestPictureLoads) {
+  BmpSpec s;
+  s.width = 8192;
+  s.height = -4096;
+  s.bitCount = 24;
+  s.pixels.assign(size_t{8192} * 4096 * 3, 0);
+  s.pixels[0] = 0x56;  // the top-left pixel, blue first
+  const std::vector<uint8_t> bytes = BuildBmp(s);
+  TBitmap bitmap;
+  bitmap.LoadFromMemory(bytes.data(), bytes.size());
+  EXPECT_EQ(bitmap.Width(), 8192);
+  EXPECT_EQ(bitmap.Height(), 4096);
+  EXPECT_EQ(PixelAt(bitmap, 0, 0), 0x000056u);
+  EXPECT_EQ(PixelAt(bitmap, 8191, 4095), 0x000000u);
+}
 
 TEST(BitmapLoad, DamageIsNamedUnderOneHeading) {
   TBitmap bitmap;
