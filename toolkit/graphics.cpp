@@ -120,7 +120,7 @@ uint32_t ColorToRGB(TColor color) {
       role = QPalette::Text;
       fallback = 0x000000;
       break;
-    default:
+    default:  // no other system colour is used by the program
       return 0x000000;
   }
   if (GuiApp() == nullptr) return fallback;
