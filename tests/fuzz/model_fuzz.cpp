@@ -57,6 +57,10 @@ Grid Snapshot(const quarn& maze) {
   return grid;
 }
 
+// The plain code each marked code 24..55 stands for (44 and 47: a crossing marked both ways).
+constexpr int kPlainOfMarked[32] = {6,  7,  8,  9,  10, 10, 10, 11, 11, 11, 12, 12, 12, 13, 13, 13,
+                                    14, 15, 16, 16, 16, 17, 17, 17, 18, 19, 20, 20, 21, 22, 23, 23};
+
 bool IsCrossing(int code) { return code == 16 || code == 17; }
 
 // Graph of a finished plain grid: one node per cell, two for a crossing (left-right passage,
@@ -157,7 +161,9 @@ void CheckRoute(const Grid& before, const Grid& after) {
         Fail("Solve " + std::string(changed ? "changed" : "left") + " cell (" + std::to_string(x) +
              ", " + std::to_string(y) + ") " + (onRoute[i] ? "on" : "off") + " the route");
       }
-      if (changed && (code < 24 || code > 55)) Fail("Solve wrote an unmarked code");
+      if (changed && (code < 24 || code > 55 || kPlainOfMarked[code - 24] != before.At(x, y))) {
+        Fail("Solve wrote " + std::to_string(code) + " over " + std::to_string(before.At(x, y)));
+      }
     }
   }
   if (after.At(0, 0) < 48 || after.At(0, 0) > 51) Fail("start not marked");
