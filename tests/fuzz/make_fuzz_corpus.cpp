@@ -390,9 +390,9 @@ void WriteBitmaps(Corpus& c) {
     c.Add("core_header_65535x65535", b);
   }
   {
-    // A large sheet in a small file: RLE8 that ends the bitmap at once.
-    c.Add("rle8_sheet_600x1000_ends_at_once", Rle(true, 600, 1000, {0, 1}));
-    c.Add("rle4_sheet_1200x2000_ends_at_once", Rle(false, 1200, 2000, {0, 1}));
+    // Sheets of the largest built-in sizes in a few bytes: RLE that ends the bitmap at once.
+    c.Add("rle8_sheet_120x200_ends_at_once", Rle(true, 120, 200, {0, 1}));
+    c.Add("rle4_sheet_240x400_ends_at_once", Rle(false, 240, 400, {0, 1}));
   }
 
   // Header fields.
