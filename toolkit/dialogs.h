@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "classes.h"
 
@@ -38,6 +39,10 @@ struct FileDialogRequest {
 
 using FileDialogPresenter = std::function<std::optional<std::string>(const FileDialogRequest&)>;
 FileDialogPresenter SetFileDialogPresenter(FileDialogPresenter presenter);
+
+// A filter in the "Name|*.a;*.b|..." form as Qt's name filters ("Name (*.a *.b)"); a name that
+// already ends with its patterns in parentheses is kept as it is.
+std::vector<std::string> FilterToNameFilters(const std::string& filter);
 
 // The open dialog for pictures, with a preview of the chosen file.
 class TOpenPictureDialog : public TComponent {

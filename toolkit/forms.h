@@ -8,7 +8,9 @@
 #include "classes.h"
 #include "exception.h"
 
+class QApplication;
 class QWidget;
+class TControl;
 class TMainMenu;
 class TForm;
 
@@ -59,6 +61,13 @@ class TForm : public TComponent {
   QWidget* Window() const;
 
  private:
+  friend class TControl;
+  friend void DeliverDeferredResizes();
+  // The widget below the menu bar that holds the controls.
+  QWidget* ClientArea() const;
+  void AttachControl(TControl* control);
+  void DetachControl(TControl* control);
+
   struct Data;
   std::unique_ptr<Data> data_;
 };
@@ -100,15 +109,24 @@ class TApplication : public TComponent {
   // Asks the help engine (help.h) for a topic of HelpFile.
   bool HelpCommand(int command, int data);
 
-  // Handles pending events; for tests.
+  // Handles pending events (without waiting for new ones); for tests.
   void ProcessMessages();
 
+  // True while Run's event loop runs.
+  bool Running() const { return running_; }
+
  private:
+  friend struct ApplicationTeardown;
   void AddForm(std::unique_ptr<TForm> form);
+  // Destroys the forms, then the Qt application; runs when the program exits.
+  void Shutdown();
   std::string title_;
   std::string helpFile_;
+  // Declared before the forms, so that the forms' windows go before the Qt application.
+  std::unique_ptr<QApplication> qtApplication_;
   std::vector<std::unique_ptr<TForm>> forms_;
   TForm* mainForm_ = nullptr;
+  bool running_ = false;
 };
 
 extern TApplication* Application;

@@ -32,16 +32,17 @@ class TMenuItem : public TComponent {
   TMenuItem* Items(int index) const { return items_.at(index).get(); }
   void Add(std::unique_ptr<TMenuItem> item);
   // Runs OnClick through the application's guard, as choosing the item does.
+  // Nothing happens while a modal box or dialog runs: no command reaches the form then.
   void Click();
   TNotifyEvent OnClick;
-  QAction* Action() const { return action_; }
+  QAction* Action() const { return action_.get(); }
 
  private:
   std::string caption_;
   TShortCut shortcut_ = 0;
   std::vector<std::unique_ptr<TMenuItem>> items_;
-  QAction* action_;  // owned by the Qt object tree of the menu bar or of this item's menu
-  std::unique_ptr<QMenu> menu_;
+  std::unique_ptr<QMenu> menu_;      // the sub-menu, made with the first sub-item
+  std::unique_ptr<QAction> action_;  // this item in its parent's menu or on the menu bar
 };
 
 // The menu bar of a form; its items are the top-level menus.
@@ -56,5 +57,9 @@ class TMainMenu : public TComponent {
   TMenuItem* Find(const std::string& name) const;
 
  private:
+  friend class TForm;
+  // The form shows the items on its window's menu bar, which outlives this menu.
+  void Attach(QMenuBar* bar);
   std::vector<std::unique_ptr<TMenuItem>> items_;
+  QMenuBar* bar_ = nullptr;
 };

@@ -1,0 +1,163 @@
+#include "controls.h"
+
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStatusBar>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "forms.h"
+
+TControl::TControl(TComponent* owner) : TComponent(owner) {
+  form_ = dynamic_cast<TForm*>(owner);
+  if (form_) form_->AttachControl(this);
+}
+
+TControl::~TControl() {
+  if (form_) form_->DetachControl(this);
+}
+
+int TControl::Left() const { return left_; }
+int TControl::Top() const { return top_; }
+int TControl::Width() const { return width_; }
+int TControl::Height() const { return height_; }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  Rebase();
+  // An aligned control keeps only its height; the alignment places it.
+  if (align_ == alBottom && form_)
+    FitTo(form_->ClientWidth(), form_->ClientHeight());
+  else
+    Place();
+}
+
+void TControl::SetAnchors(int anchors) {
+  anchors_ = anchors & (akLeft | akTop | akRight | akBottom);
+  Rebase();
+}
+
+void TControl::SetAlign(TAlign align) {
+  align_ = align;
+  if (form_) FitTo(form_->ClientWidth(), form_->ClientHeight());
+}
+
+void TControl::Rebase() {
+  baseLeft_ = left_;
+  baseTop_ = top_;
+  baseWidth_ = width_;
+  baseHeight_ = height_;
+  baseClientWidth_ = form_ ? form_->ClientWidth() : 0;
+  baseClientHeight_ = form_ ? form_->ClientHeight() : 0;
+}
+
+namespace {
+
+// One axis of the anchor rule: both edges anchored stretch, the far edge alone moves, neither
+// keeps the centre at the same relative place.
+void FitAxis(bool nearEdge, bool farEdge, int base, int baseExtent, int baseClient, int client,
+             int& position, int& extent) {
+  const int farGap = baseClient - (base + baseExtent);
+  if (nearEdge && farEdge) {
+    position = base;
+    extent = std::max(0, client - base - farGap);
+  } else if (farEdge) {
+    position = client - farGap - baseExtent;
+    extent = baseExtent;
+  } else if (nearEdge) {
+    position = base;
+    extent = baseExtent;
+  } else {
+    const long long centre = 2LL * base + baseExtent;
+    position =
+        baseClient > 0 ? static_cast<int>((centre * client / baseClient - baseExtent) / 2) : base;
+    extent = baseExtent;
+  }
+}
+
+}  // namespace
+
+void TControl::FitTo(int clientWidth, int clientHeight) {
+  if (align_ == alBottom) {
+    // Full width at the bottom; the height stays as set.
+    left_ = 0;
+    width_ = std::max(0, clientWidth);
+    height_ = baseHeight_;
+    top_ = clientHeight - height_;
+  } else {
+    FitAxis(anchors_ & akLeft, anchors_ & akRight, baseLeft_, baseWidth_, baseClientWidth_,
+            clientWidth, left_, width_);
+    FitAxis(anchors_ & akTop, anchors_ & akBottom, baseTop_, baseHeight_, baseClientHeight_,
+            clientHeight, top_, height_);
+  }
+  Place();
+}
+
+void TControl::Place() {
+  if (widget_) widget_->setGeometry(left_, top_, width_, height_);
+}
+
+void TControl::SetWidget(std::unique_ptr<QWidget> widget) {
+  widget_ = std::move(widget);
+  if (!widget_) return;
+  // Without a form the widget stays hidden: shown alone it would become a window of its own.
+  if (form_) {
+    widget_->setParent(form_->ClientArea());
+    widget_->show();
+  }
+  Place();
+}
+
+namespace {
+
+// Paints the picture 1:1 from the top-left corner; the form's colour shows around it.
+class ImageWidget : public QWidget {
+ public:
+  explicit ImageWidget(const TImage* image) : image_(image) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    const TBitmap* picture = image_->Picture();
+    if (!picture) return;
+    try {
+      QPainter painter(this);
+      painter.setClipRect(event->rect());
+      painter.drawImage(0, 0, picture->ToImage());
+    } catch (...) {
+      // A picture that cannot be converted (no memory) is simply not drawn this time.
+    }
+  }
+
+ private:
+  const TImage* image_;
+};
+
+}  // namespace
+
+TImage::TImage(TComponent* owner) : TControl(owner) {
+  SetWidget(std::make_unique<ImageWidget>(this));
+}
+
+TImage::~TImage() {
+  if (picture_) picture_->OnChange = nullptr;
+}
+
+void TImage::SetPicture(std::unique_ptr<TBitmap> bitmap) {
+  if (picture_) picture_->OnChange = nullptr;
+  picture_ = std::move(bitmap);
+  QWidget* widget = Widget();
+  if (picture_) picture_->OnChange = [widget] { widget->update(); };
+  widget->update();
+}
+
+TStatusBar::TStatusBar(TComponent* owner) : TControl(owner) {
+  auto bar = std::make_unique<QStatusBar>();
+  bar->setSizeGripEnabled(true);
+  SetWidget(std::move(bar));
+  SetAlign(alBottom);
+}
