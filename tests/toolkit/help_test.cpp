@@ -26,10 +26,7 @@ class HelpTest : public ModalTest {
         "<p>F2 で新しい迷路</p></body></html>");
     file.close();
     // The help window belongs to the main form.
-    if (!Application->MainForm()) {
-      TestForm* main = nullptr;
-      Application->CreateForm(main);
-    }
+    MainTestForm();
   }
   void TearDown() override {
     QFile::remove(path);

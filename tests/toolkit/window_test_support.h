@@ -66,6 +66,16 @@ class TestForm : public TForm {
   }
 };
 
+// The application's main form: the first form made with CreateForm, made here when no test has
+// made it yet (it lives until the program ends).
+inline TestForm* MainTestForm() {
+  if (!Application->MainForm()) {
+    TestForm* form = nullptr;
+    Application->CreateForm(form);
+  }
+  return dynamic_cast<TestForm*>(Application->MainForm());
+}
+
 // Answers modal boxes and the file dialog, recording what was asked; puts the real presenters
 // back afterwards.
 class ModalTest : public ::testing::Test {

@@ -1,0 +1,76 @@
+// The application object: its forms and its event loop.
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include "toolkit/menus.h"
+#include "window_test_support.h"
+
+namespace {
+
+TEST_F(ModalTest, TheFirstCreatedFormIsTheMainForm) {
+  TestForm* main = MainTestForm();
+  ASSERT_NE(main, nullptr);
+  TestForm* second = nullptr;
+  Application->CreateForm(second);
+  EXPECT_NE(second, main);
+  EXPECT_EQ(Application->MainForm(), main);
+}
+
+TEST_F(ModalTest, RunShowsTheMainFormCentredAndEndsWhenItCloses) {
+  TestForm* main = MainTestForm();
+  main->resizes.clear();
+  bool checked = false;
+  // Exit (Ctrl+Q) closes the main form, as the program's Exit command does.
+  main->onClick = [main](TObject*) { main->Close(); };
+  QTimer::singleShot(0, [&] {
+    checked = true;
+    EXPECT_TRUE(Application->Running());
+    EXPECT_TRUE(main->Visible());
+    const QRect screen = main->Window()->screen()->availableGeometry();
+    EXPECT_LE((main->Window()->frameGeometry().center() - screen.center()).manhattanLength(), 2);
+    if (QTest::qWaitForWindowActive(main->Window()))
+      QTest::keyClick(main->Window(), Qt::Key_Q, Qt::ControlModifier);
+    else
+      main->Menu()->Find("X1")->Click();
+  });
+  Application->Run();
+  main->onClick = nullptr;
+  EXPECT_TRUE(checked);
+  EXPECT_FALSE(Application->Running());
+  EXPECT_FALSE(main->Visible());
+  EXPECT_EQ(main->clicks.back(), "X1");
+  EXPECT_EQ(main->resizes.size(), 1u) << "the first show delivered OnResize";
+
+  // The loop's end leaves later modal loops working.
+  bool boxLoopRan = false;
+  onBox = [&](const ModalBox&) {
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+      boxLoopRan = true;
+      loop.quit();
+    });
+    loop.exec();
+  };
+  ShowModalBox(ModalBox{"後で", "迷路", ModalBoxKind::Custom});
+  EXPECT_TRUE(boxLoopRan);
+}
+
+TEST_F(ModalTest, ClosingAnotherFormDoesNotEndTheLoop) {
+  TestForm* main = MainTestForm();
+  TestForm other(Application);
+  QTimer::singleShot(0, [&] {
+    other.Show();
+    other.Close();
+    QTimer::singleShot(20, [&] {
+      EXPECT_TRUE(Application->Running()) << "still running after another form closed";
+      main->Close();
+    });
+  });
+  Application->Run();
+  EXPECT_FALSE(Application->Running());
+}
+
+}  // namespace
