@@ -9,7 +9,10 @@
 #include "model/quarn.h"
 #include "model/random_source.h"
 #include "toolkit/exception.h"
+#include "toolkit/graphics.h"
 #include "tools/maze_options.h"
+#include "ui/maze_picture.h"
+#include "ui/tile_sheet.h"
 
 namespace {
 
@@ -46,7 +49,49 @@ void Build(quarn& maze, bool trace) {
   }
 }
 
+// The sheet the window would use after choosing this design: a built-in sheet by name, or a
+// bitmap file. A sheet too small to use is ignored, as the window ignores it, and the start
+// design stays.
+struct Sheet {
+  TBitmap tiles;
+  int tileSize = 0;
+};
+
+void LoadSheet(const std::string& design, Sheet& sheet) {
+  sheet.tiles.LoadFromResourceName("YELLOMAP");
+  sheet.tileSize = TileSheetEdge(sheet.tiles.Width(), sheet.tiles.Height());
+  TBitmap chosen;
+  if (IsBuiltInSheet(design)) {
+    chosen.LoadFromResourceName(design);
+  } else {
+    chosen.LoadFromFile(design);
+  }
+  const int n = TileSheetEdge(chosen.Width(), chosen.Height());
+  if (n == 0) {
+    std::fprintf(stderr, "korvane-maze: %s is too small to be a design; YELLOMAP is used\n",
+                 design.c_str());
+    return;
+  }
+  sheet.tiles.Assign(&chosen);
+  sheet.tileSize = n;
+}
+
+int ExportDesign(const MazeOptions& options) {
+  if (!IsBuiltInSheet(options.exportDesign)) {
+    std::string names;
+    for (const char* name : kBuiltInSheets) names += std::string(" ") + name;
+    std::fprintf(stderr, "korvane-maze: no built-in design %s (there are%s)\n",
+                 options.exportDesign.c_str(), names.c_str());
+    return 1;
+  }
+  TBitmap sheet;
+  sheet.LoadFromResourceName(options.exportDesign);
+  sheet.SaveToFile(options.exportFile);
+  return 0;
+}
+
 int Run(const MazeOptions& options) {
+  if (!options.exportDesign.empty()) return ExportDesign(options);
   const int64_t columns = options.columns > 5 ? options.columns : 5;
   const int64_t rows = options.rows > 5 ? options.rows : 5;
   if (columns * rows > kMaxCells) {
@@ -54,6 +99,12 @@ int Run(const MazeOptions& options) {
                  static_cast<long long>(columns), static_cast<long long>(rows),
                  static_cast<long long>(kMaxCells));
     return 1;
+  }
+  // The design is read first, so that a refused file stops before any output.
+  std::unique_ptr<Sheet> sheet;
+  if (!options.picture.empty()) {
+    sheet = std::make_unique<Sheet>();
+    LoadSheet(options.design, *sheet);
   }
   quarn maze(options.columns, options.rows);
   for (int i = 0; i < options.count; ++i) {
@@ -65,6 +116,7 @@ int Run(const MazeOptions& options) {
     if (options.solve) maze.Solve();
     PrintMaze(maze);
   }
+  if (sheet) MakeMazePicture(maze, sheet->tiles, sheet->tileSize)->SaveToFile(options.picture);
   return 0;
 }
 

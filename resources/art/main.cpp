@@ -1,0 +1,30 @@
+// korvane-art OUTDIR: draws the built-in tile sheets and the program icon into OUTDIR as
+// Windows bitmap files (NAME.bmp, MAINICON.bmp) and the desktop icon korvane.xpm.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "designs.h"
+#include "icon.h"
+#include "toolkit/exception.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: korvane-art OUTDIR\n");
+    return 2;
+  }
+  const std::string dir = argv[1];
+  try {
+    for (const Design& design : BuiltInDesigns()) {
+      WriteFileBytes(dir + "/" + design.name + ".bmp", EncodeBmp(DrawSheet(design)));
+    }
+    const IndexedPicture icon = DrawIcon();
+    WriteFileBytes(dir + "/MAINICON.bmp", EncodeBmp(icon));
+    const std::string xpm = IconAsXpm(icon);
+    WriteFileBytes(dir + "/korvane.xpm", std::vector<uint8_t>(xpm.begin(), xpm.end()));
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "korvane-art: %s\n", e.Message().c_str());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include "model/random_source.h"
+#include "toolkit/message_dlg.h"
+#include "window_fixture.h"
+
+namespace {
+
+// The mazes korvane-maze builds for the same sizes: `count` builds on one grid from the start
+// state of the random source, optionally solved. Leaves the random source at its start state.
+Codes ToolMaze(int columns, int rows, int count = 1, bool solve = false) {
+  ResetRandomSource();
+  auto quiet = SetMessageDlgPresenter([](const MessageDlgRequest&) { return 1; });
+  quarn maze(columns, rows);
+  for (int i = 0; i < count; ++i) {
+    maze.state = StateReset;
+    while (maze.Step()) {
+    }
+  }
+  if (solve) maze.Solve();
+  SetMessageDlgPresenter(quiet);
+  ResetRandomSource();
+  return CodesOf(maze);
+}
+
+const std::string kWidth = "横幅が小さすぎます";
+const std::string kHeight = "縦幅が小さすぎます";
+
+}  // namespace
+
+TEST_F(WindowTest, FirstMazeAtTheDesignSizeMatchesTheTool) {
+  const Codes expected = ToolMaze(34, 20);
+  Open();
+  EXPECT_EQ(window->Caption(), "迷路");
+  EXPECT_EQ(window->Board->Width(), 688);
+  EXPECT_EQ(window->Board->Height(), 406);
+  EXPECT_EQ(window->TileSize(), 20);
+  ASSERT_NE(window->Maze(), nullptr);
+  EXPECT_EQ(Maze().width, 34);
+  EXPECT_EQ(Maze().height, 20);
+  EXPECT_EQ(CodesOf(Maze()), expected);
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(WindowTest, SameCommandsGiveTheToolsMazes) {
+  const Codes second = ToolMaze(34, 20, 2, true);
+  Open();
+  Choose("N1");  // New
+  Choose("A1");  // Answer
+  EXPECT_EQ(CodesOf(Maze()), second);
+}
+
+TEST_F(WindowTest, ResizeKeepingTheCountsKeepsMarksAndProgress) {
+  Open();
+  Choose("A1");
+  const quarn* before = window->Maze();
+  const Codes marked = CodesOf(Maze());
+  Resize(698, 439);  // board 698 x 419: still 34 x 20
+  EXPECT_EQ(window->Maze(), before);
+  EXPECT_EQ(CodesOf(Maze()), marked);
+  EXPECT_EQ(window->Board->Picture()->Width(), 698) << "redrawn at the new size";
+
+  Choose("S1");
+  window->Timer1->Tick();
+  window->Timer1->Tick();
+  const Codes partial = CodesOf(Maze());
+  const int state = Maze().state;
+  Resize(690, 430);
+  EXPECT_EQ(window->Maze(), before);
+  EXPECT_EQ(CodesOf(Maze()), partial);
+  EXPECT_EQ(Maze().state, state);
+  EXPECT_TRUE(window->Timer1->Enabled());
+}
+
+TEST_F(WindowTest, ResizeChangingACountMakesANewMaze) {
+  Open();
+  Choose("A1");
+  Resize(760, 426);  // 38 columns
+  EXPECT_EQ(Maze().width, 38);
+  EXPECT_EQ(Maze().height, 20);
+  EXPECT_EQ(Maze().state, StateDone);
+  EXPECT_LT(Maze().Get(0, 0), 24) << "no route marks on the new maze";
+}
+
+TEST_F(WindowTest, MinimisingKeepsTheMaze) {
+  Open();
+  const quarn* before = window->Maze();
+  const Codes codes = CodesOf(Maze());
+  window->SetWindowState(wsMinimized);
+  Application->ProcessMessages();
+  window->SetWindowState(wsNormal);
+  Application->ProcessMessages();
+  EXPECT_EQ(window->Maze(), before);
+  EXPECT_EQ(CodesOf(Maze()), codes);
+}
+
+TEST_F(WindowTest, EachDesignFitsItsTilesToTheWindow) {
+  struct Case {
+    const char* item;
+    int tileSize, columns, rows;
+  };
+  const Case cases[] = {{"N01", 10, 68, 40}, {"N2", 15, 45, 27}, {"N11", 20, 34, 20},
+                        {"N3", 30, 22, 13},  {"N12", 40, 17, 10}};
+  Open();
+  for (const Case& c : cases) {
+    Choose(c.item);
+    EXPECT_EQ(window->TileSize(), c.tileSize) << c.item;
+    EXPECT_EQ(Maze().width, c.columns) << c.item;
+    EXPECT_EQ(Maze().height, c.rows) << c.item;
+    EXPECT_EQ(Maze().state, StateDone);
+  }
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(WindowTest, ChoosingTheDesignInUseKeepsTheMaze) {
+  Open();
+  Choose("A1");
+  const quarn* before = window->Maze();
+  const Codes marked = CodesOf(Maze());
+  Choose("N11");
+  EXPECT_EQ(window->Maze(), before);
+  EXPECT_EQ(CodesOf(Maze()), marked);
+}
+
+TEST_F(WindowTest, TooSmallCountsWarnOnEveryResize) {
+  Open();
+  Choose("N12");  // 40-pixel tiles
+  boxes.clear();
+  Resize(150, 150);  // the smallest window: both counts at most 5
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kWidth, kHeight}));
+  for (const auto& box : boxes) {
+    EXPECT_EQ(box.caption, "迷路");
+    EXPECT_EQ(box.kind, ModalBoxKind::Custom);
+  }
+  EXPECT_EQ(Maze().width, 5);
+  EXPECT_EQ(Maze().height, 5);
+  boxes.clear();
+  Choose("N12");
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kWidth, kHeight})) << "a count below 5 never matches";
+}
+
+TEST_F(WindowTest, ACountOfExactlyFiveWarnsOnce) {
+  Open();
+  Choose("N12");
+  boxes.clear();
+  Resize(220, 320);  // board 220 x 300: 5 x 7
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kWidth}));
+  EXPECT_EQ(Maze().width, 5);
+  boxes.clear();
+  const quarn* before = window->Maze();
+  Resize(230, 320);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(window->Maze(), before);
+}
+
+TEST_F(WindowTest, AnswerWaitsForTheSlowBuild) {
+  Open();
+  Choose("S1");
+  window->Timer1->Tick();
+  const Codes partial = CodesOf(Maze());
+  Choose("A1");
+  EXPECT_EQ(CodesOf(Maze()), partial) << "Answer does nothing during a slow build";
+  while (window->Timer1->Enabled()) window->Timer1->Tick();
+  Choose("A1");
+  EXPECT_GE(Maze().Get(0, 0), 48) << "the route is marked after the build";
+  const Codes marked = CodesOf(Maze());
+  Choose("A1");
+  EXPECT_EQ(CodesOf(Maze()), marked);
+}
+
+TEST_F(WindowTest, SlowBuildStepsOncePerTickAndStopsAfterTheLast) {
+  Open();
+  Choose("S1");
+  EXPECT_TRUE(window->Timer1->Enabled());
+  EXPECT_EQ(Maze().state, StateGrow);
+  for (int y = 0; y < Maze().height; ++y)
+    for (int x = 0; x < Maze().width; ++x) ASSERT_EQ(Maze().Get(x, y), CellUnvisited);
+  int ticks = 0;
+  while (Maze().state != StateDone) {
+    window->Timer1->Tick();
+    ++ticks;
+  }
+  EXPECT_TRUE(window->Timer1->Enabled()) << "the tick that finds the maze done stops the timer";
+  window->Timer1->Tick();
+  EXPECT_FALSE(window->Timer1->Enabled());
+  EXPECT_GT(ticks, 3);
+}
+
+TEST_F(WindowTest, NewDuringASlowBuildCompletesItAndOneMoreTickStopsTheTimer) {
+  Open();
+  Choose("S1");
+  window->Timer1->Tick();
+  Choose("N1");
+  EXPECT_EQ(Maze().state, StateDone);
+  const Codes done = CodesOf(Maze());
+  EXPECT_TRUE(window->Timer1->Enabled());
+  window->Timer1->Tick();
+  EXPECT_FALSE(window->Timer1->Enabled());
+  EXPECT_EQ(CodesOf(Maze()), done);
+}
+
+TEST_F(WindowTest, MakeSlowlyTwiceRestartsFromAnEmptyGrid) {
+  Open();
+  Choose("S1");
+  for (int i = 0; i < 3; ++i) window->Timer1->Tick();
+  Choose("S1");
+  EXPECT_EQ(Maze().state, StateGrow);
+  for (int y = 0; y < Maze().height; ++y)
+    for (int x = 0; x < Maze().width; ++x) ASSERT_EQ(Maze().Get(x, y), CellUnvisited);
+}
+
+TEST_F(WindowTest, ATickDuringASizeWarningDoesNothing) {
+  Open();
+  Choose("N12");
+  Choose("S1");
+  int ticks = 0;
+  onBox = [&](const ModalBox&) {
+    EXPECT_EQ(window->Maze(), nullptr) << "no maze while the new one is made";
+    window->Timer1->Tick();
+    ++ticks;
+  };
+  Resize(150, 150);
+  onBox = nullptr;
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(Maze().state, StateDone);
+  window->Timer1->Tick();
+  EXPECT_FALSE(window->Timer1->Enabled());
+}
+
+TEST_F(WindowTest, HelpAsksForTheContentsOfTheHelpFile) {
+  Open();
+  Choose("H1");
+  EXPECT_EQ(Application->HelpFile(), "korvane.hlp");
+  ASSERT_EQ(helpRequests.size(), 1u);
+  EXPECT_EQ(helpRequests[0].file, "korvane.hlp");
+  EXPECT_EQ(helpRequests[0].command, HELP_CONTENTS);
+  EXPECT_EQ(helpRequests[0].data, 0);
+}
+
+TEST_F(WindowTest, ExitClosesTheWindow) {
+  Open();
+  EXPECT_TRUE(window->Visible());
+  Choose("X1");
+  EXPECT_FALSE(window->Visible());
+}
+
+TEST_F(WindowTest, MenuMatchesTheDescription) {
+  Open();
+  struct Item {
+    const char* name;
+    const char* caption;
+    int shortcut;
+  };
+  const Item items[] = {
+      {"F1", "ファイル(&F)", 0},      {"N1", "新規(&N)", 113},    {"S1", "ゆっくり作る(&S)", 114},
+      {"A1", "解答(&A)", 115},        {"X1", "終了(&X)", 16465},  {"E1", "編集(&E)", 0},
+      {"C1", "コピー(&C)", 16451},    {"D1", "デザイン(&D)", 0},  {"N01", "細 白黒", 0},
+      {"N2", "小 線画", 0},           {"N11", "中 黄丸", 0},      {"N3", "大 城壁", 0},
+      {"N12", "巨 緑色", 0},          {"O1", "その他(&O)...", 0}, {"H1", "ヘルプ(&H)", 0},
+  };
+  for (const Item& item : items) {
+    TMenuItem* found = window->MainMenu1->Find(item.name);
+    ASSERT_NE(found, nullptr) << item.name;
+    EXPECT_EQ(found->Caption(), item.caption);
+    EXPECT_EQ(found->ShortCut(), item.shortcut) << item.name;
+  }
+  EXPECT_EQ(window->MainMenu1->Count(), 4);
+  EXPECT_FALSE(window->Timer1->Enabled());
+  EXPECT_EQ(window->Timer1->Interval(), 1000);
+  EXPECT_EQ(window->OpenBitDialog->Filter(), "ビットマップ (*.bmp)|*.bmp");
+  EXPECT_EQ(window->OpenBitDialog->DefaultExt(), "bmp");
+  EXPECT_EQ(window->StatusBar1->Height(), 20);
+  EXPECT_EQ(window->StatusBar1->Top(), 406);
+}

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdio>
+#include <fstream>
+
+#include "toolkit/bmp_writer.h"
+#include "toolkit/exception.h"
+#include "ui/tile_sheet.h"
+#include "window_fixture.h"
+
+namespace {
+
+// A palette sheet file of the given size, in the test's temporary folder.
+std::string WriteSheet(const std::string& name, int width, int height, int bits = 4) {
+  IndexedPicture picture;
+  picture.width = width;
+  picture.height = height;
+  picture.bitsPerPixel = bits;
+  picture.palette = {0xFFFFFF, 0x102030, 0xC0C040};
+  if (bits == 1) picture.palette.resize(2);
+  picture.pixels.assign(static_cast<size_t>(width) * height, 1);
+  const std::string path = testing::TempDir() + name;
+  WriteFileBytes(path, EncodeBmp(picture));
+  return path;
+}
+
+}  // namespace
+
+TEST(TileSheetEdge, AcceptsOnlySixByTenTiles) {
+  struct Case {
+    int width, height, edge;  // -1: refused with the message
+  };
+  const Case cases[] = {
+      {0, 0, 0},     {1000, 10, 0}, {0, 10, 0},    {7, 15, -1},   {90, 15, -1},  {12, 20, 2},
+      {13, 20, -1},  {61, 100, -1}, {60, 101, -1}, {100, 100, -1}, {60, 100, 10}, {240, 400, 40},
+      {-12, 20, -1}, {12, -20, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+    if (c.edge < 0) {
+      try {
+        TileSheetEdge(c.width, c.height);
+        ADD_FAILURE() << "accepted";
+      } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), kTileSheetMessage);
+      }
+    } else {
+      EXPECT_EQ(TileSheetEdge(c.width, c.height), c.edge);
+    }
+  }
+}
+
+TEST_F(WindowTest, BuiltInSheetsKeepTheirSizeDepthAndPalette) {
+  struct Case {
+    const char* name;
+    int edge;
+    TPixelFormat format;
+    size_t paletteEntries;
+  };
+  const Case cases[] = {{"BLACKMAP", 10, pf1bit, 2},
+                        {"LINEMAP", 15, pf4bit, 16},
+                        {"YELLOMAP", 20, pf4bit, 16},
+                        {"CASLEMAP", 30, pf4bit, 15},
+                        {"GREENMAP", 40, pf4bit, 16}};
+  Open();
+  for (const Case& c : cases) {
+    window->LoadBuiltInSheet(c.name);
+    EXPECT_EQ(window->TileSize(), c.edge) << c.name;
+    EXPECT_EQ(window->Tiles()->Width(), 6 * c.edge);
+    EXPECT_EQ(window->Tiles()->Height(), 10 * c.edge);
+    EXPECT_EQ(window->Tiles()->PixelFormat(), c.format) << c.name;
+    EXPECT_EQ(window->Tiles()->Palette().size(), c.paletteEntries) << c.name;
+  }
+  EXPECT_THROW(window->LoadBuiltInSheet("NOSUCHMAP"), Exception);
+  EXPECT_EQ(window->TileSize(), 40);
+}
+
+TEST_F(WindowTest, RefusedAndIgnoredSheetsChangeNothing) {
+  Open();
+  const QImage before = window->Tiles()->ToImage();
+  TBitmap tooSmall;
+  tooSmall.SetWidth(1000);
+  tooSmall.SetHeight(10);
+  TBitmap wrong;
+  wrong.SetWidth(13);
+  wrong.SetHeight(20);
+  window->UseTileSheet(nullptr);
+  window->UseTileSheet(&tooSmall);
+  EXPECT_THROW(window->UseTileSheet(&wrong), Exception);
+  EXPECT_EQ(window->TileSize(), 20);
+  EXPECT_EQ(window->Tiles()->ToImage(), before);
+}
+
+TEST_F(WindowTest, AdoptingASheetCopiesFormatAndPaletteAndLeavesTheCallersBitmap) {
+  Open();
+  TBitmap sheet;
+  sheet.LoadFromFile(WriteSheet("sheet12x20.bmp", 12, 20, 1));
+  window->UseTileSheet(&sheet);
+  EXPECT_EQ(window->TileSize(), 2);
+  EXPECT_EQ(window->Tiles()->PixelFormat(), pf1bit);
+  EXPECT_EQ(window->Tiles()->Palette(), sheet.Palette());
+  EXPECT_NE(window->Tiles(), &sheet);
+  sheet.SetWidth(3);  // the caller's bitmap stays the caller's
+  EXPECT_EQ(window->Tiles()->Width(), 12);
+}
+
+TEST_F(WindowTest, OtherDesignFromAFile) {
+  Open();
+  const quarn* maze = window->Maze();
+  const Codes codes = CodesOf(Maze());
+
+  // Cancelled: nothing happens.
+  chosenFile.reset();
+  Choose("O1");
+  ASSERT_EQ(dialogRequests.size(), 1u);
+  EXPECT_EQ(dialogRequests[0].defaultExt, "bmp");
+  EXPECT_EQ(dialogRequests[0].filter, "ビットマップ (*.bmp)|*.bmp");
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(window->Maze(), maze);
+
+  // Not a bitmap, and a bitmap of the wrong proportions: a message, and nothing changes.
+  const std::string text = testing::TempDir() + "not_a_bitmap.bmp";
+  std::ofstream(text) << "これはビットマップではありません";
+  chosenFile = text;
+  Choose("O1");
+  chosenFile = WriteSheet("square.bmp", 100, 100);
+  Choose("O1");
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_FALSE(boxes[0].text.empty());
+  EXPECT_EQ(boxes[1].text, kTileSheetMessage);
+  for (const auto& box : boxes) {
+    EXPECT_EQ(box.caption, "迷路");
+    EXPECT_EQ(box.kind, ModalBoxKind::Error);
+  }
+  EXPECT_EQ(window->TileSize(), 20);
+  EXPECT_EQ(window->Maze(), maze);
+  EXPECT_EQ(CodesOf(Maze()), codes);
+
+  // Too small to use: ignored without a message, the maze only redrawn.
+  boxes.clear();
+  chosenFile = WriteSheet("tiny.bmp", 6, 10);
+  Choose("O1");
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(window->TileSize(), 20);
+  EXPECT_EQ(window->Maze(), maze);
+
+  // A sheet with 20-pixel tiles keeps the maze and draws it with the new tiles.
+  chosenFile = WriteSheet("own20.bmp", 120, 200);
+  Choose("O1");
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(window->Maze(), maze);
+  EXPECT_EQ(window->Tiles()->Palette()[1], 0x102030u);
+  EXPECT_EQ(window->Board->Picture()->ToImage().pixel(340, 200) & 0xFFFFFF, 0x102030u);
+
+  // Another tile edge: a new maze for the same window.
+  chosenFile = WriteSheet("own10.bmp", 60, 100);
+  Choose("O1");
+  EXPECT_EQ(window->TileSize(), 10);
+  EXPECT_EQ(Maze().width, 68);
+}
