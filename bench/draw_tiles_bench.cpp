@@ -1,11 +1,11 @@
 // Drawing a 4K board from a 4-bit tile sheet: 384 x 213 tiles of 10 pixels (81,792 CopyRect
 // calls) onto a 3840 x 2160 32-bit bitmap, next to one memcpy of such a frame for scale.
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/frame_memcpy.h"
 #include "toolkit/bmp_writer.h"
 #include "toolkit/graphics.h"
 
@@ -14,8 +14,6 @@ namespace {
 constexpr int kTile = 10;
 constexpr int kColumns = 384;
 constexpr int kRows = 213;
-constexpr int kFrameWidth = 3840;
-constexpr int kFrameHeight = 2160;
 
 void LoadSheet(TBitmap& sheet) {
   IndexedPicture p;
@@ -86,16 +84,6 @@ void BM_ComposeBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeBoard)->Unit(benchmark::kMillisecond);
 
-void BM_MemcpyFrame(benchmark::State& state) {
-  const size_t bytes = size_t{kFrameWidth} * kFrameHeight * 4;
-  std::vector<uint8_t> from(bytes, 1);
-  std::vector<uint8_t> to(bytes, 0);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), bytes);
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-}
 BENCHMARK(BM_MemcpyFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -77,6 +77,34 @@ bool ClipSpan(const TRect& dest, int destWidth, int destHeight, const TRect& src
   return true;
 }
 
+// The first and the last k bytes of an n-byte copy (k <= n <= 2k): together the whole row,
+// as two fixed-size moves.
+template <size_t k>
+void CopyEnds(uchar* d, const uchar* s, size_t n) {
+  std::memcpy(d, s, k);
+  std::memcpy(d + n - k, s + n - k, k);
+}
+
+// Copies a row of 1 to 64 bytes between buffers that do not overlap. Tile rows are this short,
+// and a call to memcpy for each row costs more than the copy.
+void CopyShortRow(uchar* d, const uchar* s, size_t n) {
+  if (n >= 32) {
+    CopyEnds<32>(d, s, n);
+  } else if (n >= 16) {
+    CopyEnds<16>(d, s, n);
+  } else if (n >= 8) {
+    CopyEnds<8>(d, s, n);
+  } else if (n >= 4) {
+    CopyEnds<4>(d, s, n);
+  } else if (n >= 2) {
+    CopyEnds<2>(d, s, n);
+  } else {
+    *d = *s;
+  }
+}
+
+constexpr size_t kShortRowBytes = 64;
+
 // Row copies within one buffer or between two; memmove, bottom-up where a copy inside one
 // buffer moves down, so overlapping copies stay exact.
 void CopyRows(uchar* dst, qsizetype dstStride, const uchar* src, qsizetype srcStride, const Span& s,
@@ -91,6 +119,10 @@ void CopyRows(uchar* dst, qsizetype dstStride, const uchar* src, qsizetype srcSt
   } else if (dst == src) {
     for (int row = 0; row < s.h; ++row) {
       std::memmove(d + row * dstStride, p + row * srcStride, rowBytes);
+    }
+  } else if (rowBytes <= kShortRowBytes) {
+    for (int row = 0; row < s.h; ++row) {
+      CopyShortRow(d + row * dstStride, p + row * srcStride, rowBytes);
     }
   } else {
     for (int row = 0; row < s.h; ++row) {

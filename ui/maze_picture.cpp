@@ -1,5 +1,8 @@
 #include "ui/maze_picture.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "model/quarn.h"
 #include "toolkit/graphics.h"
 #include "ui/tile_sheet.h"
@@ -25,12 +28,38 @@ std::unique_ptr<TBitmap> MakeMazePicture(const quarn& maze, TBitmap& tiles, int 
   return picture;
 }
 
+namespace {
+
+int Between(int64_t value, int low, int high) {
+  return static_cast<int>(std::clamp<int64_t>(value, low, high));
+}
+
+}  // namespace
+
 void ComposeBoard(TBitmap& board, int width, int height, const TBitmap& picture) {
+  // Every pixel is drawn anew, so a board of another size keeps none of its old ones: emptied
+  // first, it is made at the new size once, not by two resizes that each copy the old rows.
+  if (board.Width() != width || board.Height() != height) board.SetHeight(0);
   board.SetWidth(width);
   board.SetHeight(height);
+  const int x = (width - picture.Width()) / 2;
+  const int y = (height - picture.Height()) / 2;
+  // The background goes only where the picture leaves the board uncovered: above and below
+  // it, and left and right of it; all of the board when the picture misses it.
+  const int w = board.Width(), h = board.Height();  // never negative
+  const int left = Between(x, 0, w), top = Between(y, 0, h);
+  const int right = Between(int64_t{x} + picture.Width(), left, w);
+  const int bottom = Between(int64_t{y} + picture.Height(), top, h);
   TCanvas* canvas = board.Canvas();
   canvas->Brush()->Style = bsSolid;
   canvas->Brush()->Color = clWindow;
-  canvas->FillRect(Rect(0, 0, width, height));
-  canvas->Draw((width - picture.Width()) / 2, (height - picture.Height()) / 2, &picture);
+  if (left == right || top == bottom) {
+    canvas->FillRect(Rect(0, 0, w, h));
+  } else {
+    canvas->FillRect(Rect(0, 0, w, top));
+    canvas->FillRect(Rect(0, bottom, w, h));
+    canvas->FillRect(Rect(0, top, left, bottom));
+    canvas->FillRect(Rect(right, top, w, bottom));
+  }
+  canvas->Draw(x, y, &picture);
 }
