@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# install_test.sh CMAKE BUILD_DIR ROOT PREFIX BINDIR DATADIR KORVANE_DATADIR UI_DIR
+# Installs BUILD_DIR with DESTDIR=ROOT and checks the installed tree: the two programs, the help
+# file in KORVANE_DATADIR (the folder compiled into the program), the 32 x 32 PNG icon and the
+# desktop entry, which must validate and start the installed program. Also checks that the build
+# tree's program (UI_DIR/korvane) has its help file beside it.
+set -u
+cmake=$1 build=$2 root=$3 prefix=$4 bindir=$5 datadir=$6 korvane_datadir=$7 ui_dir=$8
+src=$(cd "$(dirname "$0")/../.." && pwd)
+# Relative install folders are under the prefix, as GNUInstallDirs makes them.
+[[ $bindir == /* ]] || bindir=$prefix/$bindir
+[[ $datadir == /* ]] || datadir=$prefix/$datadir
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+ok() { echo "ok: $*"; }
+
+rm -rf "$root"
+mkdir -p "$(dirname "$root")"
+if ! DESTDIR=$root "$cmake" --install "$build" >"$root.log" 2>&1; then
+  cat "$root.log"
+  echo "FAIL: cmake --install"
+  exit 1
+fi
+
+# Exactly these files, nothing more.
+expected=$(printf '%s\n' \
+  "$bindir/korvane" \
+  "$bindir/korvane-maze" \
+  "$korvane_datadir/korvane.hlp" \
+  "$datadir/applications/korvane.desktop" \
+  "$datadir/icons/hicolor/32x32/apps/korvane.png" | sort)
+actual=$(cd "$root" && find . -type f -o -type l | sed 's|^\.||' | sort)
+if [[ "$expected" == "$actual" ]]; then
+  ok "installed files"
+else
+  fail "installed files"; diff <(echo "$expected") <(echo "$actual")
+fi
+
+for program in korvane korvane-maze; do
+  [[ -x "$root$bindir/$program" ]] && ok "$program is executable" || fail "$program not executable"
+done
+
+# The help file as the source has it, in the folder the installed program searches.
+if cmp -s "$src/resources/help/korvane.hlp" "$root$korvane_datadir/korvane.hlp"; then
+  ok "help file in $korvane_datadir"
+else
+  fail "help file missing or different in $korvane_datadir"
+fi
+# The folder is compiled in as a QStringLiteral, so it is stored as UTF-16.
+if strings -a -el "$root$bindir/korvane" | grep -qxF "$korvane_datadir"; then
+  ok "installed korvane searches $korvane_datadir"
+else
+  fail "installed korvane does not name $korvane_datadir"
+fi
+if cmp -s "$src/resources/help/korvane.hlp" "$ui_dir/korvane.hlp"; then
+  ok "help file beside the build tree's korvane"
+else
+  fail "no help file beside $ui_dir/korvane"
+fi
+
+# The icon: a PNG of 32 x 32 pixels (width and height follow the signature and IHDR header).
+icon=$root$datadir/icons/hicolor/32x32/apps/korvane.png
+header=$(od -An -tx1 -N24 "$icon" 2>/dev/null | tr -d ' \n')
+if [[ $header == 89504e470d0a1a0a????????494844520000002000000020 ]]; then
+  ok "icon is a 32 x 32 PNG"
+else
+  fail "icon is not a 32 x 32 PNG: $header"
+fi
+
+# The desktop entry: valid (hints are advice and pass), Japanese name, our icon, and Exec
+# starts the installed program.
+entry=$root$datadir/applications/korvane.desktop
+if ! command -v desktop-file-validate >/dev/null; then
+  fail "desktop-file-validate missing (Debian package desktop-file-utils; scripts/setup installs it)"
+elif report=$(desktop-file-validate "$entry" 2>&1) &&
+  ! grep -v ": hint: " <<<"$report" | grep -q .; then
+  ok "desktop entry validates"
+else
+  fail "desktop entry: $report"
+fi
+key() { sed -n "s/^$1=//p" "$entry" | head -n 1; }
+[[ $(key 'Name\[ja\]') == 迷路 ]] && ok "Name[ja] is 迷路" || fail "Name[ja] is '$(key 'Name\[ja\]')'"
+[[ $(key Icon) == korvane ]] && ok "Icon names korvane.png" || fail "Icon is '$(key Icon)'"
+read -r -a exec_words <<<"$(key Exec)"
+command=${exec_words[0]:-}
+if [[ $command == */* ]]; then
+  [[ $command == "$bindir/korvane" ]] && ok "Exec is $command" || fail "Exec is '$command'"
+elif [[ $command == korvane && -x $root$bindir/$command ]]; then
+  ok "Exec names $command, installed in $bindir"
+else
+  fail "Exec '$command' is not the installed program"
+fi
+
+# The installed command-line program runs from its new place.
+if [[ $("$root$bindir/korvane-maze" 5 5 2>/dev/null | head -n 1) == "20 14 2 9 7" ]]; then
+  ok "installed korvane-maze runs"
+else
+  fail "installed korvane-maze does not give the 5 x 5 maze"
+fi
+
+if ((failures)); then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all install checks passed"
