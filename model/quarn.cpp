@@ -46,14 +46,3 @@ void quarn::Release() {
   }
 }
 
-int8_t quarn::Get(int32_t x, int32_t y) const {
-  if (!cells) ThrowInternalError();
-  if (x < 0 || x >= width || y < 0 || y >= height) return CellOutside;
-  return cells[x][y];
-}
-
-void quarn::Set(int32_t x, int32_t y, int8_t code) {
-  if (!cells) ThrowInternalError();
-  if (x < 0 || x >= width || y < 0 || y >= height) return;
-  cells[x][y] = code;
-}

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "model/cell_codes.h"
+#include "model/internal_error.h"
 #include "model/my_stack.h"
 
 // The maze: a grid of cell codes with the state of the generator that fills it step by step,
@@ -23,10 +24,19 @@ class quarn {
   quarn& operator=(const quarn&) = delete;
   ~quarn();
 
-  // The code of (x, y), 0 outside the grid.
-  int8_t Get(int32_t x, int32_t y) const;
+  // The code of (x, y), 0 outside the grid. Inline: the generator, the route finder and every
+  // redraw read each cell through it.
+  int8_t Get(int32_t x, int32_t y) const {
+    if (!cells) ThrowInternalError();
+    if (x < 0 || x >= width || y < 0 || y >= height) return CellOutside;
+    return cells[x][y];
+  }
   // Stores a code; positions outside the grid are ignored.
-  void Set(int32_t x, int32_t y, int8_t code);
+  void Set(int32_t x, int32_t y, int8_t code) {
+    if (!cells) ThrowInternalError();
+    if (x < 0 || x >= width || y < 0 || y >= height) return;
+    cells[x][y] = code;
+  }
 
   // Generator. Step runs the action of the current state and moves the state on; false when
   // the maze was already complete.
