@@ -21,7 +21,11 @@ void BM_Build(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }
-BENCHMARK(BM_Build)->Args({34, 20})->Args({384, 213})->Args({1000, 1000})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Build)
+    ->Args({34, 20})
+    ->Args({384, 213})
+    ->Args({1000, 1000})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Solve(benchmark::State& state) {
   quarn maze(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));

@@ -15,23 +15,23 @@ namespace {
 // (byte 2d) and when a passage moving that way enters it (byte 2d + 1). 0 forbids the move;
 // an enter code of 16 makes a straight corridor a crossing and the passage goes on beyond it.
 constexpr uint8_t kCarving[17][8] = {
-    {0, 0, 0, 0, 0, 0, 0, 0},       // 0 outside
-    {2, 3, 3, 2, 4, 5, 5, 4},       // 1 unvisited
-    {0, 0, 14, 0, 6, 0, 7, 0},      // 2
-    {14, 0, 0, 0, 8, 0, 9, 0},      // 3
-    {6, 0, 8, 0, 0, 0, 15, 0},      // 4
-    {7, 0, 9, 0, 15, 0, 0, 0},      // 5
-    {0, 0, 10, 0, 0, 0, 12, 0},     // 6
-    {0, 0, 11, 0, 12, 0, 0, 0},     // 7
-    {10, 0, 0, 0, 0, 0, 13, 0},     // 8
-    {11, 0, 0, 0, 13, 0, 0, 0},     // 9
-    {0, 0, 0, 0, 0, 0, 0, 0},       // 10
-    {0, 0, 0, 0, 0, 0, 0, 0},       // 11
-    {0, 0, 0, 0, 0, 0, 0, 0},       // 12
-    {0, 0, 0, 0, 0, 0, 0, 0},       // 13
-    {0, 0, 0, 0, 10, 16, 11, 16},   // 14 left-right: passed under by vertical moves
-    {12, 16, 13, 16, 0, 0, 0, 0},   // 15 up-down: passed under by horizontal moves
-    {0, 0, 0, 0, 0, 0, 0, 0},       // 16
+    {0, 0, 0, 0, 0, 0, 0, 0},      // 0 outside
+    {2, 3, 3, 2, 4, 5, 5, 4},      // 1 unvisited
+    {0, 0, 14, 0, 6, 0, 7, 0},     // 2
+    {14, 0, 0, 0, 8, 0, 9, 0},     // 3
+    {6, 0, 8, 0, 0, 0, 15, 0},     // 4
+    {7, 0, 9, 0, 15, 0, 0, 0},     // 5
+    {0, 0, 10, 0, 0, 0, 12, 0},    // 6
+    {0, 0, 11, 0, 12, 0, 0, 0},    // 7
+    {10, 0, 0, 0, 0, 0, 13, 0},    // 8
+    {11, 0, 0, 0, 13, 0, 0, 0},    // 9
+    {0, 0, 0, 0, 0, 0, 0, 0},      // 10
+    {0, 0, 0, 0, 0, 0, 0, 0},      // 11
+    {0, 0, 0, 0, 0, 0, 0, 0},      // 12
+    {0, 0, 0, 0, 0, 0, 0, 0},      // 13
+    {0, 0, 0, 0, 10, 16, 11, 16},  // 14 left-right: passed under by vertical moves
+    {12, 16, 13, 16, 0, 0, 0, 0},  // 15 up-down: passed under by horizontal moves
+    {0, 0, 0, 0, 0, 0, 0, 0},      // 16
 };
 
 bool Carvable(int8_t code) { return code >= 1 && code <= 16; }
@@ -167,17 +167,31 @@ void quarn::Finish() {
     }
   }
   switch (Get(0, 0)) {
-    case 3: Set(0, 0, 18); break;
-    case 5: Set(0, 0, 19); break;
-    case 9: Set(0, 0, 20); break;
-    default: ThrowInternalError();
+    case 3:
+      Set(0, 0, 18);
+      break;
+    case 5:
+      Set(0, 0, 19);
+      break;
+    case 9:
+      Set(0, 0, 20);
+      break;
+    default:
+      ThrowInternalError();
   }
   const int32_t gx = width - 1, gy = height - 1;
   switch (Get(gx, gy)) {
-    case 2: Set(gx, gy, 21); break;
-    case 4: Set(gx, gy, 22); break;
-    case 6: Set(gx, gy, 23); break;
-    default: ThrowInternalError();
+    case 2:
+      Set(gx, gy, 21);
+      break;
+    case 4:
+      Set(gx, gy, 22);
+      break;
+    case 6:
+      Set(gx, gy, 23);
+      break;
+    default:
+      ThrowInternalError();
   }
   delete work;
   work = nullptr;

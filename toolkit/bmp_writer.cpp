@@ -14,13 +14,14 @@ void PutLE(std::vector<uint8_t>& out, uint32_t value, int bytes) {
 
 std::vector<uint8_t> EncodeBmp(const IndexedPicture& p) {
   const int bpp = p.bitsPerPixel;
-  if ((bpp != 1 && bpp != 4 && bpp != 8) || p.width < 0 || p.height < 0 ||
-      p.palette.empty() || p.palette.size() > (1u << bpp) ||
+  if ((bpp != 1 && bpp != 4 && bpp != 8) || p.width < 0 || p.height < 0 || p.palette.empty() ||
+      p.palette.size() > (1u << bpp) ||
       p.pixels.size() != static_cast<size_t>(p.width) * static_cast<size_t>(p.height)) {
     throw Exception("ビットマップを書き出せません: 画像の形式が不正です。");
   }
   for (uint8_t index : p.pixels) {
-    if (index >= p.palette.size()) throw Exception("ビットマップを書き出せません: 色番号が不正です。");
+    if (index >= p.palette.size())
+      throw Exception("ビットマップを書き出せません: 色番号が不正です。");
   }
   const uint32_t stride = ((static_cast<uint32_t>(p.width) * bpp + 31) / 32) * 4;
   const uint32_t paletteBytes = static_cast<uint32_t>(p.palette.size()) * 4;
@@ -66,6 +67,8 @@ std::vector<uint8_t> EncodeBmp(const IndexedPicture& p) {
 
 void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (file) file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (file)
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   if (!file || !file.flush()) throw Exception("ファイル " + path + " に書き込めません。");
 }

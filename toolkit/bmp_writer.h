@@ -8,9 +8,9 @@
 struct IndexedPicture {
   int width = 0;
   int height = 0;
-  int bitsPerPixel = 8;            // 1, 4 or 8
-  std::vector<uint32_t> palette;   // 0xRRGGBB, at most 2^bitsPerPixel entries
-  std::vector<uint8_t> pixels;     // width * height indices, row by row from the top
+  int bitsPerPixel = 8;           // 1, 4 or 8
+  std::vector<uint32_t> palette;  // 0xRRGGBB, at most 2^bitsPerPixel entries
+  std::vector<uint8_t> pixels;    // width * height indices, row by row from the top
 };
 
 // Encodes an uncompressed bottom-up Windows bitmap file (BITMAPINFOHEADER) whose colour table

@@ -20,13 +20,20 @@ TEventTable TKorvane::Handlers(TKorvane* self) {
     return [self, method](TObject* sender) { (self->*method)(sender); };
   };
   return {
-      {"MakeMaze", bind(&TKorvane::MakeMaze)},     {"ReMakeMaze", bind(&TKorvane::ReMakeMaze)},
-      {"MakeSlow", bind(&TKorvane::MakeSlow)},     {"MakeSlow2", bind(&TKorvane::MakeSlow2)},
-      {"MakeAnswer", bind(&TKorvane::MakeAnswer)}, {"Copy", bind(&TKorvane::Copy)},
-      {"Exit", bind(&TKorvane::Exit)},             {"Help", bind(&TKorvane::Help)},
-      {"setBW", bind(&TKorvane::setBW)},           {"setL", bind(&TKorvane::setL)},
-      {"setY", bind(&TKorvane::setY)},             {"setC", bind(&TKorvane::setC)},
-      {"setG", bind(&TKorvane::setG)},             {"setOther", bind(&TKorvane::setOther)},
+      {"MakeMaze", bind(&TKorvane::MakeMaze)},
+      {"ReMakeMaze", bind(&TKorvane::ReMakeMaze)},
+      {"MakeSlow", bind(&TKorvane::MakeSlow)},
+      {"MakeSlow2", bind(&TKorvane::MakeSlow2)},
+      {"MakeAnswer", bind(&TKorvane::MakeAnswer)},
+      {"Copy", bind(&TKorvane::Copy)},
+      {"Exit", bind(&TKorvane::Exit)},
+      {"Help", bind(&TKorvane::Help)},
+      {"setBW", bind(&TKorvane::setBW)},
+      {"setL", bind(&TKorvane::setL)},
+      {"setY", bind(&TKorvane::setY)},
+      {"setC", bind(&TKorvane::setC)},
+      {"setG", bind(&TKorvane::setG)},
+      {"setOther", bind(&TKorvane::setOther)},
   };
 }
 

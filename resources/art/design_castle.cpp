@@ -133,16 +133,19 @@ void Start(Tile& tile, const TileSpec& spec) {
 void Goal(Tile& tile, const TileSpec& spec) {
   Mask top(kN, kMargin);
   top.Where([&](int x, int y) {
-    const bool fromLeft = (spec.open & kLeft) && x <= 14 && y <= kHi && y >= kLo + std::max(0, x - 6);
+    const bool fromLeft =
+        (spec.open & kLeft) && x <= 14 && y <= kHi && y >= kLo + std::max(0, x - 6);
     const bool fromUp = (spec.open & kUp) && y <= 14 && x <= kHi && x >= kLo + std::max(0, y - 6);
     return fromLeft || fromUp;
   });
   Walk(tile, top);
   Mask line(kN, 0);
   line.Where([&](int x, int y) {
-    const bool left = (spec.route & kLeft) && x <= 13 && y - (kLo + std::max(0, x - 6) + kHi) / 2 >= 0 &&
+    const bool left = (spec.route & kLeft) && x <= 13 &&
+                      y - (kLo + std::max(0, x - 6) + kHi) / 2 >= 0 &&
                       y - (kLo + std::max(0, x - 6) + kHi) / 2 <= 1;
-    const bool up = (spec.route & kUp) && y <= 13 && x - (kLo + std::max(0, y - 6) + kHi) / 2 >= 0 &&
+    const bool up = (spec.route & kUp) && y <= 13 &&
+                    x - (kLo + std::max(0, y - 6) + kHi) / 2 >= 0 &&
                     x - (kLo + std::max(0, y - 6) + kHi) / 2 <= 1;
     return left || up;
   });

@@ -8,7 +8,7 @@ namespace {
 constexpr uint8_t kBlack = 0;
 constexpr uint8_t kOrange = 2;
 constexpr uint8_t kRed = 3;
-constexpr uint8_t kPath = 4;  // light green
+constexpr uint8_t kPath = 4;   // light green
 constexpr uint8_t kStone = 5;  // dark grey
 constexpr int kN = 40;
 constexpr int kMargin = 2;

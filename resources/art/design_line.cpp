@@ -106,7 +106,8 @@ void Crossing(Tile& tile, const TileSpec& spec) {
   const uint8_t lineColour = LineColour(spec.route & straight);
   // The hop lies over the straight line, except that a marked straight line under an unmarked
   // hop of the second look is drawn across it.
-  if (!spec.upDownOnTop && spec.route == kAlong) return DrawOver(tile, hop, hopColour, line, lineColour);
+  if (!spec.upDownOnTop && spec.route == kAlong)
+    return DrawOver(tile, hop, hopColour, line, lineColour);
   DrawOver(tile, line, lineColour, hop, hopColour);
 }
 

@@ -13,7 +13,7 @@ constexpr uint8_t kDarkOlive = 4;
 constexpr int kN = 20;
 constexpr int kMargin = 2;
 constexpr double kCentre = kN / 2.0;
-constexpr int kLo = 4;   // floor lines 4..15, walls on 3 and 16
+constexpr int kLo = 4;  // floor lines 4..15, walls on 3 and 16
 constexpr int kHi = 15;
 
 // At an inner corner the walls step round one pixel of floor instead of meeting square.
@@ -40,9 +40,11 @@ Mask Floor(int open) {
         // The outer wall of a bend follows a quarter circle around the inner corner.
         const double cx = (open & kLeft) ? kLo : kHi + 1;
         const double cy = (open & kUp) ? kLo : kHi + 1;
-        floor.Where([&](int x, int y) {
-          return x >= kLo && x <= kHi && y >= kLo && y <= kHi && !InDisc(x, y, cx, cy, 12.0);
-        }, false);
+        floor.Where(
+            [&](int x, int y) {
+              return x >= kLo && x <= kHi && y >= kLo && y <= kHi && !InDisc(x, y, cx, cy, 12.0);
+            },
+            false);
         AddInnerSteps(floor, open);
       }
       return floor;

@@ -267,5 +267,6 @@ void Stamp(Tile& tile, const Glyph& glyph, int x, int y, uint8_t colour) {
 }
 
 void StampWord(Tile& tile, std::initializer_list<Placed> letters, int x, int y, uint8_t colour) {
-  for (const Placed& letter : letters) Stamp(tile, *letter.glyph, x + letter.dx, y + letter.dy, colour);
+  for (const Placed& letter : letters)
+    Stamp(tile, *letter.glyph, x + letter.dx, y + letter.dy, colour);
 }

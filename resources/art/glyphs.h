@@ -17,12 +17,12 @@ struct Glyph {
 // Katakana for start (スタート) and goal (ゴール), one set per lettering size. The number is
 // the glyph height in pixels.
 namespace kana {
-extern const Glyph kSu6, kGo7;                      // first letters on 10-pixel tiles
-extern const Glyph kSu8, kGo9;                      // first letters on 15-pixel tiles
-extern const Glyph kSu7, kTa7, kChoon7, kTo7;       // スタート on 20-pixel tiles
-extern const Glyph kGoSmall7, kChoonSmall7, kRu7;   // ゴール on one line of 20-pixel tiles
-extern const Glyph kSu11, kTa11, kChoon11, kTo11;   // スタート on 40-pixel tiles
-extern const Glyph kGo11, kChoonNarrow11, kRu11;    // ゴール on one line of 40-pixel tiles
+extern const Glyph kSu6, kGo7;                     // first letters on 10-pixel tiles
+extern const Glyph kSu8, kGo9;                     // first letters on 15-pixel tiles
+extern const Glyph kSu7, kTa7, kChoon7, kTo7;      // スタート on 20-pixel tiles
+extern const Glyph kGoSmall7, kChoonSmall7, kRu7;  // ゴール on one line of 20-pixel tiles
+extern const Glyph kSu11, kTa11, kChoon11, kTo11;  // スタート on 40-pixel tiles
+extern const Glyph kGo11, kChoonNarrow11, kRu11;   // ゴール on one line of 40-pixel tiles
 }  // namespace kana
 
 // The two characters of the program's title, 迷 and 路, for the icon.

@@ -45,7 +45,8 @@ std::string IconAsXpm(const IndexedPicture& icon) {
   }
   for (int y = 0; y < icon.height; ++y) {
     xpm += '"';
-    for (int x = 0; x < icon.width; ++x) xpm += static_cast<char>('a' + icon.pixels[y * icon.width + x]);
+    for (int x = 0; x < icon.width; ++x)
+      xpm += static_cast<char>('a' + icon.pixels[y * icon.width + x]);
     xpm += y + 1 < icon.height ? "\",\n" : "\"\n";
   }
   return xpm + "};\n";

@@ -20,10 +20,13 @@ const std::vector<Design>& BuiltInDesigns() {
        DrawLineTile},
       {"YELLOMAP", 20, 4, Padded({0x000000, 0x008000, 0x0006FF, 0xC0C040, 0x3F4015, 0xFFFFFF}, 16),
        5, DrawYellowTile},
-      {"CASLEMAP", 30, 4,
+      {"CASLEMAP",
+       30,
+       4,
        {0x00FFAA, 0x008000, 0x668166, 0x80FE7E, 0xFFFF00, 0xFF8000, 0xAA0000, 0x330000, 0xCB8787,
         0xFFFFFF, 0xCBCBCB, 0xAAAAAA, 0x808080, 0x333333, 0x000000},
-       0, DrawCastleTile},
+       0,
+       DrawCastleTile},
       {"GREENMAP", 40, 4,
        Padded({0x000000, 0x008000, 0xFF9933, 0xFF0033, 0x80FF80, 0x333333, 0x99FF99}, 16), 1,
        DrawGreenTile},
@@ -61,11 +64,16 @@ Mask Wedge(int size, int margin, int side) {
     const double dx = x + 0.5 - c;
     const double dy = y + 0.5 - c;
     switch (side) {
-      case kLeft: return -dx > std::abs(dy);
-      case kRight: return dx > std::abs(dy);
-      case kUp: return -dy > std::abs(dx);
-      case kDown: return dy > std::abs(dx);
-      default: return false;
+      case kLeft:
+        return -dx > std::abs(dy);
+      case kRight:
+        return dx > std::abs(dy);
+      case kUp:
+        return -dy > std::abs(dx);
+      case kDown:
+        return dy > std::abs(dx);
+      default:
+        return false;
     }
   });
 }

@@ -16,6 +16,8 @@ constexpr int L = kLeft, R = kRight, U = kUp, D = kDown;
 }  // namespace
 
 TileSpec SpecOf(int code) {
+  // One line a code: the table reads like the list of tiles.
+  // clang-format off
   switch (code) {
     case 1: return {TileKind::Unvisited};
     case 2: return Passage(L);
@@ -74,4 +76,5 @@ TileSpec SpecOf(int code) {
     case 55: return Goal(L | U, U);
     default: return {TileKind::Ground};
   }
+  // clang-format on
 }

@@ -12,8 +12,8 @@ enum class TileKind {
 
 struct TileSpec {
   TileKind kind = TileKind::Ground;
-  int open = 0;   // opening bits toward neighbouring cells
-  int route = 0;  // sides the route mark runs to; for a crossing the marked passage(s)
+  int open = 0;              // opening bits toward neighbouring cells
+  int route = 0;             // sides the route mark runs to; for a crossing the marked passage(s)
   bool upDownOnTop = false;  // crossings: which corridor passes over
 };
 

@@ -102,7 +102,8 @@ Tile::Tile(int size, uint8_t ground)
     : size_(size), pixels_(static_cast<size_t>(size) * static_cast<size_t>(size), ground) {}
 
 void Tile::Put(int x, int y, uint8_t colour) {
-  if (x >= 0 && y >= 0 && x < size_ && y < size_) pixels_[static_cast<size_t>(y * size_ + x)] = colour;
+  if (x >= 0 && y >= 0 && x < size_ && y < size_)
+    pixels_[static_cast<size_t>(y * size_ + x)] = colour;
 }
 
 void Tile::Paint(const Mask& mask, uint8_t colour) {

@@ -82,8 +82,8 @@ TEST_F(Generator, WorkedExampleSixByFive) {
 }
 
 TEST_F(Generator, EveryBuildIsAPerfectMazeWithCrossings) {
-  const std::pair<int, int> sizes[] = {{5, 5},   {6, 5},   {34, 20},  {45, 27},
-                                       {68, 40}, {7, 31},  {130, 100}};
+  const std::pair<int, int> sizes[] = {{5, 5},   {6, 5},  {34, 20},  {45, 27},
+                                       {68, 40}, {7, 31}, {130, 100}};
   int crossings = 0;
   for (auto [w, h] : sizes) {
     quarn maze(w, h);
@@ -110,7 +110,8 @@ TEST_F(Generator, SlowBuildShowsItsPhases) {
   while (maze.state == StateGrow) {
     ASSERT_TRUE(maze.Step());
     for (int y = 0; y < 20; ++y)
-      for (int x = 0; x < 34; ++x) ASSERT_LE(maze.Get(x, y), 16) << "only codes 1 to 16 while building";
+      for (int x = 0; x < 34; ++x)
+        ASSERT_LE(maze.Get(x, y), 16) << "only codes 1 to 16 while building";
   }
   EXPECT_EQ(maze.state, StateSweep);
   ASSERT_TRUE(maze.Step());

@@ -9,10 +9,9 @@ namespace {
 constexpr int L = 1, R = 2, U = 4, D = 8;
 
 // Openings of the plain codes 0..23 as the code table gives them.
-constexpr int kPlainOpenings[24] = {0,     0,     L,         R,         U,     D,
-                                    L | U, L | D, R | U,     R | D,     L | R | U, L | R | D,
-                                    L | U | D, R | U | D, L | R, U | D, 15,    15,
-                                    R,     D,     R | D,     L,         U,     L | U};
+constexpr int kPlainOpenings[24] = {
+    0,         0,         L,     R,     U,  D,  L | U, L | D, R | U, R | D, L | R | U, L | R | D,
+    L | U | D, R | U | D, L | R, U | D, 15, 15, R,     D,     R | D, L,     U,         L | U};
 
 // Plain code of each marked code 24..55.
 constexpr int kPlainOfMarked[32] = {6,  7,  8,  9,  10, 10, 10, 11, 11, 11, 12, 12, 12, 13, 13, 13,
@@ -77,7 +76,8 @@ void ExpectWellFormed(const quarn& maze, bool marked) {
         const int nx = x + StepX(side), ny = y + StepY(side);
         const int neighbour = maze.Get(nx, ny);
         const bool here = open & OpeningBit(side);
-        const bool there = neighbour != 0 && (RealOpenings(neighbour) & OpeningBit(OppositeSide(side)));
+        const bool there =
+            neighbour != 0 && (RealOpenings(neighbour) & OpeningBit(OppositeSide(side)));
         EXPECT_EQ(here, there) << "cell " << x << "," << y << " side " << side;
       }
       const bool border = x == 0 || y == 0 || x == maze.width - 1 || y == maze.height - 1;

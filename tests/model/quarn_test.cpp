@@ -36,11 +36,8 @@ TEST(Quarn, TooSmallSizesWarnWidthFirstAndBecomeFive) {
     int width, height;
   };
   const Case cases[] = {
-      {3, 10, {kWidth}, 5, 10},
-      {5, 5, {kWidth, kHeight}, 5, 5},
-      {6, 6, {}, 6, 6},
-      {0, -3, {kWidth, kHeight}, 5, 5},
-      {40, 5, {kHeight}, 40, 5},
+      {3, 10, {kWidth}, 5, 10},         {5, 5, {kWidth, kHeight}, 5, 5}, {6, 6, {}, 6, 6},
+      {0, -3, {kWidth, kHeight}, 5, 5}, {40, 5, {kHeight}, 40, 5},
   };
   for (const Case& c : cases) {
     RecordedMessages recorded;

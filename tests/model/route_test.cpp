@@ -25,13 +25,13 @@ Rows Codes(const quarn& maze) {
 // The route sides each marked code shows, read from the code table: pairs of sides, smaller
 // first (L 0, R 1, U 2, D 3); the start counts as entered from the left, the goal as left down.
 const std::map<int, std::vector<SidePair>> kMarkedRoute = {
-    {24, {{0, 2}}}, {25, {{0, 3}}}, {26, {{1, 2}}}, {27, {{1, 3}}}, {28, {{0, 1}}},
-    {29, {{0, 2}}}, {30, {{1, 2}}}, {31, {{0, 1}}}, {32, {{0, 3}}}, {33, {{1, 3}}},
-    {34, {{0, 2}}}, {35, {{0, 3}}}, {36, {{2, 3}}}, {37, {{1, 2}}}, {38, {{1, 3}}},
-    {39, {{2, 3}}}, {40, {{0, 1}}}, {41, {{2, 3}}}, {42, {{0, 1}}}, {43, {{2, 3}}},
-    {44, {{0, 1}, {2, 3}}}, {45, {{0, 1}}}, {46, {{2, 3}}}, {47, {{0, 1}, {2, 3}}},
-    {48, {{0, 1}}}, {49, {{0, 3}}}, {50, {{0, 1}}}, {51, {{0, 3}}}, {52, {{0, 3}}},
-    {53, {{2, 3}}}, {54, {{0, 3}}}, {55, {{2, 3}}},
+    {24, {{0, 2}}},         {25, {{0, 3}}}, {26, {{1, 2}}}, {27, {{1, 3}}},         {28, {{0, 1}}},
+    {29, {{0, 2}}},         {30, {{1, 2}}}, {31, {{0, 1}}}, {32, {{0, 3}}},         {33, {{1, 3}}},
+    {34, {{0, 2}}},         {35, {{0, 3}}}, {36, {{2, 3}}}, {37, {{1, 2}}},         {38, {{1, 3}}},
+    {39, {{2, 3}}},         {40, {{0, 1}}}, {41, {{2, 3}}}, {42, {{0, 1}}},         {43, {{2, 3}}},
+    {44, {{0, 1}, {2, 3}}}, {45, {{0, 1}}}, {46, {{2, 3}}}, {47, {{0, 1}, {2, 3}}}, {48, {{0, 1}}},
+    {49, {{0, 3}}},         {50, {{0, 1}}}, {51, {{0, 3}}}, {52, {{0, 3}}},         {53, {{2, 3}}},
+    {54, {{0, 3}}},         {55, {{2, 3}}},
 };
 
 class Route : public ::testing::Test {
@@ -154,10 +154,9 @@ TEST_F(Route, ExitsFromAndCountExits) {
     int code, entry, exits;
   };
   const Case cases[] = {
-      {16, SideLeft, 2},  {16, SideUp, 8},   {17, SideRight, 1}, {44, SideDown, 4},
-      {9, SideLeft, 10},  {9, SideRight, 8}, {10, SideUp, 3},    {21, SideLeft, 0},
-      {23, SideUp, 0},    {20, SideLeft, 10}, {56, SideLeft, 0}, {60, SideUp, 0},
-      {1, SideLeft, 0},   {33, SideDown, 3},
+      {16, SideLeft, 2}, {16, SideUp, 8}, {17, SideRight, 1}, {44, SideDown, 4}, {9, SideLeft, 10},
+      {9, SideRight, 8}, {10, SideUp, 3}, {21, SideLeft, 0},  {23, SideUp, 0},   {20, SideLeft, 10},
+      {56, SideLeft, 0}, {60, SideUp, 0}, {1, SideLeft, 0},   {33, SideDown, 3},
   };
   for (const Case& c : cases) {
     maze.Set(2, 2, static_cast<int8_t>(c.code));
@@ -180,7 +179,8 @@ TEST_F(Route, FollowCorridorStopsAtJunctionsAndDeadEnds) {
   maze.Set(4, 1, 11);  // open left, right, down
   int32_t x = 0, y = 1, entry = SideLeft, direction = SideRight;
   EXPECT_EQ(maze.FollowCorridor(x, y, entry, direction, true), 1);
-  EXPECT_EQ((std::array{x, y, entry, direction}), (std::array<int32_t, 4>{4, 1, SideLeft, SideRight}));
+  EXPECT_EQ((std::array{x, y, entry, direction}),
+            (std::array<int32_t, 4>{4, 1, SideLeft, SideRight}));
   EXPECT_EQ(maze.Get(1, 1), 40);
   EXPECT_EQ(maze.Get(2, 1), 42) << "crossed straight through on its left-right passage";
   EXPECT_EQ(maze.Get(4, 1), 11) << "the cell where the walk stops is not marked";

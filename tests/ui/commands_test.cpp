@@ -99,8 +99,11 @@ TEST_F(WindowTest, EachDesignFitsItsTilesToTheWindow) {
     const char* item;
     int tileSize, columns, rows;
   };
-  const Case cases[] = {{"N01", 10, 68, 40}, {"N2", 15, 45, 27}, {"N11", 20, 34, 20},
-                        {"N3", 30, 22, 13},  {"N12", 40, 17, 10}};
+  const Case cases[] = {{"N01", 10, 68, 40},
+                        {"N2", 15, 45, 27},
+                        {"N11", 20, 34, 20},
+                        {"N3", 30, 22, 13},
+                        {"N12", 40, 17, 10}};
   Open();
   for (const Case& c : cases) {
     Choose(c.item);
@@ -136,7 +139,8 @@ TEST_F(WindowTest, TooSmallCountsWarnOnEveryResize) {
   EXPECT_EQ(Maze().height, 5);
   boxes.clear();
   Choose("N12");
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kWidth, kHeight})) << "a count below 5 never matches";
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kWidth, kHeight}))
+      << "a count below 5 never matches";
 }
 
 TEST_F(WindowTest, ACountOfExactlyFiveWarnsOnce) {
@@ -252,11 +256,11 @@ TEST_F(WindowTest, MenuMatchesTheDescription) {
     int shortcut;
   };
   const Item items[] = {
-      {"F1", "ファイル(&F)", 0},      {"N1", "新規(&N)", 113},    {"S1", "ゆっくり作る(&S)", 114},
-      {"A1", "解答(&A)", 115},        {"X1", "終了(&X)", 16465},  {"E1", "編集(&E)", 0},
-      {"C1", "コピー(&C)", 16451},    {"D1", "デザイン(&D)", 0},  {"N01", "細 白黒", 0},
-      {"N2", "小 線画", 0},           {"N11", "中 黄丸", 0},      {"N3", "大 城壁", 0},
-      {"N12", "巨 緑色", 0},          {"O1", "その他(&O)...", 0}, {"H1", "ヘルプ(&H)", 0},
+      {"F1", "ファイル(&F)", 0},   {"N1", "新規(&N)", 113},    {"S1", "ゆっくり作る(&S)", 114},
+      {"A1", "解答(&A)", 115},     {"X1", "終了(&X)", 16465},  {"E1", "編集(&E)", 0},
+      {"C1", "コピー(&C)", 16451}, {"D1", "デザイン(&D)", 0},  {"N01", "細 白黒", 0},
+      {"N2", "小 線画", 0},        {"N11", "中 黄丸", 0},      {"N3", "大 城壁", 0},
+      {"N12", "巨 緑色", 0},       {"O1", "その他(&O)...", 0}, {"H1", "ヘルプ(&H)", 0},
   };
   for (const Item& item : items) {
     TMenuItem* found = window->MainMenu1->Find(item.name);

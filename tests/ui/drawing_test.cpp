@@ -25,7 +25,8 @@ QImage ExpectedPicture(const quarn& maze, const TBitmap& tiles, int n) {
       if (code < 1 || code > 60) continue;
       const QImage tile = sheet.copy(TileLeft(code, n), TileTop(code, n), n, n);
       for (int ty = 0; ty < n; ++ty)
-        for (int tx = 0; tx < n; ++tx) expected.setPixel(x * n + tx, y * n + ty, tile.pixel(tx, ty));
+        for (int tx = 0; tx < n; ++tx)
+          expected.setPixel(x * n + tx, y * n + ty, tile.pixel(tx, ty));
     }
   }
   return expected;
@@ -111,10 +112,10 @@ TEST(ComposeBoard, CentresWithTruncatingDivision) {
     ASSERT_EQ(image.width(), c.boardWidth);
     // The first column of the picture lands at x, or is cut when x is negative.
     for (int x = 0; x < c.boardWidth; ++x) {
-      const QRgb want = x < c.x                         ? 0xFF000000u | ColorToRGB(clWindow)
-                        : x == c.x                      ? 0xFFABCDEFu
-                        : x < c.x + c.pictureWidth      ? 0xFF123456u
-                                                        : 0xFF000000u | ColorToRGB(clWindow);
+      const QRgb want = x < c.x                    ? 0xFF000000u | ColorToRGB(clWindow)
+                        : x == c.x                 ? 0xFFABCDEFu
+                        : x < c.x + c.pictureWidth ? 0xFF123456u
+                                                   : 0xFF000000u | ColorToRGB(clWindow);
       ASSERT_EQ(image.pixel(x, 2), want) << "board " << c.boardWidth << " x " << x;
     }
   }
