@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QStatusBar>
 #include <QWidget>
 
@@ -115,22 +116,30 @@ void TControl::SetWidget(std::unique_ptr<QWidget> widget) {
 
 namespace {
 
-// Paints the picture 1:1 from the top-left corner; the form's colour shows around it.
+// Paints the picture 1:1 from the top-left corner; the form's colour shows around it. The
+// widget paints all of itself, so Qt does not fill the form's background beneath it first: at a
+// 4K board that fill costs as much as the picture.
 class ImageWidget : public QWidget {
  public:
-  explicit ImageWidget(const TImage* image) : image_(image) {}
+  explicit ImageWidget(const TImage* image) : image_(image) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    painter.setClipRect(event->rect());
     const TBitmap* picture = image_->Picture();
-    if (!picture) return;
+    QRegion uncovered(event->rect());
     try {
-      QPainter painter(this);
-      painter.setClipRect(event->rect());
-      painter.drawImage(0, 0, picture->ToImage());
+      if (picture) {
+        painter.drawImage(0, 0, picture->ToImage());
+        uncovered -= QRect(0, 0, picture->Width(), picture->Height());
+      }
     } catch (...) {
       // A picture that cannot be converted (no memory) is simply not drawn this time.
     }
+    for (const QRect& rect : uncovered) painter.fillRect(rect, palette().color(QPalette::Window));
   }
 
  private:

@@ -85,6 +85,13 @@ TEST_F(ModalTest, ABuiltPictureIsPaintedFromTheBitmap) {
   const QImage shot = board->Widget()->grab().toImage();
   EXPECT_EQ(shot.pixel(0, 0) & 0xFFFFFF, 0xFF0000u);
   EXPECT_EQ(shot.pixel(3, 2) & 0xFFFFFF, 0xFFFFFFu) << "a new bitmap is white";
+  // The image paints all of itself: beyond its picture the form's colour shows.
+  ASSERT_GT(shot.width(), 4);
+  ASSERT_GT(shot.height(), 3);
+  const QRgb face = ColorToRGB(clBtnFace) & 0xFFFFFF;
+  EXPECT_EQ(shot.pixel(4, 0) & 0xFFFFFF, face);
+  EXPECT_EQ(shot.pixel(0, 3) & 0xFFFFFF, face);
+  EXPECT_EQ(shot.pixel(shot.width() - 1, shot.height() - 1) & 0xFFFFFF, face);
 }
 
 TEST_F(ModalTest, AMissingDescriptionIsRefused) {
