@@ -9,9 +9,10 @@ TKorvane* Korvane = nullptr;
 
 namespace {
 
-// Beyond this many cells a build would keep the window busy for many seconds; no screen needs
-// so many tiles.
-constexpr int64_t kMaxCells = int64_t{1} << 22;
+// A 4K board at the smallest tiles (2 pixels) fits. The work stack walks its chain of chunks on
+// every push and pop, so builds grow with the square of the cells: 1000 x 1000 takes about 3 s,
+// and this many cells about four times that.
+constexpr int64_t kMaxCells = int64_t{1} << 21;
 
 }  // namespace
 

@@ -157,6 +157,20 @@ TEST_F(WindowTest, ACountOfExactlyFiveWarnsOnce) {
   EXPECT_EQ(window->Maze(), before);
 }
 
+TEST_F(WindowTest, ABoardTooLargeForAMazeIsRefusedAndKeepsTheMaze) {
+  Open();
+  Choose("N01");  // 10-pixel tiles
+  const quarn* before = window->Maze();
+  const Codes codes = CodesOf(Maze());
+  boxes.clear();
+  window->Board->SetBounds(0, 0, 14500, 14500);  // 1450 x 1450 cells
+  Choose("N01");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "ウィンドウが大きすぎて迷路を作れません。");
+  EXPECT_EQ(window->Maze(), before);
+  EXPECT_EQ(CodesOf(Maze()), codes);
+}
+
 TEST_F(WindowTest, AnswerWaitsForTheSlowBuild) {
   Open();
   Choose("S1");
