@@ -41,22 +41,22 @@ void Box(Tile& tile, int open, const Glyph& letter, int x, int y) {
 
 }  // namespace
 
-void DrawBlackTile(Tile& tile, const TileSpec& spec) {
-  switch (spec.kind) {
+void DrawBlackTile(Tile& tile, const TileLook& look) {
+  switch (look.kind) {
     case TileKind::Ground:
     case TileKind::Unvisited:
       return;
     case TileKind::Passage:
-      return Corridor(tile, spec.open, spec.route);
+      return Corridor(tile, look.open, look.route);
     case TileKind::Crossing: {
-      const int upper = spec.upDownOnTop ? kAlong : kAcross;
+      const int upper = look.upDownOnTop ? kAlong : kAcross;
       const int lower = kAcross + kAlong - upper;
-      Corridor(tile, lower, spec.route & lower);
-      return Corridor(tile, upper, spec.route & upper);
+      Corridor(tile, lower, look.route & lower);
+      return Corridor(tile, upper, look.route & upper);
     }
     case TileKind::Start:
-      return Box(tile, spec.open, kana::kSu6, 2, 2);
+      return Box(tile, look.open, kana::kSu6, 2, 2);
     case TileKind::Goal:
-      return Box(tile, spec.open, kana::kGo7, 1, 2);
+      return Box(tile, look.open, kana::kGo7, 1, 2);
   }
 }

@@ -81,14 +81,14 @@ void Passage(Tile& tile, int open, int route) {
 
 // The upper walk passes over; the lower one comes out from under the upper walk's side face
 // through an arch outlined in very dark red.
-void Crossing(Tile& tile, const TileSpec& spec) {
-  const int upper = spec.upDownOnTop ? kAlong : kAcross;
+void Crossing(Tile& tile, const TileLook& look) {
+  const int upper = look.upDownOnTop ? kAlong : kAcross;
   const int lower = kAcross + kAlong - upper;
   const Mask lowerTop = TopFace(lower);
   Walk(tile, lowerTop);
-  tile.Paint(RouteLine(spec.route & lower), kYellow);
+  tile.Paint(RouteLine(look.route & lower), kYellow);
   Walk(tile, TopFace(upper));
-  tile.Paint(RouteLine(spec.route & upper), kYellow);
+  tile.Paint(RouteLine(look.route & upper), kYellow);
   // The arch opens the side face over the lower walk's top face.
   Mask arch(kN, 0);
   if (upper == kAlong) {
@@ -99,7 +99,7 @@ void Crossing(Tile& tile, const TileSpec& spec) {
   Mask opening = arch;
   opening.Keep(lowerTop);
   tile.PaintChecker(opening, kPink, kLightGrey);
-  Mask lowerLine = RouteLine(spec.route & lower);
+  Mask lowerLine = RouteLine(look.route & lower);
   tile.Paint(lowerLine.Keep(opening), kYellow);
   Mask rim = arch.Grown(1);
   rim.Remove(arch);
@@ -120,31 +120,31 @@ void Flag(Tile& tile, int poleX, int top, int bottom, uint8_t pennant) {
 
 // A square platform with a flag, joined by a walk to each open side; the route runs from the
 // pole to the routed side.
-void Start(Tile& tile, const TileSpec& spec) {
+void Start(Tile& tile, const TileLook& look) {
   Mask top(kN, kMargin);
   top.Rect(4, 4, 20, 20);
-  AddArms(top, spec.open, kLo, kHi, 10);
+  AddArms(top, look.open, kLo, kHi, 10);
   Walk(tile, top);
-  tile.Paint(RouteLine(spec.route), kYellow);
+  tile.Paint(RouteLine(look.route), kYellow);
   Flag(tile, 12, 3, 13, kYellow);
 }
 
 // A pennant on the lawn; the walks from the open sides slope down toward its pole.
-void Goal(Tile& tile, const TileSpec& spec) {
+void Goal(Tile& tile, const TileLook& look) {
   Mask top(kN, kMargin);
   top.Where([&](int x, int y) {
     const bool fromLeft =
-        (spec.open & kLeft) && x <= 14 && y <= kHi && y >= kLo + std::max(0, x - 6);
-    const bool fromUp = (spec.open & kUp) && y <= 14 && x <= kHi && x >= kLo + std::max(0, y - 6);
+        (look.open & kLeft) && x <= 14 && y <= kHi && y >= kLo + std::max(0, x - 6);
+    const bool fromUp = (look.open & kUp) && y <= 14 && x <= kHi && x >= kLo + std::max(0, y - 6);
     return fromLeft || fromUp;
   });
   Walk(tile, top);
   Mask line(kN, 0);
   line.Where([&](int x, int y) {
-    const bool left = (spec.route & kLeft) && x <= 13 &&
+    const bool left = (look.route & kLeft) && x <= 13 &&
                       y - (kLo + std::max(0, x - 6) + kHi) / 2 >= 0 &&
                       y - (kLo + std::max(0, x - 6) + kHi) / 2 <= 1;
-    const bool up = (spec.route & kUp) && y <= 13 &&
+    const bool up = (look.route & kUp) && y <= 13 &&
                     x - (kLo + std::max(0, y - 6) + kHi) / 2 >= 0 &&
                     x - (kLo + std::max(0, y - 6) + kHi) / 2 <= 1;
     return left || up;
@@ -163,19 +163,19 @@ void Tree(Tile& tile) {
 
 }  // namespace
 
-void DrawCastleTile(Tile& tile, const TileSpec& spec) {
-  switch (spec.kind) {
+void DrawCastleTile(Tile& tile, const TileLook& look) {
+  switch (look.kind) {
     case TileKind::Ground:
       return;
     case TileKind::Unvisited:
       return Tree(tile);
     case TileKind::Passage:
-      return Passage(tile, spec.open, spec.route);
+      return Passage(tile, look.open, look.route);
     case TileKind::Crossing:
-      return Crossing(tile, spec);
+      return Crossing(tile, look);
     case TileKind::Start:
-      return Start(tile, spec);
+      return Start(tile, look);
     case TileKind::Goal:
-      return Goal(tile, spec);
+      return Goal(tile, look);
   }
 }

@@ -42,9 +42,9 @@ void Path(Tile& tile, int open, int route) {
 
 // A box framed in black 2 pixels inside the edge; the path runs through the frame on each open
 // side, and one stone inside the box marks the route's side.
-void Box(Tile& tile, const TileSpec& spec) {
+void Box(Tile& tile, const TileLook& look) {
   Mask arms(kN, kMargin);
-  AddArms(arms, spec.open, kLo, kHi, 4);
+  AddArms(arms, look.open, kLo, kHi, 4);
   tile.Paint(arms.Grown(2), kBlack);
   Mask frame(kN, 0);
   frame.Rect(2, 2, kN - 3, kN - 3);
@@ -53,7 +53,7 @@ void Box(Tile& tile, const TileSpec& spec) {
   tile.Paint(inside.Rect(4, 4, kN - 5, kN - 5), kPath);
   tile.Paint(arms, kPath);
   for (int side : kAllSides) {
-    if (!(spec.route & side)) continue;
+    if (!(look.route & side)) continue;
     Mask stone(kN, 0);
     if (side == kRight) stone.Rect(30, 17, 35, 22);
     if (side == kDown) stone.Rect(17, 30, 22, 35);
@@ -62,7 +62,7 @@ void Box(Tile& tile, const TileSpec& spec) {
     tile.Paint(stone, kStone);
   }
   using namespace kana;
-  if (spec.kind == TileKind::Start) {
+  if (look.kind == TileKind::Start) {
     StampWord(tile, {{&kSu11, 0, 0}, {&kTa11, 12, 0}, {&kChoon11, 0, 12}, {&kTo11, 12, 12}}, 6, 6,
               kRed);
   } else {
@@ -78,23 +78,23 @@ void Box(Tile& tile, const TileSpec& spec) {
 
 }  // namespace
 
-void DrawGreenTile(Tile& tile, const TileSpec& spec) {
-  switch (spec.kind) {
+void DrawGreenTile(Tile& tile, const TileLook& look) {
+  switch (look.kind) {
     case TileKind::Ground:
     case TileKind::Unvisited:
       return;
     case TileKind::Passage:
-      return Path(tile, spec.open, spec.route);
+      return Path(tile, look.open, look.route);
     case TileKind::Crossing: {
       // The lower path shows only where it sticks out beyond the upper one.
-      const int upper = spec.upDownOnTop ? kAlong : kAcross;
+      const int upper = look.upDownOnTop ? kAlong : kAcross;
       const int lower = kAcross + kAlong - upper;
-      Path(tile, lower, spec.route & lower);
-      Path(tile, upper, spec.route & upper);
+      Path(tile, lower, look.route & lower);
+      Path(tile, upper, look.route & upper);
       return;
     }
     case TileKind::Start:
     case TileKind::Goal:
-      return Box(tile, spec);
+      return Box(tile, look);
   }
 }

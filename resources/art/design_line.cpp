@@ -97,36 +97,36 @@ void DrawOver(Tile& tile, const Mask& under, uint8_t underColour, const Mask& ov
   tile.Paint(over, overColour);
 }
 
-void Crossing(Tile& tile, const TileSpec& spec) {
-  const int hopping = spec.upDownOnTop ? kAlong : kAcross;
+void Crossing(Tile& tile, const TileLook& look) {
+  const int hopping = look.upDownOnTop ? kAlong : kAcross;
   const int straight = kAcross + kAlong - hopping;
   const Mask hop = Hop(hopping);
   const Mask line = Arms(straight);
-  const uint8_t hopColour = LineColour(spec.route & hopping);
-  const uint8_t lineColour = LineColour(spec.route & straight);
+  const uint8_t hopColour = LineColour(look.route & hopping);
+  const uint8_t lineColour = LineColour(look.route & straight);
   // The hop lies over the straight line, except that a marked straight line under an unmarked
   // hop of the second look is drawn across it.
-  if (!spec.upDownOnTop && spec.route == kAlong)
+  if (!look.upDownOnTop && look.route == kAlong)
     return DrawOver(tile, hop, hopColour, line, lineColour);
   DrawOver(tile, line, lineColour, hop, hopColour);
 }
 
 // An olive square with a white margin; a stub of line from it to each open side.
-void Box(Tile& tile, const TileSpec& spec, const Glyph& letter, uint8_t letterColour) {
+void Box(Tile& tile, const TileLook& look, const Glyph& letter, uint8_t letterColour) {
   Mask square(kN, 0);
   tile.Paint(square.Rect(1, 1, kN - 2, kN - 2), kOlive);
   for (int side : kAllSides) {
-    if (!(spec.open & side)) continue;
+    if (!(look.open & side)) continue;
     Mask stub(kN, 0);
-    tile.Paint(AddArm(stub, side, 6, 8, 1), LineColour(spec.route & side));
+    tile.Paint(AddArm(stub, side, 6, 8, 1), LineColour(look.route & side));
   }
   Stamp(tile, letter, (kN - letter.Width()) / 2, (kN - letter.Height()) / 2, letterColour);
 }
 
 }  // namespace
 
-void DrawLineTile(Tile& tile, const TileSpec& spec) {
-  switch (spec.kind) {
+void DrawLineTile(Tile& tile, const TileLook& look) {
+  switch (look.kind) {
     case TileKind::Ground:
       return;
     case TileKind::Unvisited: {
@@ -134,12 +134,12 @@ void DrawLineTile(Tile& tile, const TileSpec& spec) {
       return tile.Paint(square.Rect(4, 4, 10, 10), kOlive);
     }
     case TileKind::Passage:
-      return Passage(tile, spec.open, spec.route);
+      return Passage(tile, look.open, look.route);
     case TileKind::Crossing:
-      return Crossing(tile, spec);
+      return Crossing(tile, look);
     case TileKind::Start:
-      return Box(tile, spec, kana::kSu8, kRed);
+      return Box(tile, look, kana::kSu8, kRed);
     case TileKind::Goal:
-      return Box(tile, spec, kana::kGo9, spec.route != 0 ? kDarkRed : kGreen);
+      return Box(tile, look, kana::kGo9, look.route != 0 ? kDarkRed : kGreen);
   }
 }

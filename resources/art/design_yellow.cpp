@@ -77,27 +77,27 @@ void Passage(Tile& tile, int open, int route) {
   PaintFloor(tile, floor, marked);
 }
 
-void Crossing(Tile& tile, const TileSpec& spec) {
-  const int upper = spec.upDownOnTop ? kAlong : kAcross;
+void Crossing(Tile& tile, const TileLook& look) {
+  const int upper = look.upDownOnTop ? kAlong : kAcross;
   const int lower = kAcross + kAlong - upper;
   for (int passage : {lower, upper}) {
     Mask all(kN, kMargin);
     all.Rect(all.Lo(), all.Lo(), all.Hi(), all.Hi());
-    PaintFloor(tile, Floor(passage), (spec.route & passage) ? all : all.Empty());
+    PaintFloor(tile, Floor(passage), (look.route & passage) ? all : all.Empty());
   }
 }
 
 // A frame one pixel inside the edge; the corridor runs through it on each open side.
-void Box(Tile& tile, const TileSpec& spec) {
+void Box(Tile& tile, const TileLook& look) {
   Mask inside(kN, kMargin);
   inside.Rect(2, 2, kN - 3, kN - 3);
   Mask floor = inside;
-  AddArms(floor, spec.open, kLo, kHi, 3);
+  AddArms(floor, look.open, kLo, kHi, 3);
   Mask marked = inside;
-  if (spec.route == 0) marked = marked.Empty();
-  AddArms(marked, spec.route, kLo, kHi, 3);
+  if (look.route == 0) marked = marked.Empty();
+  AddArms(marked, look.route, kLo, kHi, 3);
   PaintFloor(tile, floor, marked);
-  if (spec.kind == TileKind::Start) {
+  if (look.kind == TileKind::Start) {
     using namespace kana;
     StampWord(tile, {{&kSu7, 0, 0}, {&kTa7, 8, 0}, {&kChoon7, 0, 8}, {&kTo7, 8, 8}}, 2, 2, kGreen);
   } else {
@@ -108,8 +108,8 @@ void Box(Tile& tile, const TileSpec& spec) {
 
 }  // namespace
 
-void DrawYellowTile(Tile& tile, const TileSpec& spec) {
-  switch (spec.kind) {
+void DrawYellowTile(Tile& tile, const TileLook& look) {
+  switch (look.kind) {
     case TileKind::Ground:
       return;
     case TileKind::Unvisited: {
@@ -119,11 +119,11 @@ void DrawYellowTile(Tile& tile, const TileSpec& spec) {
       return tile.Paint(disc.Outline(), kBlack);
     }
     case TileKind::Passage:
-      return Passage(tile, spec.open, spec.route);
+      return Passage(tile, look.open, look.route);
     case TileKind::Crossing:
-      return Crossing(tile, spec);
+      return Crossing(tile, look);
     case TileKind::Start:
     case TileKind::Goal:
-      return Box(tile, spec);
+      return Box(tile, look);
   }
 }

@@ -15,14 +15,14 @@ struct Design {
   int bitsPerPixel;
   std::vector<uint32_t> palette;  // in stored order, unused entries included
   uint8_t ground;                 // index every tile starts from
-  void (*drawTile)(Tile& tile, const TileSpec& spec);
+  void (*drawTile)(Tile& tile, const TileLook& look);
 };
 
-void DrawBlackTile(Tile& tile, const TileSpec& spec);
-void DrawLineTile(Tile& tile, const TileSpec& spec);
-void DrawYellowTile(Tile& tile, const TileSpec& spec);
-void DrawCastleTile(Tile& tile, const TileSpec& spec);
-void DrawGreenTile(Tile& tile, const TileSpec& spec);
+void DrawBlackTile(Tile& tile, const TileLook& look);
+void DrawLineTile(Tile& tile, const TileLook& look);
+void DrawYellowTile(Tile& tile, const TileLook& look);
+void DrawCastleTile(Tile& tile, const TileLook& look);
+void DrawGreenTile(Tile& tile, const TileLook& look);
 
 // BLACKMAP, LINEMAP, YELLOMAP, CASLEMAP and GREENMAP, by growing tile size.
 const std::vector<Design>& BuiltInDesigns();

@@ -45,7 +45,7 @@ IndexedPicture DrawSheet(const Design& design) {
                       design.ground);
   for (int code = kFirstCode; code <= kLastCode; ++code) {
     Tile tile(n, design.ground);
-    design.drawTile(tile, SpecOf(code));
+    design.drawTile(tile, LookOf(code));
     const int left = (code - 1) / 10 * n;
     const int top = (code - 1) % 10 * n;
     for (int y = 0; y < n; ++y) {

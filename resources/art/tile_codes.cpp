@@ -4,18 +4,18 @@
 
 namespace {
 
-TileSpec Passage(int open, int route = 0) { return {TileKind::Passage, open, route, false}; }
-TileSpec Crossing(bool upDownOnTop, int route = 0) {
+TileLook Passage(int open, int route = 0) { return {TileKind::Passage, open, route, false}; }
+TileLook Crossing(bool upDownOnTop, int route = 0) {
   return {TileKind::Crossing, kAcross | kAlong, route, upDownOnTop};
 }
-TileSpec Start(int open, int route = 0) { return {TileKind::Start, open, route, false}; }
-TileSpec Goal(int open, int route = 0) { return {TileKind::Goal, open, route, false}; }
+TileLook Start(int open, int route = 0) { return {TileKind::Start, open, route, false}; }
+TileLook Goal(int open, int route = 0) { return {TileKind::Goal, open, route, false}; }
 
 constexpr int L = kLeft, R = kRight, U = kUp, D = kDown;
 
 }  // namespace
 
-TileSpec SpecOf(int code) {
+TileLook LookOf(int code) {
   // One line a code: the table reads like the list of tiles.
   // clang-format off
   switch (code) {

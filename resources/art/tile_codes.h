@@ -10,7 +10,7 @@ enum class TileKind {
   Goal,
 };
 
-struct TileSpec {
+struct TileLook {
   TileKind kind = TileKind::Ground;
   int open = 0;              // opening bits toward neighbouring cells
   int route = 0;             // sides the route mark runs to; for a crossing the marked passage(s)
@@ -21,4 +21,4 @@ constexpr int kFirstCode = 1;
 constexpr int kLastCode = 60;
 
 // The tile of cell code 1..60.
-TileSpec SpecOf(int code);
+TileLook LookOf(int code);

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Bitmap, PaletteFiles, ::testing::ValuesIn(kPaletteCases
 // Variants of the file format: row order, direct colour, masks and the old core header.
 struct VariantCase {
   const char* name;
-  std::function<BmpSpec()> spec;
+  std::function<BmpLayout()> layout;
   TPixelFormat format;
   std::vector<uint32_t> pixels;  // 3 x 2, rows from the top
 };
@@ -143,7 +143,7 @@ uint16_t Pack565(int r, int g, int b) { return static_cast<uint16_t>(r << 11 | g
 const std::vector<VariantCase> kVariantCases = {
     {"eight_bit_top_down",
      [] {
-       BmpSpec s;
+       BmpLayout s;
        s.width = 3;
        s.height = -2;
        s.bitCount = 8;
@@ -155,7 +155,7 @@ const std::vector<VariantCase> kVariantCases = {
      pf8bit, kFourPixels},
     {"four_bit_core_header",
      [] {
-       BmpSpec s;
+       BmpLayout s;
        s.infoSize = 12;
        s.width = 3;
        s.height = 2;
@@ -167,7 +167,7 @@ const std::vector<VariantCase> kVariantCases = {
      pf4bit, kFourPixels},
     {"four_bit_v5_header",
      [] {
-       BmpSpec s;
+       BmpLayout s;
        s.infoSize = 124;
        s.width = 3;
        s.height = 2;
@@ -180,7 +180,7 @@ const std::vector<VariantCase> kVariantCases = {
      pf4bit, kFourPixels},
     {"rgb24_bottom_up",
      [] {
-       BmpSpec s;
+       BmpLayout s;
        s.width = 3;
        s.height = 2;
        s.bitCount = 24;
@@ -190,7 +190,7 @@ const std::vector<VariantCase> kVariantCases = {
      pf24bit, kRgbPixels},
     {"rgb24_top_down",
      [] {
-       BmpSpec s;
+       BmpLayout s;
        s.width = 3;
        s.height = -2;
        s.bitCount = 24;
@@ -200,7 +200,7 @@ const std::vector<VariantCase> kVariantCases = {
      pf24bit, kRgbPixels},
     {"rgb32",
      [] {
-       BmpSpec s;
+       BmpLayout s;
        s.width = 3;
        s.height = 2;
        s.bitCount = 32;
@@ -210,7 +210,7 @@ const std::vector<VariantCase> kVariantCases = {
      pf32bit, kRgbPixels},
     {"rgb32_v5_alpha_masks_ignore_alpha",
      [] {
-       BmpSpec s;
+       BmpLayout s;
        s.infoSize = 124;
        s.width = 3;
        s.height = 2;
@@ -225,7 +225,7 @@ const std::vector<VariantCase> kVariantCases = {
      pf32bit, kRgbPixels},
     {"rgb555",
      [] {
-       BmpSpec s;
+       BmpLayout s;
        s.width = 3;
        s.height = 1;
        s.bitCount = 16;
@@ -236,7 +236,7 @@ const std::vector<VariantCase> kVariantCases = {
      {0x081018, 0x000000, 0x180008}},
     {"rgb565_bitfields",
      [] {
-       BmpSpec s;
+       BmpLayout s;
        s.width = 3;
        s.height = 1;
        s.bitCount = 16;
@@ -256,7 +256,7 @@ class FileVariants : public ::testing::TestWithParam<VariantCase> {};
 TEST_P(FileVariants, Load) {
   const VariantCase& c = GetParam();
   TBitmap bitmap;
-  Load(bitmap, BuildBmp(c.spec()));
+  Load(bitmap, BuildBmp(c.layout()));
   EXPECT_EQ(bitmap.PixelFormat(), c.format);
   EXPECT_EQ(bitmap.Width(), 3);
   EXPECT_EQ(bitmap.Height(), static_cast<int>(c.pixels.size() / 3));
@@ -271,7 +271,7 @@ TEST(BitmapRle, Rle8AndRle4Decode) {
   const std::vector<uint32_t> expected = {kFour[0], kFour[0], kFour[3], kFour[3],  // top
                                           kFour[3], kFour[1], kFour[2], kFour[0],
                                           kFour[1], kFour[1], kFour[2], kFour[2]};  // bottom
-  BmpSpec rle8;
+  BmpLayout rle8;
   rle8.width = 4;
   rle8.height = 3;
   rle8.bitCount = 8;
@@ -281,19 +281,19 @@ TEST(BitmapRle, Rle8AndRle4Decode) {
   rle8.pixels = {2, 1, 2, 2, 0, 0,              // bottom row: runs
                  0, 3, 3, 1, 2, 0, 1, 0, 0, 0,  // absolute 3 (padded), a run of 1, end of line
                  0, 2, 2, 0, 2, 3, 0, 1};       // delta (2, 0), run, end of bitmap
-  BmpSpec rle4 = rle8;
+  BmpLayout rle4 = rle8;
   rle4.bitCount = 4;
   rle4.compression = 2;
   rle4.colorsUsed = 4;
   rle4.pixels = {2, 0x11, 2,    0x22, 0, 0,           //
                  0, 3,    0x31, 0x20, 1, 0x00, 0, 0,  //
                  0, 2,    2,    0,    2, 0x33, 0, 1};
-  for (const BmpSpec& spec : {rle8, rle4}) {
+  for (const BmpLayout& layout : {rle8, rle4}) {
     TBitmap bitmap;
-    Load(bitmap, BuildBmp(spec));
-    EXPECT_EQ(bitmap.PixelFormat(), spec.bitCount == 8 ? pf8bit : pf4bit);
+    Load(bitmap, BuildBmp(layout));
+    EXPECT_EQ(bitmap.PixelFormat(), layout.bitCount == 8 ? pf8bit : pf4bit);
     EXPECT_EQ(bitmap.Palette(), kFour);
-    EXPECT_EQ(PixelsOf(bitmap.ToImage()), expected) << "RLE" << spec.bitCount;
+    EXPECT_EQ(PixelsOf(bitmap.ToImage()), expected) << "RLE" << layout.bitCount;
   }
 }
 
@@ -306,8 +306,8 @@ struct BrokenCase {
 };
 
 // A valid 4-bit file of 4 x 2 pixels with a full colour table, to damage.
-BmpSpec Good4() {
-  BmpSpec s;
+BmpLayout Good4() {
+  BmpLayout s;
   s.width = 4;
   s.height = 2;
   s.bitCount = 4;
@@ -316,14 +316,14 @@ BmpSpec Good4() {
   return s;
 }
 
-std::vector<uint8_t> With(const std::function<void(BmpSpec&)>& change) {
-  BmpSpec s = Good4();
+std::vector<uint8_t> With(const std::function<void(BmpLayout&)>& change) {
+  BmpLayout s = Good4();
   change(s);
   return BuildBmp(s);
 }
 
-BmpSpec Rle8(std::vector<uint8_t> data) {
-  BmpSpec s;
+BmpLayout Rle8(std::vector<uint8_t> data) {
+  BmpLayout s;
   s.width = 4;
   s.height = 2;
   s.bitCount = 8;
@@ -356,33 +356,35 @@ const std::vector<BrokenCase> kBrokenCases = {
      },
      "ヘッダーが途中で切れています。"},
     {"file_shorter_than_its_header_says",
-     [] { return With([](BmpSpec& s) { s.fileSize = 4000; }); }, "ファイルが途中で切れています"},
-    {"unknown_info_header_size", [] { return With([](BmpSpec& s) { s.infoSize = 64; }); },
+     [] { return With([](BmpLayout& s) { s.fileSize = 4000; }); }, "ファイルが途中で切れています"},
+    {"unknown_info_header_size", [] { return With([](BmpLayout& s) { s.infoSize = 64; }); },
      "情報ヘッダーの大きさ 64 バイト"},
-    {"two_planes", [] { return With([](BmpSpec& s) { s.planes = 2; }); }, "プレーン数"},
-    {"bit_depth_0", [] { return With([](BmpSpec& s) { s.bitCount = 0; }); }, "ビット数 0 は不正"},
-    {"bit_depth_3", [] { return With([](BmpSpec& s) { s.bitCount = 3; }); }, "ビット数 3 は不正"},
-    {"bit_depth_64", [] { return With([](BmpSpec& s) { s.bitCount = 64; }); },
+    {"two_planes", [] { return With([](BmpLayout& s) { s.planes = 2; }); }, "プレーン数"},
+    {"bit_depth_0", [] { return With([](BmpLayout& s) { s.bitCount = 0; }); }, "ビット数 0 は不正"},
+    {"bit_depth_3", [] { return With([](BmpLayout& s) { s.bitCount = 3; }); }, "ビット数 3 は不正"},
+    {"bit_depth_64", [] { return With([](BmpLayout& s) { s.bitCount = 64; }); },
      "ビット数 64 は不正"},
-    {"zero_width", [] { return With([](BmpSpec& s) { s.width = 0; }); }, "幅が不正です (0)"},
-    {"negative_width", [] { return With([](BmpSpec& s) { s.width = -4; }); }, "幅が不正です (-4)"},
-    {"zero_height", [] { return With([](BmpSpec& s) { s.height = 0; }); }, "高さが 0 です"},
-    {"huge", [] { return With([](BmpSpec& s) { s.width = s.height = 100000; }); },
+    {"zero_width", [] { return With([](BmpLayout& s) { s.width = 0; }); }, "幅が不正です (0)"},
+    {"negative_width", [] { return With([](BmpLayout& s) { s.width = -4; }); },
+     "幅が不正です (-4)"},
+    {"zero_height", [] { return With([](BmpLayout& s) { s.height = 0; }); }, "高さが 0 です"},
+    {"huge", [] { return With([](BmpLayout& s) { s.width = s.height = 100000; }); },
      "大きすぎます (100000×100000"},
     {"just_over_the_limit",
      [] {
-       return With([](BmpSpec& s) {
+       return With([](BmpLayout& s) {
          s.width = 8193;
          s.height = -4096;
        });
      },
      "大きすぎます (8193×4096"},
-    {"jpeg_compression", [] { return With([](BmpSpec& s) { s.compression = 4; }); }, "圧縮形式 4"},
-    {"rle8_on_4_bits", [] { return With([](BmpSpec& s) { s.compression = 1; }); },
+    {"jpeg_compression", [] { return With([](BmpLayout& s) { s.compression = 4; }); },
+     "圧縮形式 4"},
+    {"rle8_on_4_bits", [] { return With([](BmpLayout& s) { s.compression = 1; }); },
      "RLE8 はビット数 4"},
     {"bitfields_on_24_bits",
      [] {
-       BmpSpec s;
+       BmpLayout s;
        s.width = 1;
        s.height = 1;
        s.bitCount = 24;
@@ -394,7 +396,7 @@ const std::vector<BrokenCase> kBrokenCases = {
      "ビットマスク形式はビット数 24"},
     {"overlapping_masks",
      [] {
-       BmpSpec s;
+       BmpLayout s;
        s.width = 1;
        s.height = 1;
        s.bitCount = 16;
@@ -406,7 +408,7 @@ const std::vector<BrokenCase> kBrokenCases = {
      "ビットマスクが不正"},
     {"gapped_mask",
      [] {
-       BmpSpec s;
+       BmpLayout s;
        s.width = 1;
        s.height = 1;
        s.bitCount = 32;
@@ -418,7 +420,7 @@ const std::vector<BrokenCase> kBrokenCases = {
      "ビットマスクが不正"},
     {"zero_mask",
      [] {
-       BmpSpec s;
+       BmpLayout s;
        s.width = 1;
        s.height = 1;
        s.bitCount = 16;
@@ -430,7 +432,7 @@ const std::vector<BrokenCase> kBrokenCases = {
      "ビットマスクが不正"},
     {"masks_cut_off",
      [] {
-       BmpSpec s;
+       BmpLayout s;
        s.width = 1;
        s.height = 1;
        s.bitCount = 16;
@@ -440,7 +442,7 @@ const std::vector<BrokenCase> kBrokenCases = {
        return BuildBmp(s);
      },
      "ビットマスクが途中で切れています"},
-    {"palette_too_long", [] { return With([](BmpSpec& s) { s.colorsUsed = 17; }); },
+    {"palette_too_long", [] { return With([](BmpLayout& s) { s.colorsUsed = 17; }); },
      "色表の色数 17 が 4 ビットの上限 16"},
     {"palette_past_end_of_file",
      [] {
@@ -451,11 +453,11 @@ const std::vector<BrokenCase> kBrokenCases = {
      },
      "色表がファイルの終わりを越えています"},
     {"palette_overlaps_pixel_data",
-     [] { return With([](BmpSpec& s) { s.dataOffset = 14 + 40 + 10 * 4; }); },
+     [] { return With([](BmpLayout& s) { s.dataOffset = 14 + 40 + 10 * 4; }); },
      "色表 (16 色) が画素データの位置 94 に重なっています"},
     {"data_offset_inside_header",
      [] {
-       BmpSpec s;
+       BmpLayout s;
        s.width = 1;
        s.height = 1;
        s.bitCount = 24;
@@ -466,7 +468,7 @@ const std::vector<BrokenCase> kBrokenCases = {
      "画素データの位置 20 がヘッダーに重なっています"},
     {"data_offset_past_end",
      [] {
-       auto b = With([](BmpSpec& s) {
+       auto b = With([](BmpLayout& s) {
          s.pixels.clear();
          s.dataOffset = 5000;
          s.fileSize = 0;
@@ -485,7 +487,7 @@ const std::vector<BrokenCase> kBrokenCases = {
      "画素データが途中で切れています (必要 8 バイト、残り 7 バイト)"},
     {"truncated_direct_colour",
      [] {
-       BmpSpec s;
+       BmpLayout s;
        s.width = 2;
        s.height = 2;
        s.bitCount = 24;
@@ -496,7 +498,7 @@ const std::vector<BrokenCase> kBrokenCases = {
      "画素データが途中で切れています (必要 16 バイト、残り 12 バイト)"},
     {"index_past_15_entries",
      [] {
-       return With([](BmpSpec& s) {
+       return With([](BmpLayout& s) {
          s.colorsUsed = 15;
          s.palette.resize(15);
          s.pixels = PackIndices({{0, 1, 2, 3}, {4, 15, 6, 7}}, 4);
@@ -505,7 +507,7 @@ const std::vector<BrokenCase> kBrokenCases = {
      "画素 (1, 1) の色番号 15 が色表の 15 色を越えています"},
     {"mono_index_past_one_entry",
      [] {
-       BmpSpec s;
+       BmpLayout s;
        s.width = 3;
        s.height = 1;
        s.bitCount = 1;
@@ -517,7 +519,7 @@ const std::vector<BrokenCase> kBrokenCases = {
      "画素 (2, 0) の色番号 1 が色表の 1 色"},
     {"eight_bit_index_past_3_entries",
      [] {
-       BmpSpec s;
+       BmpLayout s;
        s.width = 2;
        s.height = 2;
        s.bitCount = 8;
@@ -529,7 +531,7 @@ const std::vector<BrokenCase> kBrokenCases = {
      "画素 (0, 1) の色番号 200"},
     {"rle_top_down",
      [] {
-       BmpSpec s = Rle8({0, 1});
+       BmpLayout s = Rle8({0, 1});
        s.height = -2;
        return BuildBmp(s);
      },
@@ -571,7 +573,7 @@ const std::vector<BrokenCase> kBrokenCases = {
      "RLE 圧縮データが途中で切れています"},
     {"rle_size_past_end_of_file",
      [] {
-       BmpSpec s = Rle8({4, 1, 0, 1});
+       BmpLayout s = Rle8({4, 1, 0, 1});
        s.imageSize = 100;
        return BuildBmp(s);
      },
@@ -611,7 +613,7 @@ INSTANTIATE_TEST_SUITE_P(Bitmap, BrokenFiles, ::testing::ValuesIn(kBrokenCases),
 
 // The loader's size limit and Qt's own allocation limit for direct-colour pictures agree.
 TEST(BitmapLoad, TheLargestPictureLoads) {
-  BmpSpec s;
+  BmpLayout s;
   s.width = 8192;
   s.height = -4096;
   s.bitCount = 24;
@@ -628,7 +630,7 @@ TEST(BitmapLoad, TheLargestPictureLoads) {
 
 TEST(BitmapLoad, DamageIsNamedUnderOneHeading) {
   TBitmap bitmap;
-  EXPECT_THAT(MessageOf([&] { Load(bitmap, With([](BmpSpec& s) { s.planes = 3; })); }),
+  EXPECT_THAT(MessageOf([&] { Load(bitmap, With([](BmpLayout& s) { s.planes = 3; })); }),
               ::testing::StartsWith(kBroken));
 }
 

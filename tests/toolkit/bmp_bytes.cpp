@@ -20,7 +20,7 @@ void Pad(std::vector<uint8_t>& row) {
 
 }  // namespace
 
-std::vector<uint8_t> BuildBmp(const BmpSpec& s) {
+std::vector<uint8_t> BuildBmp(const BmpLayout& s) {
   std::vector<uint8_t> info;
   Put(info, s.infoSize, 4);
   if (s.infoSize == 12) {

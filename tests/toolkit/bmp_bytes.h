@@ -7,7 +7,7 @@
 
 // Builds Windows bitmap files byte by byte, so that tests can make any header, colour table or
 // pixel data, damaged ones included, without binary fixtures.
-struct BmpSpec {
+struct BmpLayout {
   uint32_t infoSize = 40;  // 12, 40, 108 or 124 (or anything, to test refusals)
   int32_t width = 0;
   int32_t height = 0;
@@ -23,7 +23,7 @@ struct BmpSpec {
   std::optional<uint32_t> fileSize;    // default: the real size
 };
 
-std::vector<uint8_t> BuildBmp(const BmpSpec& spec);
+std::vector<uint8_t> BuildBmp(const BmpLayout& layout);
 
 // Packs palette indices (rows from the top) into padded rows of a file, bottom-up unless
 // topDown.

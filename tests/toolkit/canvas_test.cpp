@@ -61,12 +61,12 @@ void MakeUnique(TBitmap& bitmap, int width, int height) {
     for (int x = 0; x < width; ++x)
       rows[y].push_back(static_cast<uint32_t>(0x100000 + y * 256 + x));
   }
-  BmpSpec spec;
-  spec.width = width;
-  spec.height = height;
-  spec.bitCount = 32;
-  spec.pixels = PackDirect(rows, 32);
-  const std::vector<uint8_t> bytes = BuildBmp(spec);
+  BmpLayout layout;
+  layout.width = width;
+  layout.height = height;
+  layout.bitCount = 32;
+  layout.pixels = PackDirect(rows, 32);
+  const std::vector<uint8_t> bytes = BuildBmp(layout);
   bitmap.LoadFromMemory(bytes.data(), bytes.size());
 }
 
@@ -270,12 +270,12 @@ TEST(Canvas, CopiesFromASheetFollowItsChanges) {
        }},
       {"load",
        [&](TBitmap& s) {
-         BmpSpec spec;
-         spec.width = spec.height = 10;
-         spec.colorsUsed = 1;
-         spec.palette = {colours[3]};
-         spec.pixels.assign(120, 0);  // rows of 12 bytes
-         const std::vector<uint8_t> bytes = BuildBmp(spec);
+         BmpLayout layout;
+         layout.width = layout.height = 10;
+         layout.colorsUsed = 1;
+         layout.palette = {colours[3]};
+         layout.pixels.assign(120, 0);  // rows of 12 bytes
+         const std::vector<uint8_t> bytes = BuildBmp(layout);
          s.LoadFromMemory(bytes.data(), bytes.size());
        }},
   };
