@@ -56,7 +56,8 @@ enum Command {
 
 struct CommandInfo {
   const char* name;
-  int weight;  // out of 1000
+  int weight;                      // out of 1000
+  const char* menuItem = nullptr;  // the menu item that gives the command, if it is one
 };
 
 // The 8K size is rare: every command that follows it draws 7680 x 4300 pixels until the next
@@ -68,13 +69,13 @@ constexpr std::array<CommandInfo, kCommandCount> kCommands = {{
     {"minimise", 7},
     {"design", 100},
     {"sheet", 60},
-    {"new", 90},
-    {"slow", 80},
+    {"new", 90, "N1"},
+    {"slow", 80, "S1"},
     {"tick", 300},
     {"tick-burst", 30},
-    {"answer", 80},
-    {"copy", 40},
-    {"help", 20},
+    {"answer", 80, "A1"},
+    {"copy", 40, "C1"},
+    {"help", 20, "H1"},
 }};
 
 constexpr int kTotalWeight = [] {
@@ -315,14 +316,6 @@ TEST_F(SoakTest, TenThousandRandomCommands) {
         Choose("O1");
         break;
       }
-      case kNew:
-        Note(index, what.str());
-        Choose("N1");
-        break;
-      case kSlow:
-        Note(index, what.str());
-        Choose("S1");
-        break;
       case kTick:
       case kTickBurst: {
         const int count = command == kTick ? 1 : between(2, 60);
@@ -353,17 +346,13 @@ TEST_F(SoakTest, TenThousandRandomCommands) {
         Application->ProcessMessages();
         break;
       }
+      case kNew:
+      case kSlow:
       case kAnswer:
-        Note(index, what.str());
-        Choose("A1");
-        break;
       case kCopy:
-        Note(index, what.str());
-        Choose("C1");
-        break;
       case kHelp:
         Note(index, what.str());
-        Choose("H1");
+        Choose(kCommands[command].menuItem);
         break;
       case kCommandCount:
         break;
