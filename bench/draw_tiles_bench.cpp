@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/frame_memcpy.h"
-#include "toolkit/bmp_writer.h"
+#include "base/bmp_writer.h"
 #include "toolkit/graphics.h"
 
 namespace {

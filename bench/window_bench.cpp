@@ -11,7 +11,7 @@
 #include "bench/frame_memcpy.h"
 #include "model/random_source.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/exception.h"
+#include "base/exception.h"
 #include "toolkit/forms.h"
 #include "toolkit/menus.h"
 #include "ui/korvane.h"

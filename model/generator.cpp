@@ -7,7 +7,7 @@
 #include "model/internal_error.h"
 #include "model/quarn.h"
 #include "model/random_source.h"
-#include "toolkit/exception.h"
+#include "base/exception.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/exception.h"
+#include "base/exception.h"
 
 // The maze model's consistency checks raise this; no ordinary input reaches them.
 [[noreturn]] inline void ThrowInternalError() { throw Exception("バグです。"); }

@@ -4,7 +4,7 @@
 
 #include "model/internal_error.h"
 #include "model/random_source.h"
-#include "toolkit/exception.h"
+#include "base/exception.h"
 
 MyStack::~MyStack() {
   // Reverse the chain, then release from what was its last chunk to its first: the same order

@@ -3,8 +3,8 @@
 #include <new>
 
 #include "model/internal_error.h"
-#include "toolkit/exception.h"
-#include "toolkit/message_dlg.h"
+#include "base/exception.h"
+#include "base/message_dlg.h"
 
 // clang-format off
 const int32_t kOpenings[56] = {

@@ -2,7 +2,7 @@
 // for a 32 x 32 application icon. The toolkit's bitmap keeps the pixels and the 16-colour palette.
 #include <cstdio>
 
-#include "toolkit/exception.h"
+#include "base/exception.h"
 #include "toolkit/graphics.h"
 
 int main(int argc, char** argv) {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "toolkit/exception.h"
+#include "base/exception.h"
 #include "toolkit/forms.h"
 
 int main(int argc, char** argv) {

@@ -9,7 +9,7 @@
 #include <QByteArray>
 #include <QImageReader>
 
-#include "exception.h"
+#include "base/exception.h"
 
 // Qt's own BMP reader accepts damaged files: it pads or clamps truncated pixel data, RLE runs
 // that overrun the picture and palette indices past the colour table, and it turns 1-bit files

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "exception.h"
+#include "base/exception.h"
 #include "graphics.h"
 
 void TClipboard::Assign(const TBitmap* bitmap) {

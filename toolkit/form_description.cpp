@@ -13,7 +13,7 @@
 #include <set>
 #include <utility>
 
-#include "exception.h"
+#include "base/exception.h"
 
 namespace {
 

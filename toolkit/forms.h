@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "classes.h"
-#include "exception.h"
+#include "base/exception.h"
 
 class QApplication;
 class QWidget;

@@ -14,8 +14,8 @@
 #include <QPalette>
 
 #include "bmp_reader.h"
-#include "bmp_writer.h"
-#include "exception.h"
+#include "base/bmp_writer.h"
+#include "base/exception.h"
 
 namespace {
 

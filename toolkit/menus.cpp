@@ -6,7 +6,7 @@
 #include <QMenuBar>
 
 #include "dialogs.h"
-#include "exception.h"
+#include "base/exception.h"
 #include "forms.h"
 
 namespace {

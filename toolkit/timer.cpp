@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "exception.h"
+#include "base/exception.h"
 #include "forms.h"
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner), timer_(std::make_unique<QTimer>()) {

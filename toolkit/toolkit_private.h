@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "message_dlg.h"
+#include "base/message_dlg.h"
 
 class QWidget;
 

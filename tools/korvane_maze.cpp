@@ -8,7 +8,7 @@
 
 #include "model/quarn.h"
 #include "model/random_source.h"
-#include "toolkit/exception.h"
+#include "base/exception.h"
 #include "toolkit/graphics.h"
 #include "tools/maze_options.h"
 #include "ui/maze_picture.h"

@@ -1,6 +1,6 @@
 // The entry: the application with its title and main window, and the last guard for exceptions
 // raised outside the event loop's own handling. The exit code is always 0.
-#include "toolkit/exception.h"
+#include "base/exception.h"
 #include "toolkit/forms.h"
 #include "ui/korvane.h"
 

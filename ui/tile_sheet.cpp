@@ -1,6 +1,6 @@
 #include "ui/tile_sheet.h"
 
-#include "toolkit/exception.h"
+#include "base/exception.h"
 
 const char kTileSheetMessage[] =
     "迷路のデザインには１０×６のブロックからなるBmpファイルを指定する必要があります。";

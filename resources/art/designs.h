@@ -6,7 +6,7 @@
 
 #include "tile_codes.h"
 #include "tile_pixels.h"
-#include "toolkit/bmp_writer.h"
+#include "base/bmp_writer.h"
 
 // One built-in design: the sheet's format and how each tile is drawn.
 struct Design {

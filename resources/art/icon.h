@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "toolkit/bmp_writer.h"
+#include "base/bmp_writer.h"
 
 // MAINICON: the two characters of 迷路 as light-blue corridors on dark blue, 32 × 32 pixels in
 // 16 colours.

@@ -6,7 +6,7 @@
 
 #include "designs.h"
 #include "icon.h"
-#include "toolkit/exception.h"
+#include "base/exception.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "model/quarn.h"
-#include "toolkit/bmp_writer.h"
-#include "toolkit/exception.h"
+#include "base/bmp_writer.h"
+#include "base/exception.h"
 #include "toolkit/graphics.h"
 #include "ui/maze_picture.h"
 #include "ui/tile_sheet.h"

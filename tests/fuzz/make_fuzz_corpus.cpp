@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "model_commands.h"
-#include "toolkit/bmp_writer.h"
-#include "toolkit/exception.h"
+#include "base/bmp_writer.h"
+#include "base/exception.h"
 
 namespace {
 

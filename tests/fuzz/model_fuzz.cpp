@@ -22,8 +22,8 @@
 #include "model/quarn.h"
 #include "model/random_source.h"
 #include "model_commands.h"
-#include "toolkit/exception.h"
-#include "toolkit/message_dlg.h"
+#include "base/exception.h"
+#include "base/message_dlg.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "model/my_stack.h"
 #include "model/random_source.h"
-#include "toolkit/exception.h"
+#include "base/exception.h"
 
 namespace {
 

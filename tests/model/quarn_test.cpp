@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "model/quarn.h"
-#include "toolkit/exception.h"
-#include "toolkit/message_dlg.h"
+#include "base/exception.h"
+#include "base/message_dlg.h"
 
 namespace {
 

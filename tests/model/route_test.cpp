@@ -8,8 +8,8 @@
 #include "maze_checks.h"
 #include "model/quarn.h"
 #include "model/random_source.h"
-#include "toolkit/exception.h"
-#include "toolkit/message_dlg.h"
+#include "base/exception.h"
+#include "base/message_dlg.h"
 
 namespace {
 

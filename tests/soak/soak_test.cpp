@@ -27,7 +27,7 @@
 
 #include "model/random_source.h"
 #include "tests/ui/window_fixture.h"
-#include "toolkit/exception.h"
+#include "base/exception.h"
 #include "toolkit/graphics.h"
 #include "ui/tile_sheet.h"
 

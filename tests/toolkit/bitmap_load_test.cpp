@@ -12,9 +12,9 @@
 
 #include "bitmap_probe.h"
 #include "bmp_bytes.h"
-#include "toolkit/bmp_writer.h"
+#include "base/bmp_writer.h"
 #include "toolkit/clipboard.h"
-#include "toolkit/exception.h"
+#include "base/exception.h"
 #include "toolkit/graphics.h"
 
 using ::testing::HasSubstr;

@@ -14,8 +14,8 @@
 
 #include "bitmap_probe.h"
 #include "bmp_bytes.h"
-#include "toolkit/bmp_writer.h"
-#include "toolkit/exception.h"
+#include "base/bmp_writer.h"
+#include "base/exception.h"
 #include "toolkit/graphics.h"
 
 namespace {

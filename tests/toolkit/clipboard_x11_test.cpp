@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "bitmap_probe.h"
-#include "toolkit/bmp_writer.h"
+#include "base/bmp_writer.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/graphics.h"
 

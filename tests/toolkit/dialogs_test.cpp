@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "toolkit/message_dlg.h"
+#include "base/message_dlg.h"
 #include "window_test_support.h"
 
 namespace {

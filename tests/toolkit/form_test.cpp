@@ -5,7 +5,7 @@
 #include <QStatusBar>
 #include <QWidget>
 
-#include "toolkit/exception.h"
+#include "base/exception.h"
 #include "toolkit/form_description.h"
 #include "toolkit/menus.h"
 #include "toolkit/timer.h"

@@ -5,7 +5,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "toolkit/exception.h"
+#include "base/exception.h"
 #include "toolkit/timer.h"
 #include "window_test_support.h"
 

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "toolkit/exception.h"
+#include "base/exception.h"
 #include "toolkit/menus.h"
 #include "window_test_support.h"
 

@@ -2,7 +2,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "toolkit/exception.h"
+#include "base/exception.h"
 #include "toolkit/timer.h"
 #include "window_test_support.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/random_source.h"
-#include "toolkit/message_dlg.h"
+#include "base/message_dlg.h"
 #include "window_fixture.h"
 
 namespace {

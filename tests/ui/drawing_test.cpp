@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "model/random_source.h"
-#include "toolkit/exception.h"
+#include "base/exception.h"
 #include "toolkit/graphics.h"
 #include "ui/maze_picture.h"
 #include "ui/tile_sheet.h"

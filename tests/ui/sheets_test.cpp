@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "toolkit/bmp_writer.h"
-#include "toolkit/exception.h"
+#include "base/bmp_writer.h"
+#include "base/exception.h"
 #include "ui/tile_sheet.h"
 #include "window_fixture.h"
 

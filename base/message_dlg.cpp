@@ -1,4 +1,4 @@
-#include "message_dlg.h"
+#include "base/message_dlg.h"
 
 #include <cstdio>
 #include <utility>

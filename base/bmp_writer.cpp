@@ -1,8 +1,8 @@
-#include "bmp_writer.h"
+#include "base/bmp_writer.h"
 
 #include <fstream>
 
-#include "exception.h"
+#include "base/exception.h"
 
 namespace {
 
