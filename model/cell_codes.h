@@ -40,3 +40,8 @@ constexpr int32_t kThroughCrossing = 99;
 // The openings mask of each code from 0 to 55 (kThroughCrossing for crossings). Goal codes hold
 // 0: a walk that enters the goal finds no way on.
 extern const int32_t kOpenings[56];
+
+// Where the tile of a code (1 to 60) lies on a tile sheet: six columns of ten tiles, filled
+// column by column.
+constexpr int TileColumn(int code) { return (code - 1) / 10; }
+constexpr int TileRow(int code) { return (code - 1) % 10; }
