@@ -34,12 +34,25 @@ constexpr int8_t CellLastPlain = 23;
 constexpr int8_t CellLastMarked = 55;
 constexpr int8_t CellLastTile = 60;
 
-// A crossing's entry in the openings table: a walk goes straight through.
-constexpr int32_t kThroughCrossing = 99;
+enum class CellKind : uint8_t { Outside, Unvisited, Passage, Crossing, Start, Goal, Spare };
 
-// The openings mask of each code from 0 to 55 (kThroughCrossing for crossings). Goal codes hold
-// 0: a walk that enters the goal finds no way on.
-extern const int32_t kOpenings[56];
+// What a cell code means: the one table that the route finder and the tile drawing read.
+struct CellCode {
+  CellKind kind;
+  // Opening bits towards the neighbours. A crossing opens all four, as two passages that do not
+  // meet; the goal's openings are where the route may arrive from.
+  uint8_t open;
+  // The unmarked code this code is a form of: the code itself when unmarked; for a crossing, the
+  // look (CellCrossing or CellCrossingAlt).
+  int8_t plain;
+  // The sides the marked route uses in this cell (for a crossing, the bits of its marked
+  // passages), as the route finder walks them: the start is entered from the left and the goal
+  // left downwards, so these two sides may lie outside `open`. 0 when unmarked.
+  uint8_t route;
+};
+
+// The row of a code; every code outside 0 to 60 reads as outside the grid.
+const CellCode& CellCodeOf(int32_t code);
 
 // Where the tile of a code (1 to 60) lies on a tile sheet: six columns of ten tiles, filled
 // column by column.

@@ -11,14 +11,14 @@
 class quarn {
  public:
   MyStack* work;   // owning; the generator's stack while a build runs, else null
-  int32_t width;   // columns, at least 5
-  int32_t height;  // rows, at least 5
+  int32_t width;   // columns, at least kMinMazeSide
+  int32_t height;  // rows, at least kMinMazeSide
   int32_t state;   // a GenerationState
   int8_t** cells;  // owning; `width` column arrays of `height` codes
 
-  // A grid of at least 5 x 5 cells in StateReset. A size of 5 or less is shown as a warning
-  // (width first) and taken as 5. Raises EOutOfMemory, leaving nothing behind, when the cells
-  // cannot be had.
+  // A grid of at least kMinMazeSide x kMinMazeSide cells in StateReset. A size at or below the
+  // minimum is shown as a warning (width first) and taken as the minimum. Raises EOutOfMemory,
+  // leaving nothing behind, when the cells cannot be had.
   quarn(int32_t requestedWidth, int32_t requestedHeight);
   quarn(const quarn&) = delete;
   quarn& operator=(const quarn&) = delete;

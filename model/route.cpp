@@ -7,35 +7,21 @@
 
 namespace {
 
-struct MarkingRow {
-  int32_t plain;
-  int32_t sideA;
-  int32_t sideB;
-  int32_t marked;
-};
-
-// A cell whose code is `plain`, walked between sides a and b (in either order), becomes
-// `marked`. The rows for 42, 43, 45 and 46 turn a crossing passed a second time, the other way,
-// into the crossing marked on both passages.
-constexpr MarkingRow kMarking[] = {
-    {6, 0, 2, 24},  {7, 0, 3, 25},  {8, 1, 2, 26},  {9, 1, 3, 27},  {10, 0, 1, 28}, {10, 0, 2, 29},
-    {10, 1, 2, 30}, {11, 0, 1, 31}, {11, 0, 3, 32}, {11, 1, 3, 33}, {12, 0, 2, 34}, {12, 0, 3, 35},
-    {12, 2, 3, 36}, {13, 1, 2, 37}, {13, 1, 3, 38}, {13, 2, 3, 39}, {14, 0, 1, 40}, {15, 2, 3, 41},
-    {16, 0, 1, 42}, {16, 2, 3, 43}, {17, 0, 1, 45}, {17, 2, 3, 46}, {42, 2, 3, 44}, {43, 0, 1, 44},
-    {45, 2, 3, 47}, {46, 0, 1, 47}, {18, 0, 1, 48}, {19, 0, 3, 49}, {20, 0, 1, 50}, {20, 0, 3, 51},
-    {21, 0, 3, 52}, {22, 2, 3, 53}, {23, 0, 3, 54}, {23, 2, 3, 55}, {0, -1, -1, 0},
-};
-
 void CheckSide(int32_t side) {
   if (side < 0 || side > 3) ThrowInternalError();
 }
 
+// The code a cell takes when the route passes it between two sides: the form of the same plain
+// code whose route adds those sides. Without one (a dead end, a pair the cell has no mark for,
+// a cell already marked that way) the cell keeps its code. A crossing marked on one passage
+// takes the form marked on both when the route passes it the other way too.
 int32_t MarkedCode(int32_t code, int32_t entrySide, int32_t direction) {
-  for (const MarkingRow* row = kMarking; row->sideA >= 0; ++row) {
-    if (row->plain == code && ((row->sideA == entrySide && row->sideB == direction) ||
-                               (row->sideA == direction && row->sideB == entrySide))) {
-      return row->marked;
-    }
+  const CellCode& cell = CellCodeOf(code);
+  const int32_t route = cell.route | OpeningBit(entrySide) | OpeningBit(direction);
+  if (route == cell.route) return code;
+  for (int32_t marked = CellLastPlain + 1; marked <= CellLastMarked; ++marked) {
+    const CellCode& form = CellCodeOf(marked);
+    if (form.plain == cell.plain && form.route == route) return marked;
   }
   return code;
 }
@@ -44,11 +30,15 @@ int32_t MarkedCode(int32_t code, int32_t entrySide, int32_t direction) {
 
 int32_t quarn::ExitsFrom(int32_t x, int32_t y, int32_t entrySide) const {
   CheckSide(entrySide);
-  const int8_t code = Get(x, y);
-  if (code < 1 || code > CellLastMarked) return 0;
-  const int32_t openings = kOpenings[code];
-  if (openings > 15) return OpeningBit(OppositeSide(entrySide));  // straight through a crossing
-  return openings & ~OpeningBit(entrySide);
+  const CellCode& cell = CellCodeOf(Get(x, y));
+  switch (cell.kind) {
+    case CellKind::Crossing:  // straight through, whatever the other passage
+      return OpeningBit(OppositeSide(entrySide));
+    case CellKind::Goal:  // a walk that enters the goal finds no way on
+      return 0;
+    default:
+      return cell.open & ~OpeningBit(entrySide);
+  }
 }
 
 int32_t quarn::CountExits(uint8_t mask) {

@@ -46,8 +46,8 @@ IndexedPicture DrawSheet(const Design& design) {
   for (int code = kFirstCode; code <= kLastCode; ++code) {
     Tile tile(n, design.ground);
     design.drawTile(tile, LookOf(code));
-    const int left = (code - 1) / 10 * n;
-    const int top = (code - 1) % 10 * n;
+    const int left = TileColumn(code) * n;
+    const int top = TileRow(code) * n;
     for (int y = 0; y < n; ++y) {
       for (int x = 0; x < n; ++x) {
         sheet.pixels[static_cast<size_t>((top + y) * sheet.width + left + x)] = tile.At(x, y);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/cell_codes.h"
+
 // What the tile of a cell code shows, in the terms the drawing needs.
 enum class TileKind {
   Ground,     // spare codes 56..60: plain ground
@@ -17,8 +19,8 @@ struct TileLook {
   bool upDownOnTop = false;  // crossings: which corridor passes over
 };
 
-constexpr int kFirstCode = 1;
-constexpr int kLastCode = 60;
+constexpr int kFirstCode = CellUnvisited;
+constexpr int kLastCode = CellLastTile;
 
-// The tile of cell code 1..60.
+// The tile of cell code 1..60, read from the model's cell-code table.
 TileLook LookOf(int code);

@@ -4,11 +4,13 @@
 #include <functional>
 #include <vector>
 
-// Sides as opening bits, the numbering the cell codes use.
-constexpr int kLeft = 1;
-constexpr int kRight = 2;
-constexpr int kUp = 4;
-constexpr int kDown = 8;
+#include "model/cell_codes.h"
+
+// Sides as the model's opening bits.
+constexpr int kLeft = OpeningBit(SideLeft);
+constexpr int kRight = OpeningBit(SideRight);
+constexpr int kUp = OpeningBit(SideUp);
+constexpr int kDown = OpeningBit(SideDown);
 constexpr int kAllSides[] = {kLeft, kRight, kUp, kDown};
 constexpr int kAcross = kLeft | kRight;  // a left–right passage
 constexpr int kAlong = kUp | kDown;      // an up–down passage

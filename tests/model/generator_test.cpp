@@ -47,7 +47,7 @@ class Generator : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Generator, WorkedExampleFiveByFive) {
+TEST_F(Generator, FreshFiveByFiveBuildMatchesItsKnownDrawsAndCodes) {
   quarn maze(5, 5);
   ASSERT_TRUE(maze.Step());  // the reset
   ASSERT_NE(maze.work, nullptr);
@@ -71,7 +71,7 @@ TEST_F(Generator, WorkedExampleFiveByFive) {
   EXPECT_EQ(fresh.work, nullptr);
 }
 
-TEST_F(Generator, WorkedExampleSixByFive) {
+TEST_F(Generator, FreshSixByFiveBuildMatchesItsKnownCodes) {
   quarn maze(6, 5);
   EXPECT_EQ(BuildToEnd(maze), 7);
   EXPECT_EQ(Codes(maze), (Rows{{20, 14, 7, 9, 14, 7},

@@ -87,7 +87,7 @@ TEST_F(Route, MarksExactlyTheCellsOfTheRoute) {
   EXPECT_GT(crossedTwice, 0) << "the sizes include a route through a crossing twice";
 }
 
-TEST_F(Route, WorkedExampleFiveByFive) {
+TEST_F(Route, FreshFiveByFiveMazeGetsItsKnownMarks) {
   quarn maze(5, 5);
   BuildToEnd(maze);
   maze.Solve();
@@ -98,16 +98,20 @@ TEST_F(Route, WorkedExampleFiveByFive) {
                                {8, 2, 26, 40, 52}}));
 }
 
-TEST_F(Route, SolveOutsideDoneChangesNothing) {
+TEST_F(Route, SolveMarksOnlyAMazeInStateDone) {
   quarn maze(20, 12);
-  for (int steps = 0; maze.state != StateDone; ++steps) {
-    const Rows before = maze.state == StateReset ? Rows{} : Codes(maze);
-    if (maze.state != StateReset) {
-      maze.Solve();
-      EXPECT_EQ(Codes(maze), before) << "state " << maze.state;
-    }
-    maze.Step();
+  BuildToEnd(maze);
+  ASSERT_FALSE(BreadthFirstRoute(maze).empty()) << "a grid where the route exists";
+  const Rows plain = Codes(maze);
+  const int32_t otherStates[] = {StateReset, StateGrow, StateSweep, StateFinish, 42};
+  for (int32_t state : otherStates) {
+    maze.state = state;
+    maze.Solve();
+    EXPECT_EQ(Codes(maze), plain) << "state " << state;
   }
+  maze.state = StateDone;
+  maze.Solve();
+  EXPECT_NE(Codes(maze), plain) << "the same grid in StateDone gets its route";
 }
 
 TEST_F(Route, UnreachableGoalChangesNothing) {
