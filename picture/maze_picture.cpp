@@ -1,19 +1,20 @@
-#include "ui/maze_picture.h"
+#include "picture/maze_picture.h"
 
 #include <algorithm>
 #include <cstdint>
 
+#include "model/cell_codes.h"
 #include "model/quarn.h"
 #include "toolkit/graphics.h"
-#include "ui/tile_sheet.h"
 
 void RenderMaze(const quarn& maze, TBitmap& tiles, int tileSize, TCanvas* canvas) {
   const int n = tileSize;
   for (int32_t y = 0; y < maze.height; ++y) {
     for (int32_t x = 0; x < maze.width; ++x) {
       const int code = maze.Get(x, y);
-      if (code < 1 || code > 60) continue;  // the square keeps what the canvas holds
-      const int left = TileLeft(code, n), top = TileTop(code, n);
+      if (code < CellUnvisited || code > CellLastTile)
+        continue;  // the square keeps what the canvas holds
+      const int left = TileColumn(code) * n, top = TileRow(code) * n;
       canvas->CopyRect(Rect(x * n, y * n, x * n + n, y * n + n), tiles.Canvas(),
                        Rect(left, top, left + n, top + n));
     }

@@ -1,6 +1,7 @@
-#include "ui/tile_sheet.h"
+#include "picture/tile_sheet.h"
 
 #include "base/exception.h"
+#include "toolkit/graphics.h"
 
 const char kTileSheetMessage[] =
     "迷路のデザインには１０×６のブロックからなるBmpファイルを指定する必要があります。";
@@ -18,4 +19,12 @@ bool IsBuiltInSheet(const std::string& name) {
     if (name == sheet) return true;
   }
   return false;
+}
+
+bool AdoptTileSheet(const TBitmap& candidate, TBitmap& tiles, int& tileSize) {
+  const int n = TileSheetEdge(candidate.Width(), candidate.Height());
+  if (n == 0) return false;
+  tiles.Assign(&candidate);  // first: if the copy fails, the tile edge still fits the tiles
+  tileSize = n;
+  return true;
 }

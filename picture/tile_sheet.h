@@ -1,9 +1,11 @@
 #pragma once
 
 // A tile sheet is a bitmap 6·N pixels wide and 10·N high: six columns of ten square tiles of
-// edge N, the tile of cell code c in column (c − 1) / 10, row (c − 1) % 10.
+// edge N, the tile of a cell code where TileColumn and TileRow of the model put it.
 
 #include <string>
+
+class TBitmap;
 
 // The names of the built-in sheets, by growing tile edge (10, 15, 20, 30, 40).
 inline const char* const kBuiltInSheets[] = {"BLACKMAP", "LINEMAP", "YELLOMAP", "CASLEMAP",
@@ -18,6 +20,7 @@ extern const char kTileSheetMessage[];
 // Throws Exception(kTileSheetMessage) for any other size that is not 6·N × 10·N.
 int TileSheetEdge(int width, int height);
 
-// The top-left pixel of the tile of a code (1 to 60) in a sheet of tile edge n.
-inline int TileLeft(int code, int n) { return (code - 1) / 10 * n; }
-inline int TileTop(int code, int n) { return (code - 1) % 10 * n; }
+// Adopts the candidate when it is a sheet: tiles becomes a copy of it (picture, pixel format
+// and palette) and tileSize its edge. A sheet too small to use is ignored: false, and nothing
+// changes. Throws Exception(kTileSheetMessage) for a malformed one, changing nothing.
+bool AdoptTileSheet(const TBitmap& candidate, TBitmap& tiles, int& tileSize);

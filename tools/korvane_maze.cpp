@@ -1,23 +1,22 @@
 // korvane-maze: builds the mazes the window would build for the same sizes and commands, from
 // the program's start state of the random source, and prints their cell codes.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/exception.h"
 #include "model/quarn.h"
 #include "model/random_source.h"
-#include "base/exception.h"
+#include "model/size_policy.h"
+#include "picture/maze_picture.h"
+#include "picture/tile_sheet.h"
 #include "toolkit/graphics.h"
 #include "tools/maze_options.h"
-#include "ui/maze_picture.h"
-#include "ui/tile_sheet.h"
 
 namespace {
-
-// Beyond this the grid and its work stack need gigabytes; the window never asks for so much.
-constexpr int64_t kMaxCells = int64_t{1} << 24;
 
 void PrintMaze(const quarn& maze) {
   std::string line;
@@ -58,22 +57,19 @@ struct Sheet {
 };
 
 void LoadSheet(const std::string& design, Sheet& sheet) {
-  sheet.tiles.LoadFromResourceName("YELLOMAP");
-  sheet.tileSize = TileSheetEdge(sheet.tiles.Width(), sheet.tiles.Height());
+  TBitmap start;
+  start.LoadFromResourceName("YELLOMAP");
+  AdoptTileSheet(start, sheet.tiles, sheet.tileSize);
   TBitmap chosen;
   if (IsBuiltInSheet(design)) {
     chosen.LoadFromResourceName(design);
   } else {
     chosen.LoadFromFile(design);
   }
-  const int n = TileSheetEdge(chosen.Width(), chosen.Height());
-  if (n == 0) {
+  if (!AdoptTileSheet(chosen, sheet.tiles, sheet.tileSize)) {
     std::fprintf(stderr, "korvane-maze: %s is too small to be a design; YELLOMAP is used\n",
                  design.c_str());
-    return;
   }
-  sheet.tiles.Assign(&chosen);
-  sheet.tileSize = n;
 }
 
 int ExportDesign(const MazeOptions& options) {
@@ -92,12 +88,12 @@ int ExportDesign(const MazeOptions& options) {
 
 int Run(const MazeOptions& options) {
   if (!options.exportDesign.empty()) return ExportDesign(options);
-  const int64_t columns = options.columns > 5 ? options.columns : 5;
-  const int64_t rows = options.rows > 5 ? options.rows : 5;
-  if (columns * rows > kMaxCells) {
+  const int64_t columns = std::max(options.columns, kMinMazeSide);
+  const int64_t rows = std::max(options.rows, kMinMazeSide);
+  if (!MazeSizeAllowed(columns, rows)) {
     std::fprintf(stderr, "korvane-maze: %lld x %lld cells is too large (at most %lld cells)\n",
                  static_cast<long long>(columns), static_cast<long long>(rows),
-                 static_cast<long long>(kMaxCells));
+                 static_cast<long long>(kMaxMazeCells));
     return 1;
   }
   // The design is read first, so that a refused file stops before any output.

@@ -1,20 +1,11 @@
 // The main window: construction, fitting the maze to the window, and the maze commands.
 #include "ui/korvane.h"
 
-#include <cstdint>
-
+#include "model/size_policy.h"
+#include "toolkit/application.h"
 #include "toolkit/help.h"
 
 TKorvane* Korvane = nullptr;
-
-namespace {
-
-// A 4K board at the smallest tiles (2 pixels) fits. The work stack walks its chain of chunks on
-// every push and pop, so builds grow with the square of the cells: 1000 x 1000 takes about 3 s,
-// and this many cells about four times that.
-constexpr int64_t kMaxCells = int64_t{1} << 21;
-
-}  // namespace
 
 TEventTable TKorvane::Handlers(TKorvane* self) {
   auto bind = [self](void (TKorvane::*method)(TObject*)) {
@@ -62,7 +53,7 @@ void TKorvane::MakeMaze(TObject*) {
     ShowMaze();
     return;
   }
-  if (int64_t{columns} * rows > kMaxCells) {
+  if (!MazeSizeAllowed(columns, rows)) {
     throw Exception("ウィンドウが大きすぎて迷路を作れません。");
   }
   // No maze while the new one is made: a timer tick during a size warning finds none.

@@ -57,6 +57,8 @@ class TKorvane : public TForm {
 
  private:
   static TEventTable Handlers(TKorvane* self);
+  // A design command: adopts the built-in sheet, then fits the maze to it.
+  void UseBuiltInDesign(const char* name, TObject* sender);
 
   std::unique_ptr<TBitmap> tiles;
   int tileSize = 0;

@@ -1,7 +1,7 @@
 // The main window's drawing: the maze centred on Board, and its picture on the clipboard.
+#include "picture/maze_picture.h"
 #include "toolkit/clipboard.h"
 #include "ui/korvane.h"
-#include "ui/maze_picture.h"
 
 void TKorvane::RenderMaze(TCanvas* canvas) { ::RenderMaze(*maze, *tiles, tileSize, canvas); }
 

@@ -1,13 +1,10 @@
 // The main window's tile sheets: checking and adopting a sheet, from the program or a file.
+#include "picture/tile_sheet.h"
+#include "toolkit/application.h"
 #include "ui/korvane.h"
-#include "ui/tile_sheet.h"
 
 void TKorvane::UseTileSheet(TBitmap* bitmap) {
-  if (!bitmap) return;
-  const int n = TileSheetEdge(bitmap->Width(), bitmap->Height());
-  if (n == 0) return;  // too small to use: ignored without a message
-  tiles->Assign(bitmap);
-  tileSize = n;
+  if (bitmap) AdoptTileSheet(*bitmap, *tiles, tileSize);
 }
 
 void TKorvane::LoadBuiltInSheet(const std::string& name) {
@@ -22,30 +19,20 @@ void TKorvane::LoadSheetFile(const std::string& path) {
   UseTileSheet(&sheet);
 }
 
-void TKorvane::setBW(TObject* sender) {
-  LoadBuiltInSheet("BLACKMAP");
+void TKorvane::UseBuiltInDesign(const char* name, TObject* sender) {
+  LoadBuiltInSheet(name);
   MakeMaze(sender);
 }
 
-void TKorvane::setL(TObject* sender) {
-  LoadBuiltInSheet("LINEMAP");
-  MakeMaze(sender);
-}
+void TKorvane::setBW(TObject* sender) { UseBuiltInDesign("BLACKMAP", sender); }
 
-void TKorvane::setY(TObject* sender) {
-  LoadBuiltInSheet("YELLOMAP");
-  MakeMaze(sender);
-}
+void TKorvane::setL(TObject* sender) { UseBuiltInDesign("LINEMAP", sender); }
 
-void TKorvane::setC(TObject* sender) {
-  LoadBuiltInSheet("CASLEMAP");
-  MakeMaze(sender);
-}
+void TKorvane::setY(TObject* sender) { UseBuiltInDesign("YELLOMAP", sender); }
 
-void TKorvane::setG(TObject* sender) {
-  LoadBuiltInSheet("GREENMAP");
-  MakeMaze(sender);
-}
+void TKorvane::setC(TObject* sender) { UseBuiltInDesign("CASLEMAP", sender); }
+
+void TKorvane::setG(TObject* sender) { UseBuiltInDesign("GREENMAP", sender); }
 
 void TKorvane::setOther(TObject* sender) {
   if (!OpenBitDialog->Execute()) return;

@@ -19,8 +19,8 @@
 #include "base/bmp_writer.h"
 #include "base/exception.h"
 #include "toolkit/graphics.h"
-#include "ui/maze_picture.h"
-#include "ui/tile_sheet.h"
+#include "picture/maze_picture.h"
+#include "picture/tile_sheet.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "base/exception.h"
 #include "maze_checks.h"
 #include "model/quarn.h"
 #include "model/random_source.h"
-#include "base/exception.h"
-#include "base/message_dlg.h"
+#include "tests/quiet_messages.h"
 
 namespace {
 
@@ -35,14 +35,10 @@ std::vector<uint64_t> DrawsPerStep(quarn& maze, int& calls) {
 
 class Generator : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetRandomSource();
-    previous_ = SetMessageDlgPresenter([](const MessageDlgRequest&) { return 1; });
-  }
-  void TearDown() override { SetMessageDlgPresenter(previous_); }
+  void SetUp() override { ResetRandomSource(); }
 
  private:
-  MessageDlgPresenter previous_;
+  QuietMessages quiet_;
 };
 
 }  // namespace

@@ -5,11 +5,11 @@
 #include <map>
 #include <vector>
 
+#include "base/exception.h"
 #include "maze_checks.h"
 #include "model/quarn.h"
 #include "model/random_source.h"
-#include "base/exception.h"
-#include "base/message_dlg.h"
+#include "tests/quiet_messages.h"
 
 namespace {
 
@@ -36,14 +36,10 @@ const std::map<int, std::vector<SidePair>> kMarkedRoute = {
 
 class Route : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetRandomSource();
-    previous_ = SetMessageDlgPresenter([](const MessageDlgRequest&) { return 1; });
-  }
-  void TearDown() override { SetMessageDlgPresenter(previous_); }
+  void SetUp() override { ResetRandomSource(); }
 
  private:
-  MessageDlgPresenter previous_;
+  QuietMessages quiet_;
 };
 
 }  // namespace

@@ -29,7 +29,7 @@
 #include "tests/ui/window_fixture.h"
 #include "base/exception.h"
 #include "toolkit/graphics.h"
-#include "ui/tile_sheet.h"
+#include "picture/tile_sheet.h"
 
 namespace {
 

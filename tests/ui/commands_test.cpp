@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/random_source.h"
-#include "base/message_dlg.h"
+#include "model/size_policy.h"
+#include "tests/quiet_messages.h"
 #include "window_fixture.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 // state of the random source, optionally solved. Leaves the random source at its start state.
 Codes ToolMaze(int columns, int rows, int count = 1, bool solve = false) {
   ResetRandomSource();
-  auto quiet = SetMessageDlgPresenter([](const MessageDlgRequest&) { return 1; });
+  const QuietMessages quiet;
   quarn maze(columns, rows);
   for (int i = 0; i < count; ++i) {
     maze.state = StateReset;
@@ -18,7 +19,6 @@ Codes ToolMaze(int columns, int rows, int count = 1, bool solve = false) {
     }
   }
   if (solve) maze.Solve();
-  SetMessageDlgPresenter(quiet);
   ResetRandomSource();
   return CodesOf(maze);
 }
@@ -163,7 +163,9 @@ TEST_F(WindowTest, ABoardTooLargeForAMazeIsRefusedAndKeepsTheMaze) {
   const quarn* before = window->Maze();
   const Codes codes = CodesOf(Maze());
   boxes.clear();
-  window->Board->SetBounds(0, 0, 14500, 14500);  // 1450 x 1450 cells
+  const int side = 1024;  // side x side cells is the largest maze
+  static_assert(int64_t{side} * side == kMaxMazeCells);
+  window->Board->SetBounds(0, 0, 10 * (side + 1), 10 * side);  // one column too many
   Choose("N01");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "ウィンドウが大きすぎて迷路を作れません。");

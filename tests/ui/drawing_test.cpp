@@ -4,17 +4,16 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "model/random_source.h"
 #include "base/exception.h"
+#include "model/random_source.h"
+#include "picture/maze_picture.h"
 #include "toolkit/graphics.h"
-#include "ui/maze_picture.h"
-#include "ui/tile_sheet.h"
 #include "window_fixture.h"
 
 namespace {
 
-// What the picture of a maze must be: the tile of every cell cut from the sheet, white where a
-// code has no tile.
+// What the picture of a maze must be: the tile of every cell cut from the sheet (column
+// (code - 1) / 10, row (code - 1) % 10), white where a code has no tile.
 QImage ExpectedPicture(const quarn& maze, const TBitmap& tiles, int n) {
   const QImage sheet = tiles.ToImage().convertToFormat(QImage::Format_RGB32);
   QImage expected(maze.width * n, maze.height * n, QImage::Format_RGB32);
@@ -23,7 +22,7 @@ QImage ExpectedPicture(const quarn& maze, const TBitmap& tiles, int n) {
     for (int x = 0; x < maze.width; ++x) {
       const int code = maze.Get(x, y);
       if (code < 1 || code > 60) continue;
-      const QImage tile = sheet.copy(TileLeft(code, n), TileTop(code, n), n, n);
+      const QImage tile = sheet.copy((code - 1) / 10 * n, (code - 1) % 10 * n, n, n);
       for (int ty = 0; ty < n; ++ty)
         for (int tx = 0; tx < n; ++tx)
           expected.setPixel(x * n + tx, y * n + ty, tile.pixel(tx, ty));

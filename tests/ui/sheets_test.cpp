@@ -6,7 +6,7 @@
 
 #include "base/bmp_writer.h"
 #include "base/exception.h"
-#include "ui/tile_sheet.h"
+#include "picture/tile_sheet.h"
 #include "window_fixture.h"
 
 namespace {
