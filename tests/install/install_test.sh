@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # install_test.sh CMAKE BUILD_DIR ROOT PREFIX BINDIR DATADIR KORVANE_DATADIR UI_DIR
 # Installs BUILD_DIR with DESTDIR=ROOT and checks the installed tree: the two programs, the help
-# file in KORVANE_DATADIR (the folder compiled into the program), the 32 x 32 PNG icon and the
-# desktop entry, which must validate and start the installed program. Also checks that the build
-# tree's program (UI_DIR/korvane) has its help file beside it.
+# file in KORVANE_DATADIR (the folder compiled into the program), the icons, the manual pages,
+# the copyright and changelog, the metainfo and the desktop entry, which must validate and start
+# the installed program. Also checks that the build tree's program (UI_DIR/korvane) has its help
+# file beside it.
 set -u
 cmake=$1 build=$2 root=$3 prefix=$4 bindir=$5 datadir=$6 korvane_datadir=$7 ui_dir=$8
 src=$(cd "$(dirname "$0")/../.." && pwd)
 # Relative install folders are under the prefix, as GNUInstallDirs makes them.
 [[ $bindir == /* ]] || bindir=$prefix/$bindir
 [[ $datadir == /* ]] || datadir=$prefix/$datadir
+app_id=io.github.korvane.korvane
+icon_sizes=(16 32 48 64 128 256)
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 ok() { echo "ok: $*"; }
@@ -23,12 +26,21 @@ if ! DESTDIR=$root "$cmake" --install "$build" >"$root.log" 2>&1; then
 fi
 
 # Exactly these files, nothing more.
-expected=$(printf '%s\n' \
-  "$bindir/korvane" \
-  "$bindir/korvane-maze" \
-  "$korvane_datadir/korvane.hlp" \
-  "$datadir/applications/korvane.desktop" \
-  "$datadir/icons/hicolor/32x32/apps/korvane.png" | sort)
+expected=$({
+  printf '%s\n' \
+    "$bindir/korvane" \
+    "$bindir/korvane-maze" \
+    "$korvane_datadir/korvane.hlp" \
+    "$datadir/applications/$app_id.desktop" \
+    "$datadir/metainfo/$app_id.metainfo.xml" \
+    "$datadir/man/man1/korvane.1.gz" \
+    "$datadir/man/man1/korvane-maze.1.gz" \
+    "$datadir/doc/korvane/copyright" \
+    "$datadir/doc/korvane/changelog.Debian.gz"
+  for size in "${icon_sizes[@]}"; do
+    echo "$datadir/icons/hicolor/${size}x$size/apps/korvane.png"
+  done
+} | sort)
 actual=$(cd "$root" && find . -type f -o -type l | sed 's|^\.||' | sort)
 if [[ "$expected" == "$actual" ]]; then
   ok "installed files"
@@ -58,18 +70,46 @@ else
   fail "no help file beside $ui_dir/korvane"
 fi
 
-# The icon: a PNG of 32 x 32 pixels (width and height follow the signature and IHDR header).
-icon=$root$datadir/icons/hicolor/32x32/apps/korvane.png
-header=$(od -An -tx1 -N24 "$icon" 2>/dev/null | tr -d ' \n')
-if [[ $header == 89504e470d0a1a0a????????494844520000002000000020 ]]; then
-  ok "icon is a 32 x 32 PNG"
+# The icons: PNGs of their folder's size. Whole multiples of the art program's 32 x 32 icon
+# repeat each of its pixels as a square; the other sizes use none but its colours.
+art=$build/resources/art/MAINICON.bmp
+colours() { convert "$1" -unique-colors txt:- | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p' | sort; }
+for size in "${icon_sizes[@]}"; do
+  icon=$root$datadir/icons/hicolor/${size}x$size/apps/korvane.png
+  header=$(od -An -tx1 -N24 "$icon" 2>/dev/null | tr -d ' \n')
+  if [[ $header != 89504e470d0a1a0a????????49484452$(printf '%08x%08x' "$size" "$size") ]]; then
+    fail "icon $size is not a $size x $size PNG: $header"
+  elif ((size % 32 == 0)); then
+    convert "$art" -scale "${size}x$size" "$root.expected.png"
+    if [[ $(compare -metric AE "$root.expected.png" "$icon" null: 2>&1) == 0 ]]; then
+      ok "icon $size: each pixel of the art program's icon as a square of $((size / 32))"
+    else
+      fail "icon $size is not the art program's icon enlarged pixel for pixel"
+    fi
+  elif [[ -z $(comm -13 <(colours "$art") <(colours "$icon")) ]]; then
+    ok "icon $size: the icon's colours only"
+  else
+    fail "icon $size has colours that the icon has not: blurred"
+  fi
+done
+
+# Manual pages and the Debian changelog compressed without a time stamp, for identical rebuilds.
+for gz in man/man1/korvane.1.gz man/man1/korvane-maze.1.gz doc/korvane/changelog.Debian.gz; do
+  if [[ $(od -An -tx1 -j4 -N4 "$root$datadir/$gz" | tr -d ' \n') == 00000000 ]]; then
+    ok "$gz has no time stamp"
+  else
+    fail "$gz carries a time stamp"
+  fi
+done
+if cmp -s "$src/packaging/copyright" "$root$datadir/doc/korvane/copyright"; then
+  ok "copyright file"
 else
-  fail "icon is not a 32 x 32 PNG: $header"
+  fail "copyright file missing or different"
 fi
 
 # The desktop entry: valid (hints are advice and pass), Japanese name, our icon, and Exec
 # starts the installed program.
-entry=$root$datadir/applications/korvane.desktop
+entry=$root$datadir/applications/$app_id.desktop
 if ! command -v desktop-file-validate >/dev/null; then
   fail "desktop-file-validate missing (Debian package desktop-file-utils; scripts/setup installs it)"
 elif report=$(desktop-file-validate "$entry" 2>&1) &&
@@ -78,6 +118,24 @@ elif report=$(desktop-file-validate "$entry" 2>&1) &&
 else
   fail "desktop entry: $report"
 fi
+# The AppStream metainfo, as software centres read it (--no-net: its links are not fetched).
+metainfo=$root$datadir/metainfo/$app_id.metainfo.xml
+if report=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1); then
+  ok "metainfo validates"
+else
+  fail "metainfo: $report"
+fi
+[[ $(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo") == \
+  "$app_id.desktop" ]] &&
+  ok "metainfo launches $app_id.desktop" || fail "metainfo names another desktop entry"
+
+# The manual pages render without a warning from groff or man.
+for page in korvane korvane-maze; do
+  report=$(LC_ALL=C.UTF-8 MANROFFSEQ='' man --warnings -E UTF-8 -l \
+    "$root$datadir/man/man1/$page.1.gz" 2>&1 >/dev/null)
+  [[ -z $report ]] && ok "man page $page(1) renders" || fail "man page $page(1): $report"
+done
+
 key() { sed -n "s/^$1=//p" "$entry" | head -n 1; }
 [[ $(key 'Name\[ja\]') == 迷路 ]] && ok "Name[ja] is 迷路" || fail "Name[ja] is '$(key 'Name\[ja\]')'"
 [[ $(key Icon) == korvane ]] && ok "Icon names korvane.png" || fail "Icon is '$(key Icon)'"
