@@ -50,7 +50,10 @@ class quarn {
   void Sweep();
   void Finish();
 
-  // Route finder.
+  // Route finder. Solve marks the route of a maze in StateDone and does nothing in any other
+  // state. A grid whose search needs more steps than a tree of its size could (a loop in a
+  // hand-made grid) raises the internal error; a stack that cannot grow raises EOutOfMemory.
+  // Either way the search has changed no cell.
   int32_t ExitsFrom(int32_t x, int32_t y, int32_t entrySide) const;
   static int32_t CountExits(uint8_t mask);
   int32_t FollowCorridor(int32_t& x, int32_t& y, int32_t& entrySide, int32_t& direction, bool mark);
@@ -58,4 +61,10 @@ class quarn {
 
  private:
   void Release();
+  // Steps allowed to the walks of one search, proportional to the number of cells.
+  int64_t StepBudget() const;
+  // FollowCorridor, drawing each step from `stepsLeft`; raises the internal error when it runs
+  // out (a loop in a hand-made grid).
+  int32_t Walk(int32_t& x, int32_t& y, int32_t& entrySide, int32_t& direction, bool mark,
+               int64_t& stepsLeft);
 };

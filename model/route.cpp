@@ -1,7 +1,5 @@
 // The route finder: a depth-first search over corridors from the start, then a pass that walks
 // the found corridors again and marks the route in the cell codes.
-#include <memory>
-
 #include "model/internal_error.h"
 #include "model/quarn.h"
 
@@ -47,10 +45,23 @@ int32_t quarn::CountExits(uint8_t mask) {
 
 int32_t quarn::FollowCorridor(int32_t& x, int32_t& y, int32_t& entrySide, int32_t& direction,
                               bool mark) {
+  int64_t stepsLeft = StepBudget();
+  return Walk(x, y, entrySide, direction, mark, stepsLeft);
+}
+
+int64_t quarn::StepBudget() const {
+  // A walk without visited marks moves along each passage of a tree at most once: two per cell
+  // at most (a crossing carries two), and one per border side that a hand-made grid opens
+  // towards the outside. Any more means a loop.
+  return 2 * int64_t{width} * height + 2 * (int64_t{width} + height);
+}
+
+int32_t quarn::Walk(int32_t& x, int32_t& y, int32_t& entrySide, int32_t& direction, bool mark,
+                    int64_t& stepsLeft) {
   CheckSide(entrySide);
   CheckSide(direction);
-  // In a tree a walk passes each cell at most twice (crossings); more means a loop in the grid.
-  for (int64_t budget = 2 * int64_t{width} * height + 2; budget > 0; --budget) {
+  for (;;) {
+    if (--stepsLeft < 0) ThrowInternalError();
     if (mark) {
       const int8_t code = Get(x, y);
       const int32_t marked = MarkedCode(code, entrySide, direction);
@@ -65,31 +76,31 @@ int32_t quarn::FollowCorridor(int32_t& x, int32_t& y, int32_t& entrySide, int32_
     for (direction = SideLeft; !(exits & OpeningBit(direction)); ++direction) {
     }
   }
-  ThrowInternalError();
 }
 
 void quarn::Solve() {
   if (state != StateDone) return;
-  auto path = std::make_unique<MyStack>();
+  MyStack path;
   int32_t x = 0, y = 0, entrySide = SideLeft, direction = -1;
   bool found = false;
-  // A tree has fewer corridors than four per cell; more walks means a loop in the grid.
-  int64_t walksLeft = 4 * int64_t{width} * height;
+  // One budget for all walks of the search, one for the marking pass: a loop in a hand-made grid
+  // is refused in time and stack entries proportional to the number of cells.
+  int64_t searchSteps = StepBudget();
   while (!found) {
     ++direction;
     if (direction > 3) {
-      if (!path->Pop(x, y, entrySide, direction)) break;  // no route: nothing gets marked
+      if (!path.Pop(x, y, entrySide, direction)) break;  // no route: nothing gets marked
       continue;
     }
     if (!(ExitsFrom(x, y, entrySide) & OpeningBit(direction))) continue;
-    if (--walksLeft < 0) ThrowInternalError();
-    path->Push(x, y, entrySide, direction);
-    FollowCorridor(x, y, entrySide, direction, false);
+    path.Push(x, y, entrySide, direction);
+    Walk(x, y, entrySide, direction, false, searchSteps);
     direction = -1;
     if (x == width - 1 && y == height - 1) {
-      path->Push(x, y, entrySide, SideDown);
+      path.Push(x, y, entrySide, SideDown);
       found = true;
     }
   }
-  while (path->Pop(x, y, entrySide, direction)) FollowCorridor(x, y, entrySide, direction, true);
+  int64_t markSteps = StepBudget();
+  while (path.Pop(x, y, entrySide, direction)) Walk(x, y, entrySide, direction, true, markSteps);
 }

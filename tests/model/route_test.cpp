@@ -125,26 +125,61 @@ TEST_F(Route, UnreachableGoalChangesNothing) {
   EXPECT_EQ(Codes(maze), before);
 }
 
-TEST_F(Route, LoopInAHandMadeGridIsAnInternalErrorNotAHang) {
-  quarn maze(5, 5);
+namespace {
+
+// A ring of corridors round the border of a finished-looking grid; start and goal sit on it.
+void MakeRing(quarn& maze) {
   maze.Step();
-  // A ring of corridors round the border; the start and goal sit on it.
-  for (int i = 1; i < 4; ++i) {
-    maze.Set(i, 0, 14);
-    maze.Set(i, 4, 14);
-    maze.Set(0, i, 15);
-    maze.Set(4, i, 15);
+  const int w = maze.width, h = maze.height;
+  for (int x = 1; x < w - 1; ++x) {
+    maze.Set(x, 0, 14);
+    maze.Set(x, h - 1, 14);
   }
-  maze.Set(0, 0, 9);  // opens right and down: the walk goes round
-  maze.Set(4, 0, 7);
-  maze.Set(0, 4, 8);
-  maze.Set(4, 4, 6);
+  for (int y = 1; y < h - 1; ++y) {
+    maze.Set(0, y, 15);
+    maze.Set(w - 1, y, 15);
+  }
+  maze.Set(0, 0, 9);  // opens right and down: a walk goes round and round
+  maze.Set(w - 1, 0, 7);
+  maze.Set(0, h - 1, 8);
+  maze.Set(w - 1, h - 1, 6);
   maze.state = StateDone;
-  int32_t x = 0, y = 0, entry = SideLeft, direction = SideRight;
-  EXPECT_THROW(maze.FollowCorridor(x, y, entry, direction, false), Exception);
-  const Rows before = Codes(maze);
-  EXPECT_THROW(maze.Solve(), Exception);
-  EXPECT_EQ(Codes(maze), before) << "the search changes no cell";
+}
+
+}  // namespace
+
+TEST_F(Route, LoopsInHandMadeGridsAreRefusedAndChangeNoCell) {
+  struct Case {
+    const char* loop;
+    int width, height;
+    bool junction;  // a junction on the ring with a dead-end stub
+  };
+  const Case cases[] = {
+      {"one walk round the ring", 5, 5, false},
+      {"one short walk a lap, each pushed", 7, 7, true},
+      {"a large grid", 400, 300, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.loop);
+    quarn maze(c.width, c.height);
+    MakeRing(maze);
+    if (c.junction) {
+      maze.Set(2, 0, 11);  // left, right and down: the search stops here every lap
+      maze.Set(2, 1, 4);
+    }
+    int32_t x = 0, y = 0, entry = SideLeft, direction = SideRight;
+    if (!c.junction) {
+      EXPECT_THROW(maze.FollowCorridor(x, y, entry, direction, false), Exception);
+    }
+    const Rows before = Codes(maze);
+    try {
+      maze.Solve();
+      ADD_FAILURE() << "a loop was not refused";
+    } catch (const Exception& e) {
+      EXPECT_STREQ(e.what(), "バグです。");
+    }
+    EXPECT_EQ(Codes(maze), before) << "the search changes no cell";
+  }
 }
 
 TEST_F(Route, ExitsFromAndCountExits) {
