@@ -27,16 +27,16 @@ void Corridor(Tile& tile, int open, int route) {
   }
 }
 
-// A frame on the outermost pixels, open over the floor on each open side, around a letter.
-// The route leaves no trace on these tiles.
-void Box(Tile& tile, int open, const Glyph& letter, int x, int y) {
+// A frame on the outermost pixels, open over the floor on each open side, around a letter
+// that keeps a pixel clear of it. The route leaves no trace on these tiles.
+void Box(Tile& tile, int open, const Glyph& letter) {
   Mask frame(kN, 0);
   frame.Rect(0, 0, kN - 1, kN - 1).Rect(1, 1, kN - 2, kN - 2, false);
   Mask gaps(kN, 0);
   AddArms(gaps, open, 2, 7, 1);
   frame.Remove(gaps);
   tile.Paint(frame, kBlack);
-  Stamp(tile, letter, x, y, kBlack);
+  StampCentred(tile, {{{&letter, 0, 0}}}, {2, 2, kN - 3, kN - 3}, kBlack);
 }
 
 }  // namespace
@@ -55,8 +55,8 @@ void DrawBlackTile(Tile& tile, const TileLook& look) {
       return Corridor(tile, upper, look.route & upper);
     }
     case TileKind::Start:
-      return Box(tile, look.open, kana::kSu6, 2, 2);
+      return Box(tile, look.open, kana::kSu6);
     case TileKind::Goal:
-      return Box(tile, look.open, kana::kGo7, 1, 2);
+      return Box(tile, look.open, kana::kGo6);
   }
 }

@@ -1,5 +1,7 @@
 // GREENMAP, 40-pixel tiles: light green paths edged in black through a green hedge; the route
 // is a row of dark grey stepping stones.
+#include <utility>
+
 #include "designs.h"
 #include "glyphs.h"
 
@@ -10,6 +12,7 @@ constexpr uint8_t kOrange = 2;
 constexpr uint8_t kRed = 3;
 constexpr uint8_t kPath = 4;   // light green
 constexpr uint8_t kStone = 5;  // dark grey
+constexpr uint8_t kGlint = 6;  // pale green
 constexpr int kN = 40;
 constexpr int kMargin = 2;
 constexpr int kLo = 8;  // path lines 8..31, edges on 6..7 and 32..33
@@ -33,6 +36,10 @@ void Path(Tile& tile, int open, int route) {
   AddArms(path, open, kLo, kHi, kHi + 1);
   tile.Paint(path.Grown(2), kBlack);
   tile.Paint(path, kPath);
+  // A few pale glints on the middle of the path, clear of where the stones go.
+  for (const auto& [x, y] :
+       {std::pair{11, 12}, std::pair{27, 10}, std::pair{12, 27}, std::pair{28, 26}})
+    tile.Put(x, y, kGlint);
   if (route == 0) return;
   tile.Paint(Stone(0), kStone);
   for (int side : kAllSides) {
@@ -40,8 +47,35 @@ void Path(Tile& tile, int open, int route) {
   }
 }
 
+// The stone inside a box next to the routed side.
+constexpr int kBoxStoneNear = 4;  // its left or top column on the left or upper side
+constexpr int kBoxStoneFar = 30;  // on the right or lower side
+constexpr int kBoxStoneSize = 6;
+
+Mask BoxStone(int side) {
+  int x = 17, y = 17;
+  if (side == kLeft) x = kBoxStoneNear;
+  if (side == kRight) x = kBoxStoneFar;
+  if (side == kUp) y = kBoxStoneNear;
+  if (side == kDown) y = kBoxStoneFar;
+  Mask stone(kN, 0);
+  return stone.Rect(x, y, x + kBoxStoneSize - 1, y + kBoxStoneSize - 1);
+}
+
+// The lettering keeps a pixel clear of the frame and of the stone; beside a stone it takes the
+// rest of the box.
+Room LetteringRoom(int route) {
+  Room room{5, 5, kN - 6, kN - 6};
+  if (route & kLeft) room.x0 = kBoxStoneNear + kBoxStoneSize + 1;
+  if (route & kRight) room.x1 = kBoxStoneFar - 2;
+  if (route & kUp) room.y0 = kBoxStoneNear + kBoxStoneSize + 1;
+  if (route & kDown) room.y1 = kBoxStoneFar - 2;
+  return room;
+}
+
 // A box framed in black 2 pixels inside the edge; the path runs through the frame on each open
-// side, and one stone inside the box marks the route's side.
+// side, and one stone inside the box marks the route's side. The letters have two-pixel strokes,
+// as thick as the path's edges.
 void Box(Tile& tile, const TileLook& look) {
   Mask arms(kN, kMargin);
   AddArms(arms, look.open, kLo, kHi, 4);
@@ -53,26 +87,22 @@ void Box(Tile& tile, const TileLook& look) {
   tile.Paint(inside.Rect(4, 4, kN - 5, kN - 5), kPath);
   tile.Paint(arms, kPath);
   for (int side : kAllSides) {
-    if (!(look.route & side)) continue;
-    Mask stone(kN, 0);
-    if (side == kRight) stone.Rect(30, 17, 35, 22);
-    if (side == kDown) stone.Rect(17, 30, 22, 35);
-    if (side == kLeft) stone.Rect(4, 17, 9, 22);
-    if (side == kUp) stone.Rect(17, 4, 22, 9);
-    tile.Paint(stone, kStone);
+    if (look.route & side) tile.Paint(BoxStone(side), kStone);
   }
   using namespace kana;
+  const Room room = LetteringRoom(look.route);
   if (look.kind == TileKind::Start) {
-    StampWord(tile, {{&kSu11, 0, 0}, {&kTa11, 12, 0}, {&kChoon11, 0, 12}, {&kTo11, 12, 12}}, 6, 6,
-              kRed);
+    StampCentred(tile,
+                 {{{&kSuSkeleton, 0, 0},
+                   {&kTaSkeleton, 13, 0},
+                   {&kChoonSkeleton, 0, 13},
+                   {&kToSkeleton, 13, 13}},
+                  2},
+                 room, kRed);
   } else {
-    const int width = kGo11.Width() + 1 + kChoonNarrow11.Width() + 1 + kRu11.Width();
-    const int x = 4 + (32 - width) / 2;
-    StampWord(tile,
-              {{&kGo11, 0, 0},
-               {&kChoonNarrow11, kGo11.Width() + 1, 0},
-               {&kRu11, kGo11.Width() + kChoonNarrow11.Width() + 2, 0}},
-              x, 24, kOrange);
+    StampCentred(tile,
+                 {{{&kGoSkeleton, 0, 0}, {&kChoonShortSkeleton, 9, 0}, {&kRuSkeleton, 15, 0}}, 2},
+                 room, kOrange);
   }
 }
 

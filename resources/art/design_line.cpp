@@ -111,7 +111,8 @@ void Crossing(Tile& tile, const TileLook& look) {
   DrawOver(tile, line, lineColour, hop, hopColour);
 }
 
-// An olive square with a white margin; a stub of line from it to each open side.
+// An olive square with a white margin; a stub of line from it to each open side. The letter,
+// in two-pixel strokes, keeps a pixel of olive around it.
 void Box(Tile& tile, const TileLook& look, const Glyph& letter, uint8_t letterColour) {
   Mask square(kN, 0);
   tile.Paint(square.Rect(1, 1, kN - 2, kN - 2), kOlive);
@@ -120,7 +121,7 @@ void Box(Tile& tile, const TileLook& look, const Glyph& letter, uint8_t letterCo
     Mask stub(kN, 0);
     tile.Paint(AddArm(stub, side, 6, 8, 1), LineColour(look.route & side));
   }
-  Stamp(tile, letter, (kN - letter.Width()) / 2, (kN - letter.Height()) / 2, letterColour);
+  StampCentred(tile, {{{&letter, 0, 0}}, 2}, {2, 2, kN - 3, kN - 3}, letterColour);
 }
 
 }  // namespace
@@ -138,8 +139,8 @@ void DrawLineTile(Tile& tile, const TileLook& look) {
     case TileKind::Crossing:
       return Crossing(tile, look);
     case TileKind::Start:
-      return Box(tile, look, kana::kSu8, kRed);
+      return Box(tile, look, kana::kSuSkeleton, kRed);
     case TileKind::Goal:
-      return Box(tile, look, kana::kGo9, look.route != 0 ? kDarkRed : kGreen);
+      return Box(tile, look, kana::kGoSkeleton, look.route != 0 ? kDarkRed : kGreen);
   }
 }

@@ -97,12 +97,15 @@ void Box(Tile& tile, const TileLook& look) {
   if (look.route == 0) marked = marked.Empty();
   AddArms(marked, look.route, kLo, kHi, 3);
   PaintFloor(tile, floor, marked);
+  // The lettering keeps a pixel of floor between itself and the frame.
+  const Room room{3, 3, kN - 4, kN - 4};
+  using namespace kana;
   if (look.kind == TileKind::Start) {
-    using namespace kana;
-    StampWord(tile, {{&kSu7, 0, 0}, {&kTa7, 8, 0}, {&kChoon7, 0, 8}, {&kTo7, 8, 8}}, 2, 2, kGreen);
+    StampCentred(tile,
+                 {{{&kSuBold6, 0, 0}, {&kTaBold6, 8, 0}, {&kChoonBold6, 0, 8}, {&kToBold6, 8, 8}}},
+                 room, kGreen);
   } else {
-    using namespace kana;
-    StampWord(tile, {{&kGoSmall7, 0, 0}, {&kChoonSmall7, 7, 0}, {&kRu7, 11, 0}}, 2, 6, kBlue);
+    StampCentred(tile, {{{&kGo7, 0, 0}, {&kChoonShort7, 5, 0}, {&kRu7, 8, 0}}}, room, kBlue);
   }
 }
 

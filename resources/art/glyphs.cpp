@@ -1,8 +1,10 @@
 #include "glyphs.h"
 
+#include <algorithm>
+
 namespace kana {
 
-// 10-pixel tiles: the first letter alone, inside an 8 × 8 frame.
+// ス and ゴ alone on 10-pixel tiles, in one-pixel strokes.
 const Glyph kSu6{{
     "#####.",
     "....#.",
@@ -11,199 +13,163 @@ const Glyph kSu6{{
     ".#..#.",
     "#....#",
 }};
+const Glyph kGo6{{
+    "...#.#",
+    "...#.#",
+    "###...",
+    "..#...",
+    "..#...",
+    "###...",
+}};
+
+// スタート two to a line in 14 × 14 pixels: upright and slanting strokes two pixels wide, so
+// that the letters still show on a dark floor.
+const Glyph kSuBold6{{
+    "######",
+    "....##",
+    "...##.",
+    "..###.",
+    ".##.##",
+    "##...#",
+}};
+const Glyph kTaBold6{{
+    ".##...",
+    ".#####",
+    "##..##",
+    ".##.#.",
+    "..##..",
+    "###...",
+}};
+const Glyph kChoonBold6{{
+    "......",
+    "######",
+    "######",
+    "......",
+    "......",
+    "......",
+}};
+const Glyph kToBold6{{
+    ".##...",
+    ".##...",
+    ".###..",
+    ".##.##",
+    ".##...",
+    ".##...",
+}};
+
+// ゴール on one line 14 pixels wide: the bar tucks in under the voicing mark.
 const Glyph kGo7{{
     "....#.#",
     "....#.#",
     "####...",
-    "...#...",
-    "...#...",
-    "...#...",
+    "..##...",
+    "..##...",
+    "..##...",
     "####...",
 }};
-
-// 15-pixel tiles: the first letter alone, on a 13 × 13 square.
-const Glyph kSu8{{
-    ".#######.",
-    ".......#.",
-    "......#..",
-    ".....#...",
-    "....##...",
-    "...#..#..",
-    "..#....#.",
-    "##......#",
-}};
-const Glyph kGo9{{
-    "......#.#",
-    "......#.#",
-    "######...",
-    ".....#...",
-    ".....#...",
-    ".....#...",
-    ".....#...",
-    ".....#...",
-    "######...",
-}};
-
-// 20-pixel tiles: スタ over ート in a 16 × 16 box.
-const Glyph kSu7{{
-    "######.",
-    ".....#.",
-    "....#..",
-    "...#...",
-    "..#.#..",
-    ".#...#.",
-    "#.....#",
-}};
-const Glyph kTa7{{
-    "..#....",
-    ".######",
-    ".#...#.",
-    "#.#.#..",
-    "...#...",
-    "..#....",
-    "##.....",
-}};
-const Glyph kChoon7{{
-    ".......",
-    ".......",
-    ".......",
-    "######.",
-    ".......",
-    ".......",
-    ".......",
-}};
-const Glyph kTo7{{
-    ".#.....",
-    ".#.....",
-    ".##....",
-    ".#.##..",
-    ".#.....",
-    ".#.....",
-    ".#.....",
-}};
-
-// 20-pixel tiles: ゴール on one line of 16 pixels.
-const Glyph kGoSmall7{{
-    "....#.#",
-    "....#.#",
-    "####...",
-    "...#...",
-    "...#...",
-    "...#...",
-    "####...",
-}};
-const Glyph kChoonSmall7{{
+const Glyph kChoonShort7{{
     "...",
     "...",
     "...",
-    "...",
+    "###",
     "###",
     "...",
     "...",
 }};
 const Glyph kRu7{{
-    ".....",
-    ".#.#.",
-    ".#.#.",
-    ".#.#.",
-    ".#.#.",
-    ".#.##",
-    "#..#.",
+    "......",
+    ".#.##.",
+    ".#.##.",
+    ".#.##.",
+    ".#.##.",
+    ".#.###",
+    "##.##.",
 }};
 
-// 40-pixel tiles: スタ over ート in a 32 × 32 box.
-const Glyph kSu11{{
-    "...........",
-    ".#########.",
-    ".........#.",
-    "........#..",
-    ".......#...",
-    "......#....",
-    ".....##....",
-    "....#..#...",
-    "...#....#..",
-    ".##......#.",
-    "#.........#",
+// Skeletons for a two-pixel pen: 11 × 11 letters once drawn.
+const Glyph kSuSkeleton{{
+    "########..",
+    ".......#..",
+    ".......#..",
+    "......#...",
+    ".....#....",
+    "....#.#...",
+    "...#...#..",
+    "..#.....#.",
+    ".#.......#",
+    "#.........",
 }};
-const Glyph kTa11{{
-    "....#......",
-    "...#######.",
-    "..#......#.",
-    ".#......#..",
-    "#.#....#...",
-    "...##.#....",
-    ".....##....",
-    ".....#.....",
-    "....#......",
-    "..##.......",
-    "##.........",
+const Glyph kTaSkeleton{{
+    "....#.....",
+    "...#######",
+    "..#......#",
+    ".#......#.",
+    "#...#..#..",
+    ".....##...",
+    ".....#....",
+    "....#.....",
+    "..##......",
+    "##........",
 }};
-const Glyph kChoon11{{
-    "...........",
-    "...........",
-    "...........",
-    "...........",
-    "...........",
-    "##########.",
-    "...........",
-    "...........",
-    "...........",
-    "...........",
-    "...........",
+const Glyph kChoonSkeleton{{
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+    ".########.",
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+    "..........",
 }};
-const Glyph kTo11{{
-    "...#.......",
-    "...#.......",
-    "...#.......",
-    "...##......",
-    "...#.##....",
-    "...#...##..",
-    "...#.......",
-    "...#.......",
-    "...#.......",
-    "...#.......",
-    "...#.......",
+const Glyph kToSkeleton{{
+    "...#......",
+    "...#......",
+    "...#......",
+    "...#.#....",
+    "...#..##..",
+    "...#....#.",
+    "...#......",
+    "...#......",
+    "...#......",
+    "...#......",
 }};
-
-// 40-pixel tiles: ゴール on one line.
-const Glyph kGo11{{
-    "......#.#",
-    "......#.#",
-    "######...",
-    ".....#...",
-    ".....#...",
-    ".....#...",
-    ".....#...",
-    ".....#...",
-    ".....#...",
-    ".....#...",
-    "######...",
+const Glyph kGoSkeleton{{
+    "......#..#",
+    "......#..#",
+    "..........",
+    "..........",
+    "######....",
+    ".....#....",
+    ".....#....",
+    ".....#....",
+    ".....#....",
+    "######....",
 }};
-const Glyph kChoonNarrow11{{
-    "......",
-    "......",
-    "......",
-    "......",
-    "......",
-    "######",
-    "......",
-    "......",
-    "......",
-    "......",
-    "......",
+const Glyph kChoonShortSkeleton{{
+    "....",
+    "....",
+    "....",
+    "....",
+    "....",
+    "....",
+    "####",
+    "....",
+    "....",
+    "....",
 }};
-const Glyph kRu11{{
-    "........",
-    ".#...#..",
-    ".#...#..",
-    ".#...#..",
-    ".#...#..",
-    ".#...#..",
-    ".#...#..",
-    ".#...#..",
-    ".#...#.#",
-    "#....##.",
-    "#....#..",
+const Glyph kRuSkeleton{{
+    ".#..#..",
+    ".#..#..",
+    ".#..#..",
+    ".#..#..",
+    ".#..#..",
+    ".#..#..",
+    ".#..#..",
+    ".#..#.#",
+    "#...##.",
+    "#...#..",
 }};
 
 }  // namespace kana
@@ -250,23 +216,37 @@ const Glyph kRo{{
 
 }  // namespace kanji
 
-Mask GlyphMask(const Glyph& glyph, int x, int y, int size, int margin) {
+Mask GlyphMask(const Glyph& glyph, int x, int y, int size, int margin, int pen) {
   Mask mask(size, margin);
   for (int row = 0; row < glyph.Height(); ++row) {
     for (int col = 0; col < glyph.Width(); ++col) {
       if (glyph.rows[static_cast<size_t>(row)][static_cast<size_t>(col)] == '#') {
-        mask.Set(x + col, y + row);
+        mask.Rect(x + col, y + row, x + col + pen - 1, y + row + pen - 1);
       }
     }
   }
   return mask;
 }
 
-void Stamp(Tile& tile, const Glyph& glyph, int x, int y, uint8_t colour) {
-  tile.Paint(GlyphMask(glyph, x, y, tile.Size()), colour);
+int Lettering::Width() const {
+  int width = 0;
+  for (const Placed& letter : letters)
+    width = std::max(width, letter.dx + letter.glyph->Width() + pen - 1);
+  return width;
 }
 
-void StampWord(Tile& tile, std::initializer_list<Placed> letters, int x, int y, uint8_t colour) {
+int Lettering::Height() const {
+  int height = 0;
   for (const Placed& letter : letters)
-    Stamp(tile, *letter.glyph, x + letter.dx, y + letter.dy, colour);
+    height = std::max(height, letter.dy + letter.glyph->Height() + pen - 1);
+  return height;
+}
+
+void StampCentred(Tile& tile, const Lettering& word, const Room& room, uint8_t colour) {
+  const int x = room.x0 + (room.x1 - room.x0 + 1 - word.Width()) / 2;
+  const int y = room.y0 + (room.y1 - room.y0 + 1 - word.Height()) / 2;
+  for (const Placed& letter : word.letters) {
+    tile.Paint(GlyphMask(*letter.glyph, x + letter.dx, y + letter.dy, tile.Size(), 0, word.pen),
+               colour);
+  }
 }

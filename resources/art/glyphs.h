@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -14,15 +13,15 @@ struct Glyph {
   int Height() const { return static_cast<int>(rows.size()); }
 };
 
-// Katakana for start (スタート) and goal (ゴール), one set per lettering size. The number is
-// the glyph height in pixels.
+// Katakana for start (スタート) and goal (ゴール). The lettered glyphs are drawn with a
+// one-pixel pen; the skeletons with a pen of two (see Lettering), so each skeleton stroke lies
+// three pixels from its neighbours to keep a one-pixel gap once drawn.
 namespace kana {
-extern const Glyph kSu6, kGo7;                     // first letters on 10-pixel tiles
-extern const Glyph kSu8, kGo9;                     // first letters on 15-pixel tiles
-extern const Glyph kSu7, kTa7, kChoon7, kTo7;      // スタート on 20-pixel tiles
-extern const Glyph kGoSmall7, kChoonSmall7, kRu7;  // ゴール on one line of 20-pixel tiles
-extern const Glyph kSu11, kTa11, kChoon11, kTo11;  // スタート on 40-pixel tiles
-extern const Glyph kGo11, kChoonNarrow11, kRu11;   // ゴール on one line of 40-pixel tiles
+extern const Glyph kSu6, kGo6;                                 // first letters, 6 × 6
+extern const Glyph kSuBold6, kTaBold6, kChoonBold6, kToBold6;  // スタート, 6 × 6 each
+extern const Glyph kGo7, kChoonShort7, kRu7;                   // ゴール on one line, 14 × 7
+extern const Glyph kSuSkeleton, kTaSkeleton, kChoonSkeleton, kToSkeleton;  // スタート
+extern const Glyph kGoSkeleton, kChoonShortSkeleton, kRuSkeleton;          // ゴール
 }  // namespace kana
 
 // The two characters of the program's title, 迷 and 路, for the icon.
@@ -30,16 +29,28 @@ namespace kanji {
 extern const Glyph kMei, kRo;
 }
 
-// The ink of a glyph whose top-left pixel lands on (x, y).
-Mask GlyphMask(const Glyph& glyph, int x, int y, int size, int margin = 0);
+// The ink of a glyph whose top-left pixel lands on (x, y), every pixel drawn as a square pen of
+// `pen` pixels.
+Mask GlyphMask(const Glyph& glyph, int x, int y, int size, int margin = 0, int pen = 1);
 
-// Paints a glyph in one colour.
-void Stamp(Tile& tile, const Glyph& glyph, int x, int y, uint8_t colour);
-
-// Paints letters side by side from (x, y), each at its own offset from x.
+// A word: letters at their offsets from its top-left corner, drawn with one pen.
 struct Placed {
   const Glyph* glyph;
   int dx;
   int dy;
 };
-void StampWord(Tile& tile, std::initializer_list<Placed> letters, int x, int y, uint8_t colour);
+struct Lettering {
+  std::vector<Placed> letters;
+  int pen = 1;
+  int Width() const;
+  int Height() const;
+};
+
+// Inclusive pixel bounds of the room a tile leaves for its lettering.
+struct Room {
+  int x0, y0, x1, y1;
+};
+
+// Paints a word in one colour, centred in `room`; an odd pixel left over goes to the right and
+// bottom.
+void StampCentred(Tile& tile, const Lettering& word, const Room& room, uint8_t colour);
