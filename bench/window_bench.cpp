@@ -12,7 +12,7 @@
 #include "model/random_source.h"
 #include "toolkit/dialogs.h"
 #include "base/exception.h"
-#include "toolkit/forms.h"
+#include "toolkit/application.h"
 #include "toolkit/menus.h"
 #include "ui/korvane.h"
 

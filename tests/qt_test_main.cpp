@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "base/exception.h"
-#include "toolkit/forms.h"
+#include "toolkit/application.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

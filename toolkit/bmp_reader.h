@@ -7,7 +7,7 @@
 
 #include <QImage>
 
-#include "graphics.h"
+#include "pixel_format.h"
 
 // The largest picture the loader accepts (an 8K screen fits): its 32-bit copy takes 128 MiB,
 // the most Qt's own image readers allocate by default.

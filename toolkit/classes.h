@@ -13,7 +13,7 @@ class TObject {
 };
 
 // An event handler: called with the object that raised the event. The toolkit always calls
-// handlers through Application->Dispatch, the guard that shows escaping exceptions.
+// handlers through the guard that shows escaping exceptions (DispatchEvent, dispatch.h).
 using TNotifyEvent = std::function<void(TObject* sender)>;
 
 // A named part of a form; the form that creates a component owns it.

@@ -9,15 +9,18 @@
 
 #include <algorithm>
 
-#include "forms.h"
-
 TControl::TControl(TComponent* owner) : TComponent(owner) {
-  form_ = dynamic_cast<TForm*>(owner);
-  if (form_) form_->AttachControl(this);
+  host_ = dynamic_cast<TControlHost*>(owner);
+  if (host_) host_->AttachControl(this);
 }
 
 TControl::~TControl() {
-  if (form_) form_->DetachControl(this);
+  if (host_) host_->DetachControl(this);
+}
+
+void TControl::HostGone() {
+  host_ = nullptr;
+  if (widget_) widget_->setParent(nullptr);
 }
 
 int TControl::Left() const { return left_; }
@@ -32,8 +35,8 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   height_ = std::max(0, height);
   Rebase();
   // An aligned control keeps only its height; the alignment places it.
-  if (align_ == alBottom && form_)
-    FitTo(form_->ClientWidth(), form_->ClientHeight());
+  if (align_ == alBottom && host_)
+    FitTo(host_->ClientWidth(), host_->ClientHeight());
   else
     Place();
 }
@@ -45,7 +48,7 @@ void TControl::SetAnchors(int anchors) {
 
 void TControl::SetAlign(TAlign align) {
   align_ = align;
-  if (form_) FitTo(form_->ClientWidth(), form_->ClientHeight());
+  if (host_) FitTo(host_->ClientWidth(), host_->ClientHeight());
 }
 
 void TControl::Rebase() {
@@ -53,8 +56,8 @@ void TControl::Rebase() {
   baseTop_ = top_;
   baseWidth_ = width_;
   baseHeight_ = height_;
-  baseClientWidth_ = form_ ? form_->ClientWidth() : 0;
-  baseClientHeight_ = form_ ? form_->ClientHeight() : 0;
+  baseClientWidth_ = host_ ? host_->ClientWidth() : 0;
+  baseClientHeight_ = host_ ? host_->ClientHeight() : 0;
 }
 
 namespace {
@@ -106,9 +109,9 @@ void TControl::Place() {
 void TControl::SetWidget(std::unique_ptr<QWidget> widget) {
   widget_ = std::move(widget);
   if (!widget_) return;
-  // Without a form the widget stays hidden: shown alone it would become a window of its own.
-  if (form_) {
-    widget_->setParent(form_->ClientArea());
+  // Without a host the widget stays hidden: shown alone it would become a window of its own.
+  if (host_) {
+    widget_->setParent(host_->ClientArea());
     widget_->show();
   }
   Place();
@@ -169,4 +172,8 @@ TStatusBar::TStatusBar(TComponent* owner) : TControl(owner) {
   bar->setSizeGripEnabled(true);
   SetWidget(std::move(bar));
   SetAlign(alBottom);
+}
+
+void TStatusBar::SetSizeGrip(bool shown) {
+  static_cast<QStatusBar*>(Widget())->setSizeGripEnabled(shown);
 }

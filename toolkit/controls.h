@@ -6,10 +6,24 @@
 #include "graphics.h"
 
 class QWidget;
-class TForm;
+class TControl;
 
 enum TAnchorKind { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
 enum TAlign { alNone, alBottom };
+
+// What holds controls: a form's client area. The host fits its controls (TControl::FitTo)
+// before it reports a new size, and calls HostGone on those still placed when it goes.
+class TControlHost {
+ public:
+  virtual int ClientWidth() const = 0;
+  virtual int ClientHeight() const = 0;
+  virtual QWidget* ClientArea() const = 0;
+  virtual void AttachControl(TControl* control) = 0;
+  virtual void DetachControl(TControl* control) = 0;
+
+ protected:
+  ~TControlHost() = default;
+};
 
 // A control on a form: bounds in the form's client coordinates. Anchored edges keep their
 // distance from the client edges when the form changes size; a bottom-aligned control spans the
@@ -29,21 +43,22 @@ class TControl : public TComponent {
   void SetAlign(TAlign align);
   QWidget* Widget() const { return widget_.get(); }
 
+  // Fits the control to a new client area of its host (anchors and alignment).
+  void FitTo(int clientWidth, int clientHeight);
+  // The host is going away: the control leaves it and keeps its widget, now without a parent.
+  void HostGone();
+
  protected:
   // The control's widget, placed on the owner form's client area when the owner is a form.
   void SetWidget(std::unique_ptr<QWidget> widget);
 
  private:
-  friend class TForm;
-  // Fits the control to a new client area of its form (anchors and alignment); the form calls
-  // this before it delivers OnResize.
-  void FitTo(int clientWidth, int clientHeight);
   // Takes the current bounds and client size as the reference the anchors keep.
   void Rebase();
   void Place();
 
   std::unique_ptr<QWidget> widget_;
-  TForm* form_ = nullptr;  // the owner when it is a form; cleared if the form goes first
+  TControlHost* host_ = nullptr;  // the owner when it holds controls; cleared if it goes first
   int anchors_ = akLeft | akTop;
   TAlign align_ = alNone;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
@@ -69,4 +84,5 @@ class TImage : public TControl {
 class TStatusBar : public TControl {
  public:
   explicit TStatusBar(TComponent* owner);
+  void SetSizeGrip(bool shown);
 };

@@ -12,12 +12,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "forms.h"
-#include "toolkit_private.h"
-
 namespace {
-
-int modalDepth = 0;
 
 // A real modal QMessageBox with one OK button; without a Qt application (a failure before
 // Initialize) the text goes to standard error instead.
@@ -110,21 +105,6 @@ std::string Trim(const std::string& s) {
 
 }  // namespace
 
-ModalScope::ModalScope() { ++modalDepth; }
-
-ModalScope::~ModalScope() {
-  if (--modalDepth == 0) DeliverDeferredResizes();
-}
-
-bool ModalRunning() { return modalDepth > 0; }
-
-QWidget* ModalParent() {
-  if (!qApp) return nullptr;
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  if (Application && Application->MainForm()) return Application->MainForm()->Window();
-  return nullptr;
-}
-
 ModalBoxPresenter SetModalBoxPresenter(ModalBoxPresenter presenter) {
   if (!presenter) presenter = ShowQtMessageBox;
   return std::exchange(CurrentBoxPresenter(), std::move(presenter));
@@ -187,8 +167,7 @@ bool TOpenPictureDialog::Execute() {
 }
 
 int PresentMessageDlg(const MessageDlgRequest& request) {
-  std::string caption = Application ? Application->Title() : std::string();
-  ShowModalBox(ModalBox{request.text, caption,
+  ShowModalBox(ModalBox{request.text, ApplicationTitle(),
                         request.type == mtError ? ModalBoxKind::Error : ModalBoxKind::Custom});
   return mrOk;
 }

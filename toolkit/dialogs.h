@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/message_dlg.h"
 #include "classes.h"
+#include "dispatch.h"
 
 // Modal boxes: message boxes of the custom kind (no icon) and the exception display (an error
 // box). Both carry the application title as caption and one OK button. They run through a
@@ -27,8 +29,8 @@ ModalBoxPresenter SetModalBoxPresenter(ModalBoxPresenter presenter);
 // defer their resizes (see TForm); timers keep ticking.
 void ShowModalBox(const ModalBox& box);
 
-// True while a modal box or dialog is open.
-bool ModalRunning();
+// MessageDlg as a modal box captioned with the application title (the application installs it).
+int PresentMessageDlg(const MessageDlgRequest& request);
 
 // The file dialog: the presenter returns the chosen path, or nothing when the user cancels.
 struct FileDialogRequest {

@@ -1,112 +1,29 @@
 #include "forms.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QFont>
-#include <QIcon>
-#include <QImage>
-#include <QMainWindow>
 #include <QMenuBar>
 #include <QPalette>
-#include <QPixmap>
 #include <QPointer>
-#include <QResizeEvent>
 #include <QScreen>
-#include <QShowEvent>
-#include <QStatusBar>
-#include <QWindowStateChangeEvent>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <optional>
+#include <utility>
+#include <vector>
 
-#include "controls.h"
-#include "dialogs.h"
+#include "dispatch.h"
+#include "fonts.h"
 #include "form_description.h"
+#include "form_window.h"
 #include "graphics.h"
 #include "menus.h"
-#include "timer.h"
-#include "toolkit_private.h"
 
 namespace {
 
-// The forms that take part in modal bookkeeping. Defined before the application object, so
-// that it outlives the application's forms at exit.
-std::vector<TForm*> liveForms;
-
-TApplication theApplication;
-
-// Runs a Qt event override's work; nothing may leave it into Qt's event loop.
-template <class F>
-void Safely(F&& work) noexcept {
-  try {
-    work();
-  } catch (...) {
-    std::fputs("korvane: an error while handling a window event was dropped\n", stderr);
-  }
+ComponentFactory& CurrentFactory() {
+  static ComponentFactory factory;
+  return factory;
 }
-
-// What a form's window reports to its form.
-class WindowEvents {
- public:
-  virtual void ClientResized(const QSize& size) = 0;
-  virtual void Shown() = 0;
-  virtual void StateChanged(Qt::WindowStates oldState) = 0;
-  virtual void FrameChanged() = 0;
-  virtual bool CloseRequested(bool spontaneous) = 0;
-
- protected:
-  ~WindowEvents() = default;
-};
-
-// The client area: everything below the menu bar, holding the controls.
-class ClientWidget : public QWidget {
- public:
-  explicit ClientWidget(WindowEvents* events) : events_(events) {}
-  void Detach() { events_ = nullptr; }
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QWidget::resizeEvent(event);
-    if (events_) Safely([&] { events_->ClientResized(event->size()); });
-  }
-
- private:
-  WindowEvents* events_;
-};
-
-class FormWindow : public QMainWindow {
- public:
-  explicit FormWindow(WindowEvents* events) : events_(events) {}
-  void Detach() { events_ = nullptr; }
-
- protected:
-  void showEvent(QShowEvent* event) override {
-    QMainWindow::showEvent(event);
-    if (events_) Safely([&] { events_->Shown(); });
-  }
-  void changeEvent(QEvent* event) override {
-    QMainWindow::changeEvent(event);
-    if (events_ && event->type() == QEvent::WindowStateChange) {
-      auto oldState = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-      Safely([&] { events_->StateChanged(oldState); });
-    }
-  }
-  void moveEvent(QMoveEvent* event) override {
-    QMainWindow::moveEvent(event);
-    if (events_) Safely([&] { events_->FrameChanged(); });
-  }
-  void closeEvent(QCloseEvent* event) override {
-    bool accept = true;
-    if (events_) Safely([&] { accept = events_->CloseRequested(event->spontaneous()); });
-    event->setAccepted(accept);
-  }
-
- private:
-  WindowEvents* events_;
-};
 
 QColor ToQColor(TColor color) {
   uint32_t rgb = ColorToRGB(color);
@@ -114,6 +31,20 @@ QColor ToQColor(TColor color) {
 }
 
 }  // namespace
+
+ComponentFactory SetComponentFactory(ComponentFactory factory) {
+  return std::exchange(CurrentFactory(), std::move(factory));
+}
+
+TNotifyEvent FindHandler(const TEventTable& handlers, const std::string& name,
+                         const std::string& resourceName, const std::string& where) {
+  if (name.empty()) return {};
+  auto it = handlers.find(name);
+  if (it == handlers.end())
+    throw Exception("ウィンドウ記述 " + resourceName + " の " + where + ": ハンドラ " + name +
+                    " がありません。");
+  return it->second;
+}
 
 struct TForm::Data final : WindowEvents {
   explicit Data(TForm* owner) : form(owner) {}
@@ -128,6 +59,10 @@ struct TForm::Data final : WindowEvents {
   std::vector<std::unique_ptr<TComponent>> components;
   std::vector<TControl*> controls;  // every control placed on the client area
   TMainMenu* menu = nullptr;
+  // A resize deferred under a modal box is delivered when the last one closes.
+  ModalEndedListener modalEnded{[this] {
+    if (resizePending) PostDelivery();
+  }};
 
   // The client area as reported: the normal one while the window is minimised.
   QSize clientSize;
@@ -143,10 +78,7 @@ struct TForm::Data final : WindowEvents {
   bool inResize = false;
 
   void Build(const FormDescription& description, const TEventTable& handlers);
-  std::unique_ptr<TMenuItem> BuildItem(const MenuItemDescription& description,
-                                       const TEventTable& handlers);
-  TNotifyEvent Handler(const TEventTable& handlers, const std::string& name,
-                       const std::string& where) const;
+  void ApplyLooks(const FormDescription& description);
 
   void ClientResized(const QSize& size) override;
   void Shown() override;
@@ -168,38 +100,27 @@ TForm::Data::~Data() {
     window->Detach();
     client->Detach();
   }
-  // The form releases its own controls; controls made elsewhere with this form as owner lose
-  // their place on it but keep their widget.
-  std::vector<TControl*> foreign = controls;
-  for (const auto& component : components)
-    std::erase(foreign, dynamic_cast<TControl*>(component.get()));
-  for (TControl* control : controls) control->form_ = nullptr;
-  controls.clear();
-  for (TControl* control : foreign)
-    if (control->widget_) control->widget_->setParent(nullptr);
+  // Every control still placed leaves the client area before the window goes; the form's own
+  // components go with it, controls made elsewhere keep their widget.
+  std::vector<TControl*> placed = std::exchange(controls, {});
+  for (TControl* control : placed) control->HostGone();
   while (!components.empty()) components.pop_back();
   window.reset();
 }
 
-TNotifyEvent TForm::Data::Handler(const TEventTable& handlers, const std::string& name,
-                                  const std::string& where) const {
-  if (name.empty()) return {};
-  auto it = handlers.find(name);
-  if (it == handlers.end())
-    throw Exception("ウィンドウ記述 " + resourceName + " の " + where + ": ハンドラ " + name +
-                    " がありません。");
-  return it->second;
-}
-
-std::unique_ptr<TMenuItem> TForm::Data::BuildItem(const MenuItemDescription& description,
-                                                  const TEventTable& handlers) {
-  auto item = std::make_unique<TMenuItem>(form);
-  item->SetName(description.name);
-  item->SetCaption(description.caption);
-  item->SetShortCut(description.shortCut);
-  item->OnClick = Handler(handlers, description.onClick, "メニュー項目 " + description.name);
-  for (const MenuItemDescription& sub : description.items) item->Add(BuildItem(sub, handlers));
-  return item;
+void TForm::Data::ApplyLooks(const FormDescription& description) {
+  client->setAutoFillBackground(true);
+  QPalette clientPalette = client->palette();
+  clientPalette.setColor(QPalette::Window, ToQColor(description.color));
+  client->setPalette(clientPalette);
+  if (!description.font) return;
+  window->setFont(DescribedFont(*description.font));
+  QPalette palette = window->palette();
+  QColor text = ToQColor(description.font->color);
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Text, text);
+  palette.setColor(QPalette::ButtonText, text);
+  window->setPalette(palette);
 }
 
 void TForm::Data::Build(const FormDescription& description, const TEventTable& handlers) {
@@ -211,27 +132,7 @@ void TForm::Data::Build(const FormDescription& description, const TEventTable& h
 
   caption = description.caption;
   window->setWindowTitle(QString::fromStdString(caption));
-  client->setAutoFillBackground(true);
-  QPalette clientPalette = client->palette();
-  clientPalette.setColor(QPalette::Window, ToQColor(description.color));
-  client->setPalette(clientPalette);
-  if (description.font) {
-    const FontDescription& fontDescription = *description.font;
-    // The family is substituted by an installed one when missing (InstallFontSubstitutions).
-    QFont font(QString::fromStdString(fontDescription.name));
-    if (fontDescription.height != 0) font.setPixelSize(std::abs(fontDescription.height));
-    font.setBold(fontDescription.bold);
-    font.setItalic(fontDescription.italic);
-    font.setUnderline(fontDescription.underline);
-    font.setStrikeOut(fontDescription.strikeOut);
-    window->setFont(font);
-    QPalette palette = window->palette();
-    QColor text = ToQColor(fontDescription.color);
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::ButtonText, text);
-    window->setPalette(palette);
-  }
+  ApplyLooks(description);
   position = description.position;
   designedPosition = QPoint(description.left, description.top);
   minimumOuter = QSize(description.minWidth, description.minHeight);
@@ -239,48 +140,7 @@ void TForm::Data::Build(const FormDescription& description, const TEventTable& h
   form->SetClientSize(description.clientWidth, description.clientHeight);
 
   for (const ComponentDescription& c : description.components) {
-    std::unique_ptr<TComponent> component;
-    const std::string where = "コンポーネント " + c.name;
-    switch (c.kind) {
-      case ComponentClass::Image:
-      case ComponentClass::StatusBar: {
-        std::unique_ptr<TControl> control;
-        if (c.kind == ComponentClass::Image) {
-          control = std::make_unique<TImage>(form);
-        } else {
-          auto bar = std::make_unique<TStatusBar>(form);
-          static_cast<QStatusBar*>(bar->Widget())->setSizeGripEnabled(c.sizeGrip);
-          control = std::move(bar);
-        }
-        if (c.anchors) control->SetAnchors(*c.anchors);
-        if (c.align) control->SetAlign(*c.align);
-        control->SetBounds(c.left, c.top, c.width, c.height);
-        component = std::move(control);
-        break;
-      }
-      case ComponentClass::MainMenu: {
-        auto mainMenu = std::make_unique<TMainMenu>(form);
-        for (const MenuItemDescription& item : c.items) mainMenu->Add(BuildItem(item, handlers));
-        component = std::move(mainMenu);
-        break;
-      }
-      case ComponentClass::Timer: {
-        auto timer = std::make_unique<TTimer>(form);
-        timer->SetEnabled(false);
-        timer->SetInterval(c.interval);
-        timer->OnTimer = Handler(handlers, c.onTimer, where);
-        timer->SetEnabled(c.enabled);
-        component = std::move(timer);
-        break;
-      }
-      case ComponentClass::OpenPictureDialog: {
-        auto dialog = std::make_unique<TOpenPictureDialog>(form);
-        dialog->SetDefaultExt(c.defaultExt);
-        dialog->SetFilter(c.filter);
-        component = std::move(dialog);
-        break;
-      }
-    }
+    std::unique_ptr<TComponent> component = CurrentFactory()(*form, c, handlers, resourceName);
     component->SetName(c.name);
     components.push_back(std::move(component));
   }
@@ -292,7 +152,7 @@ void TForm::Data::Build(const FormDescription& description, const TEventTable& h
     // Again, now that the window has a menu bar above the client area.
     form->SetClientSize(description.clientWidth, description.clientHeight);
   }
-  form->OnResize = Handler(handlers, description.onResize, "OnResize");
+  form->OnResize = FindHandler(handlers, description.onResize, resourceName, "OnResize");
 }
 
 int TForm::Data::MenuBarHeight(int width) const {
@@ -337,13 +197,12 @@ void TForm::Data::StateChanged(Qt::WindowStates oldState) {
 }
 
 bool TForm::Data::CloseRequested(bool spontaneous) {
-  // Under a modal box the window takes no commands, the close box included.
-  if (spontaneous && ModalRunning()) return false;
+  // The close box is a command.
+  if (spontaneous && !CommandsAccepted()) return false;
   // Windows the form owns (the help window) close with it.
   for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (child->isWindow()) child->close();
-  if (Application && Application->MainForm() == form && Application->Running())
-    QCoreApplication::quit();
+  if (form->OnWindowClosed) form->OnWindowClosed();
   return true;
 }
 
@@ -369,11 +228,11 @@ void TForm::Data::PostDelivery() {
 void TForm::Data::DeliverResize() {
   // Deferred while a modal runs or an OnResize is still in progress (a nested loop); the end of
   // either posts the delivery again.
-  if (!resizePending || !shown || inResize || ModalRunning() || !Application) return;
+  if (!resizePending || !shown || inResize || ModalRunning()) return;
   resizePending = false;
   inResize = true;
   QPointer<FormWindow> alive(window.get());
-  Application->Dispatch(form->OnResize, form);
+  DispatchEvent(form->OnResize, form);
   if (!alive) return;
   inResize = false;
   if (resizePending && !ModalRunning()) PostDelivery();
@@ -400,14 +259,13 @@ void TForm::Data::Centre() {
 
 TForm::TForm(TComponent* owner, const std::string& descriptionName, TEventTable handlers)
     : TComponent(owner), data_(std::make_unique<Data>(this)) {
-  if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || !CurrentFactory())
     throw Exception("フォームを作る前に Application->Initialize() が必要です。");
   FormDescription description = ReadFormDescription(descriptionName);
   data_->Build(description, handlers);
-  liveForms.push_back(this);
 }
 
-TForm::~TForm() { std::erase(liveForms, this); }
+TForm::~TForm() = default;
 
 const std::string& TForm::Caption() const { return data_->caption; }
 
@@ -490,121 +348,3 @@ QWidget* TForm::ClientArea() const { return data_->client; }
 void TForm::AttachControl(TControl* control) { data_->controls.push_back(control); }
 
 void TForm::DetachControl(TControl* control) { std::erase(data_->controls, control); }
-
-void DeliverDeferredResizes() {
-  for (TForm* form : liveForms)
-    if (form->data_->resizePending) form->data_->PostDelivery();
-}
-
-void InstallFontSubstitutions() {
-  // The Windows names the descriptions use, to the IPA fonts of fonts-ipafont-gothic (other
-  // Japanese fonts as fallbacks); without this fontconfig picks a font without kana.
-  const QStringList proportional{"IPAPGothic", "Noto Sans CJK JP", "VL PGothic"};
-  const QStringList fixed{"IPAGothic", "Noto Sans Mono CJK JP", "VL Gothic"};
-  QFont::insertSubstitutions("ＭＳ Ｐゴシック", proportional);
-  QFont::insertSubstitutions("MS PGothic", proportional);
-  QFont::insertSubstitutions("ＭＳ ゴシック", fixed);
-  QFont::insertSubstitutions("MS Gothic", fixed);
-}
-
-TApplication* Application = &theApplication;
-
-TApplication::TApplication() : TComponent(nullptr) {}
-
-// Qt's own global objects are made lazily after the application object and so are destroyed
-// before it at exit; a Qt application destroyed then crashes. The main thread's thread-local
-// objects are destroyed before every static one, so this one takes the windows and the Qt
-// application down while Qt is still whole.
-struct ApplicationTeardown {
-  ApplicationTeardown() = default;
-  ApplicationTeardown(const ApplicationTeardown&) = delete;
-  ApplicationTeardown& operator=(const ApplicationTeardown&) = delete;
-  ~ApplicationTeardown() {
-    if (Application) Application->Shutdown();
-  }
-};
-
-TApplication::~TApplication() { Shutdown(); }
-
-void TApplication::Shutdown() {
-  running_ = false;
-  // Later forms first; every window before the Qt application.
-  while (!forms_.empty()) forms_.pop_back();
-  mainForm_ = nullptr;
-  qtApplication_.reset();
-}
-
-void TApplication::Initialize() {
-  if (!QCoreApplication::instance()) {
-    // Qt keeps references to these for the application's whole life.
-    static int argc = 1;
-    static char name[] = "korvane";
-    static char* argv[] = {name, nullptr};
-    qtApplication_ = std::make_unique<QApplication>(argc, argv);
-    thread_local ApplicationTeardown teardown;
-  } else if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    throw Exception("ウィンドウのない Qt アプリケーションが既にあります。");
-  }
-  // Closing the main form ends the loop (see Run); other windows do not.
-  QApplication::setQuitOnLastWindowClosed(false);
-  InstallFontSubstitutions();
-  SetMessageDlgPresenter(PresentMessageDlg);
-  QImage icon(":/icons/MAINICON");
-  if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
-}
-
-void TApplication::SetTitle(const std::string& title) { title_ = title; }
-
-void TApplication::AddForm(std::unique_ptr<TForm> form) {
-  forms_.push_back(std::move(form));
-  if (!mainForm_) mainForm_ = forms_.back().get();
-}
-
-void TApplication::Run() {
-  if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-    throw Exception("Application->Initialize() が呼ばれていません。");
-  if (!mainForm_) return;
-  mainForm_->Show();
-  running_ = true;
-  QApplication::exec();
-  running_ = false;
-}
-
-void TApplication::ShowException(const Exception& e) {
-  ShowModalBox(ModalBox{e.Message(), title_, ModalBoxKind::Error});
-}
-
-void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {
-  try {
-    try {
-      if (!handler) return;
-      // A copy: the handler may replace the very event it runs from.
-      TNotifyEvent call = handler;
-      call(sender);
-    } catch (const Exception& e) {
-      ShowException(e);
-    } catch (const std::bad_alloc&) {
-      ShowException(EOutOfMemory());
-    } catch (const std::exception& e) {
-      ShowException(Exception(e.what()));
-    } catch (...) {
-      ShowException(Exception(""));
-    }
-  } catch (...) {
-    // The display itself failed (no memory, a broken presenter): nothing is left to show it.
-    std::fputs("korvane: an exception could not be shown\n", stderr);
-  }
-}
-
-bool TApplication::HelpCommand(int command, int data) {
-  return RunHelpEngine(helpFile_, command, data);
-}
-
-void TApplication::ProcessMessages() {
-  if (!QCoreApplication::instance()) return;
-  // Handling one event may post another (a resize posts its OnResize): a few rounds.
-  for (int round = 0; round < 4; ++round) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-  }
-}

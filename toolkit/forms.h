@@ -1,21 +1,35 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "classes.h"
 #include "base/exception.h"
+#include "classes.h"
+#include "controls.h"
 
-class QApplication;
 class QWidget;
-class TControl;
 class TMainMenu;
-class TForm;
+struct ComponentDescription;
 
 // Handlers a form offers to its window description, by the names the description uses.
 using TEventTable = std::map<std::string, TNotifyEvent>;
+
+// The handler a description names; empty for an empty name. A name the table lacks raises
+// Exception naming the description (resourceName) and the entry (where).
+TNotifyEvent FindHandler(const TEventTable& handlers, const std::string& name,
+                         const std::string& resourceName, const std::string& where);
+
+class TForm;
+
+// Makes the component of one description entry, owned by the form, with its handlers from the
+// table. The form builder is one; the application installs it (forms know no component class
+// beyond controls and menus).
+using ComponentFactory = std::function<std::unique_ptr<TComponent>(
+    TForm& form, const ComponentDescription& description, const TEventTable& handlers,
+    const std::string& resourceName)>;
+ComponentFactory SetComponentFactory(ComponentFactory factory);
 
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 
@@ -28,15 +42,15 @@ enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 // window is first shown, after each change of size, and on minimise (the normal size is then
 // reported, so nothing changes). While a modal box or dialog runs the form gets no commands and
 // no resize; a size change made meanwhile arrives as one OnResize after it closes.
-class TForm : public TComponent {
+class TForm : public TComponent, public TControlHost {
  public:
   TForm(TComponent* owner, const std::string& descriptionName, TEventTable handlers);
   ~TForm() override;
 
   const std::string& Caption() const;
   void SetCaption(const std::string& caption);
-  int ClientWidth() const;
-  int ClientHeight() const;
+  int ClientWidth() const override;
+  int ClientHeight() const override;
   void SetClientSize(int width, int height);
   TWindowState WindowState() const;
   void SetWindowState(TWindowState state);
@@ -47,6 +61,9 @@ class TForm : public TComponent {
   bool Visible() const;
 
   TNotifyEvent OnResize;
+  // Called, outside the guard, when the window accepts a close; the application ends its loop
+  // when the main form's window closes.
+  std::function<void()> OnWindowClosed;
 
   // The component of that name created from the description; null when there is none.
   TComponent* FindComponent(const std::string& name) const;
@@ -61,72 +78,11 @@ class TForm : public TComponent {
   QWidget* Window() const;
 
  private:
-  friend class TControl;
-  friend void DeliverDeferredResizes();
-  // The widget below the menu bar that holds the controls.
-  QWidget* ClientArea() const;
-  void AttachControl(TControl* control);
-  void DetachControl(TControl* control);
+  // TControlHost: the widget below the menu bar that holds the controls.
+  QWidget* ClientArea() const override;
+  void AttachControl(TControl* control) override;
+  void DetachControl(TControl* control) override;
 
   struct Data;
   std::unique_ptr<Data> data_;
 };
-
-// The application: its title, its forms, the event loop and the guard every handler runs in.
-class TApplication : public TComponent {
- public:
-  TApplication();
-  ~TApplication() override;
-
-  // Creates the Qt application (once), installs the modal MessageDlg presenter, the program
-  // icon and the font substitutions.
-  void Initialize();
-  const std::string& Title() const { return title_; }
-  void SetTitle(const std::string& title);
-
-  // Constructs a form owned by the application and stores it in reference; the first one
-  // becomes the main form.
-  template <class T>
-  void CreateForm(T*& reference) {
-    auto form = std::make_unique<T>(this);
-    reference = form.get();
-    AddForm(std::move(form));
-  }
-  TForm* MainForm() const { return mainForm_; }
-
-  // Shows the main form and dispatches events until it closes.
-  void Run();
-
-  // The exception display: a modal error box, the message as text, the title as caption.
-  void ShowException(const Exception& e);
-
-  // Runs a handler inside the guard: every exception that leaves it is shown with
-  // ShowException (std::bad_alloc as EOutOfMemory, others with their text) and goes no further.
-  void Dispatch(const TNotifyEvent& handler, TObject* sender);
-
-  const std::string& HelpFile() const { return helpFile_; }
-  void SetHelpFile(const std::string& file) { helpFile_ = file; }
-  // Asks the help engine (help.h) for a topic of HelpFile.
-  bool HelpCommand(int command, int data);
-
-  // Handles pending events (without waiting for new ones); for tests.
-  void ProcessMessages();
-
-  // True while Run's event loop runs.
-  bool Running() const { return running_; }
-
- private:
-  friend struct ApplicationTeardown;
-  void AddForm(std::unique_ptr<TForm> form);
-  // Destroys the forms, then the Qt application; runs when the program exits.
-  void Shutdown();
-  std::string title_;
-  std::string helpFile_;
-  // Declared before the forms, so that the forms' windows go before the Qt application.
-  std::unique_ptr<QApplication> qtApplication_;
-  std::vector<std::unique_ptr<TForm>> forms_;
-  TForm* mainForm_ = nullptr;
-  bool running_ = false;
-};
-
-extern TApplication* Application;

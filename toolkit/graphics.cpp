@@ -13,9 +13,9 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "bmp_reader.h"
 #include "base/bmp_writer.h"
 #include "base/exception.h"
+#include "bmp_reader.h"
 
 namespace {
 

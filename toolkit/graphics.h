@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "classes.h"
+#include "pixel_format.h"
 
 class QImage;
 
@@ -48,8 +49,6 @@ class TCanvas {
   TBitmap& owner_;
   TBrush brush_;
 };
-
-enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit };
 
 // A picture in memory. A new bitmap is empty (0 x 0) in the device format (32 bits); newly
 // sized areas are white. A bitmap loaded from a Windows bitmap keeps its pixel format and

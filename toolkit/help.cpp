@@ -9,17 +9,14 @@
 
 #include <utility>
 
-#include "dialogs.h"
-#include "forms.h"
-#include "toolkit_private.h"
+#include "base/exception.h"
+#include "dispatch.h"
 
 namespace {
 
 const char kHelpWindowName[] = "korvane_help";
 
-void ShowHelpError(const std::string& text) {
-  ShowModalBox(ModalBox{text, Application ? Application->Title() : "", ModalBoxKind::Error});
-}
+void ShowHelpError(const std::string& text) { ReportException(Exception(text)); }
 
 // Shows the file in the help window of the owner, made on first use; the owner's window owns it.
 bool ShowHelpWindow(QWidget* owner, const QString& path) {
@@ -33,7 +30,7 @@ bool ShowHelpWindow(QWidget* owner, const QString& path) {
   }
   browser->setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
   QString title = browser->documentTitle();
-  if (title.isEmpty()) title = QString::fromStdString(Application->Title()) + " ヘルプ";
+  if (title.isEmpty()) title = QString::fromStdString(ApplicationTitle()) + " ヘルプ";
   browser->setWindowTitle(title);
   browser->show();
   browser->raise();
@@ -56,8 +53,7 @@ bool DefaultHelpEngine(const std::string& helpFile, int command, int /*data*/) {
     return false;
   }
   file.close();
-  QWidget* owner = Application && Application->MainForm() ? Application->MainForm()->Window()
-                                                          : QApplication::activeWindow();
+  QWidget* owner = MainWindow() ? MainWindow() : QApplication::activeWindow();
   if (!owner) {
     ShowHelpError("ヘルプを表示するウィンドウがありません。");
     return false;

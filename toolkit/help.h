@@ -7,10 +7,13 @@ constexpr int HELP_CONTENTS = 3;
 
 // The help engine: shows a topic of a help file. Help files are HTML; a bare file name is
 // looked up next to the executable, then in the installed data folder. The default engine
-// shows the contents in a help window owned by the main form, and a missing file in an error
-// box of its own. Tests replace it to see what was asked.
+// shows the contents in a help window owned by the main window, and reports a missing file
+// through the exception display. Tests replace it to see what was asked.
 using HelpEngine = std::function<bool(const std::string& helpFile, int command, int data)>;
 HelpEngine SetHelpEngine(HelpEngine engine);
+
+// Asks the current engine (TApplication::HelpCommand).
+bool RunHelpEngine(const std::string& helpFile, int command, int data);
 
 // Where the default engine finds a bare file name, or an empty string.
 std::string FindHelpFile(const std::string& helpFile);

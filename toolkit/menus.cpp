@@ -5,9 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "dialogs.h"
 #include "base/exception.h"
-#include "forms.h"
+#include "dispatch.h"
 
 namespace {
 
@@ -111,10 +110,7 @@ void TMenuItem::Add(std::unique_ptr<TMenuItem> item) {
   items_.push_back(std::move(item));
 }
 
-void TMenuItem::Click() {
-  if (ModalRunning() || !Application) return;
-  Application->Dispatch(OnClick, this);
-}
+void TMenuItem::Click() { DispatchCommand(OnClick, this); }
 
 TMainMenu::TMainMenu(TComponent* owner) : TComponent(owner) {}
 

@@ -31,8 +31,8 @@ class TMenuItem : public TComponent {
   int Count() const { return static_cast<int>(items_.size()); }
   TMenuItem* Items(int index) const { return items_.at(index).get(); }
   void Add(std::unique_ptr<TMenuItem> item);
-  // Runs OnClick through the application's guard, as choosing the item does.
-  // Nothing happens while a modal box or dialog runs: no command reaches the form then.
+  // Runs OnClick as a command through the guard (dispatch.h), as choosing the item does:
+  // nothing happens while a modal box or dialog runs.
   void Click();
   TNotifyEvent OnClick;
   QAction* Action() const { return action_.get(); }
@@ -55,11 +55,10 @@ class TMainMenu : public TComponent {
   void Add(std::unique_ptr<TMenuItem> item);
   // Every item of the tree with that name, or null.
   TMenuItem* Find(const std::string& name) const;
+  // Shows the items on a window's menu bar, which must outlive this menu.
+  void Attach(QMenuBar* bar);
 
  private:
-  friend class TForm;
-  // The form shows the items on its window's menu bar, which outlives this menu.
-  void Attach(QMenuBar* bar);
   std::vector<std::unique_ptr<TMenuItem>> items_;
   QMenuBar* bar_ = nullptr;
 };

@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "base/exception.h"
-#include "forms.h"
+#include "dispatch.h"
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner), timer_(std::make_unique<QTimer>()) {
   QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { Tick(); });
@@ -38,8 +38,8 @@ void TTimer::Update() {
 }
 
 void TTimer::Tick() {
-  if (!enabled_ || interval_ <= 0 || ticking_ || !Application) return;
+  if (!enabled_ || interval_ <= 0 || ticking_) return;
   ticking_ = true;
-  Application->Dispatch(OnTimer, this);
+  DispatchEvent(OnTimer, this);
   ticking_ = false;
 }

@@ -1,7 +1,7 @@
 // The entry: the application with its title and main window, and the last guard for exceptions
 // raised outside the event loop's own handling. The exit code is always 0.
 #include "base/exception.h"
-#include "toolkit/forms.h"
+#include "toolkit/application.h"
 #include "ui/korvane.h"
 
 int main() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/application.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/forms.h"

@@ -9,7 +9,7 @@
 
 #include "model/random_source.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/forms.h"
+#include "toolkit/application.h"
 #include "toolkit/help.h"
 #include "ui/korvane.h"
 

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The layer check: over the source folders, with X.h and X.cpp taken as one unit,
+#  (a) no unit depends on itself through others (no include cycle), and
+#  (b) each folder includes only the layers below it (the table in allowed_layers), and only
+#      toolkit/ and picture/ include Qt headers.
+# Usage: check_layers.sh [ROOT]; prints every violation and exits 1 when there is one.
+set -euo pipefail
+
+root=${1:-$(dirname "$0")/../..}
+cd "$root"
+
+folders=(base model toolkit picture ui tools resources)
+
+# The layer a file belongs to: its top folder, the art program apart from the rest of resources/.
+layer_of() {
+  case $1 in
+    resources/art/*) echo art ;;
+    *) echo "${1%%/*}" ;;
+  esac
+}
+
+# The layers a layer may include (empty: no rule beyond the cycle check). ui and tools may use
+# everything below them but never each other.
+allowed_layers() {
+  case $1 in
+    base) echo "base" ;;
+    model) echo "base model" ;;
+    toolkit) echo "base toolkit" ;;
+    picture) echo "base model toolkit picture" ;;
+    art) echo "base model art" ;;
+    ui) echo "base model toolkit picture resources ui" ;;
+    tools) echo "base model toolkit picture resources art tools" ;;
+    *) echo "" ;;
+  esac
+}
+
+may_include_qt() {
+  case $1 in
+    toolkit | picture) return 0 ;;
+    *) return 1 ;;
+  esac
+}
+
+existing=()
+for folder in "${folders[@]}"; do [[ -d $folder ]] && existing+=("$folder"); done
+
+violations=()
+edges=$(mktemp)
+trap 'rm -f "$edges"' EXIT
+
+while IFS= read -r file; do
+  file=${file#./}
+  layer=$(layer_of "$file")
+  unit=${file%.*}
+  echo "$unit $unit" >>"$edges"
+  if ! may_include_qt "$layer" && grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$file"; then
+    violations+=("$file: includes a Qt header outside toolkit/ and picture/")
+  fi
+  while IFS= read -r name; do
+    # As the compiler looks: beside the including file first, then from the root.
+    if [[ -f $(dirname "$file")/$name ]]; then
+      target=$(dirname "$file")/$name
+    elif [[ -f $name ]]; then
+      target=$name
+    else
+      violations+=("$file: includes $name, which is not in the tree")
+      continue
+    fi
+    target=${target#./}
+    target_unit=${target%.*}
+    [[ $target_unit != "$unit" ]] && echo "$unit $target_unit" >>"$edges"
+    allowed=$(allowed_layers "$layer")
+    target_layer=$(layer_of "$target")
+    if [[ -n $allowed && " $allowed " != *" $target_layer "* ]]; then
+      violations+=("$file: $layer/ may not include $target ($target_layer/)")
+    fi
+  done < <(sed -nE 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1/p' "$file")
+done < <(find "${existing[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+
+# tsort reports each loop it breaks as a header line and then the units of the loop.
+if ! report=$(tsort "$edges" 2>&1 >/dev/null); then
+  loop=""
+  while IFS= read -r line; do
+    line=${line#tsort: }
+    if [[ $line == *"input contains a loop:" ]]; then
+      [[ -n $loop ]] && violations+=("include cycle:$loop")
+      loop=""
+    else
+      loop+=" $line"
+    fi
+  done <<<"$report"
+  [[ -n $loop ]] && violations+=("include cycle:$loop")
+fi
+
+if ((${#violations[@]})); then
+  printf '%s\n' "${violations[@]}"
+  exit 1
+fi
+echo "layers: ${#existing[@]} folders, no cycle, every include allowed"

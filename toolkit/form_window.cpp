@@ -1,0 +1,51 @@
+#include "form_window.h"
+
+#include <QCloseEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QWindowStateChangeEvent>
+
+#include <cstdio>
+
+namespace {
+
+// Runs a Qt event override's work; nothing may leave it into Qt's event loop.
+template <class F>
+void Safely(F&& work) noexcept {
+  try {
+    work();
+  } catch (...) {
+    std::fputs("korvane: an error while handling a window event was dropped\n", stderr);
+  }
+}
+
+}  // namespace
+
+void ClientWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (events_) Safely([&] { events_->ClientResized(event->size()); });
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (events_) Safely([&] { events_->Shown(); });
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (events_ && event->type() == QEvent::WindowStateChange) {
+    auto oldState = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    Safely([&] { events_->StateChanged(oldState); });
+  }
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (events_) Safely([&] { events_->FrameChanged(); });
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  bool accept = true;
+  if (events_) Safely([&] { accept = events_->CloseRequested(event->spontaneous()); });
+  event->setAccepted(accept);
+}

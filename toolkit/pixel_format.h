@@ -1,0 +1,5 @@
+#pragma once
+
+// How a bitmap stores its pixels: the device format (32 bits), a palette of 2, 16 or 256
+// colours, or direct colour of 15 to 32 bits.
+enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit };
