@@ -199,7 +199,7 @@ void Goal(Tile& tile, const TileLook& look) {
   // The sloping part in the shade of grey, so it reads apart from the level walk.
   tile.PaintChecker(slope.Remove(top.Outline()), kGrey, kLightGrey);
   tile.Paint(line, kYellow);
-  Flag(tile, 21, 1, 21, 8, 13, kOrange);
+  Flag(tile, 21, 1, 21, 7, 13, kOrange);
 }
 
 void Tree(Tile& tile) {
