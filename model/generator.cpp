@@ -4,10 +4,10 @@
 #include <cstring>
 #include <new>
 
+#include "base/exception.h"
 #include "model/internal_error.h"
 #include "model/quarn.h"
 #include "model/random_source.h"
-#include "base/exception.h"
 
 namespace {
 
@@ -98,21 +98,28 @@ int32_t quarn::PickDirection(int32_t mask) const {
 
 void quarn::Carve(int32_t& x, int32_t& y, int32_t direction) {
   CheckDirection(direction);
-  int8_t code = Get(x, y);
-  if (!Carvable(code)) ThrowInternalError();
-  Set(x, y, static_cast<int8_t>(LeaveCode(code, direction)));
+  const int8_t from = Get(x, y);
+  if (!Carvable(from)) ThrowInternalError();
+  // Find where the passage comes up and push it before any cell changes, so that a failed check
+  // or a stack that cannot grow leaves grid and stack as they were.
+  int32_t endX = x, endY = y;
   uint8_t enter;
   do {
-    x += StepX(direction);
-    y += StepY(direction);
-    code = Get(x, y);
+    endX += StepX(direction);
+    endY += StepY(direction);
+    const int8_t code = Get(endX, endY);
     if (!Carvable(code)) ThrowInternalError();
     enter = EnterCode(code, direction);
     if (enter == 0) ThrowInternalError();
-    Set(x, y, static_cast<int8_t>(enter));
   } while (enter == CellCrossing);
   if (!work) ThrowInternalError();
-  work->Push(x, y, direction, 0);
+  work->Push(endX, endY, direction, 0);
+  Set(x, y, static_cast<int8_t>(LeaveCode(from, direction)));
+  do {
+    x += StepX(direction);
+    y += StepY(direction);
+    Set(x, y, static_cast<int8_t>(EnterCode(Get(x, y), direction)));
+  } while (x != endX || y != endY);
 }
 
 void quarn::Reset() {

@@ -39,11 +39,16 @@ class quarn {
   }
 
   // Generator. Step runs the action of the current state and moves the state on; false when
-  // the maze was already complete.
+  // the maze was already complete. An exception (EOutOfMemory when the work stack cannot grow)
+  // leaves the state as it was, with grid and stack consistent, so stepping on still ends in a
+  // whole maze.
   bool Step();
   bool CanCarve(int32_t x, int32_t y, int32_t direction) const;
   int32_t CarveOptions(int32_t x, int32_t y) const;
   int32_t PickDirection(int32_t mask) const;
+  // Carves from (x, y) in `direction`, under any straight corridors, to the next cell, pushes
+  // that cell and moves (x, y) there. All or nothing: a failed check or EOutOfMemory from the
+  // push changes no cell.
   void Carve(int32_t& x, int32_t& y, int32_t direction);
   void Reset();
   bool Grow();

@@ -12,15 +12,6 @@
 
 namespace {
 
-using Rows = std::vector<std::vector<int>>;
-
-Rows Codes(const quarn& maze) {
-  Rows rows(maze.height, std::vector<int>(maze.width));
-  for (int y = 0; y < maze.height; ++y)
-    for (int x = 0; x < maze.width; ++x) rows[y][x] = maze.Get(x, y);
-  return rows;
-}
-
 // Steps a fresh grid to the end, recording the draws of each call that returned true.
 std::vector<uint64_t> DrawsPerStep(quarn& maze, int& calls) {
   std::vector<uint64_t> draws;

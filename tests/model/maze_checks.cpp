@@ -61,6 +61,13 @@ std::vector<Node> AllNodes(const quarn& maze) {
 
 }  // namespace
 
+Rows Codes(const quarn& maze) {
+  Rows rows(maze.height, std::vector<int>(maze.width));
+  for (int y = 0; y < maze.height; ++y)
+    for (int x = 0; x < maze.width; ++x) rows[y][x] = maze.Get(x, y);
+  return rows;
+}
+
 int RealOpenings(int code) { return kPlainOpenings[PlainCode(code)]; }
 
 int PlainCode(int code) { return code >= 24 && code <= 55 ? kPlainOfMarked[code - 24] : code; }
@@ -140,4 +147,26 @@ int BuildToEnd(quarn& maze) {
   int calls = 1;
   while (maze.Step()) ++calls;
   return calls;
+}
+
+void MakeRing(quarn& maze, bool junction) {
+  maze.Step();
+  const int w = maze.width, h = maze.height;
+  for (int x = 1; x < w - 1; ++x) {
+    maze.Set(x, 0, 14);
+    maze.Set(x, h - 1, 14);
+  }
+  for (int y = 1; y < h - 1; ++y) {
+    maze.Set(0, y, 15);
+    maze.Set(w - 1, y, 15);
+  }
+  maze.Set(0, 0, 9);  // opens right and down
+  maze.Set(w - 1, 0, 7);
+  maze.Set(0, h - 1, 8);
+  maze.Set(w - 1, h - 1, 6);
+  if (junction) {
+    maze.Set(2, 0, 11);  // left, right and down
+    maze.Set(2, 1, 4);
+  }
+  maze.state = StateDone;
 }

@@ -10,6 +10,10 @@
 // Independent checks of finished mazes: the test's own reading of the cell codes, so that a
 // wrong table in the model shows up as a disagreement.
 
+// The codes of a grid, row by row from the top.
+using Rows = std::vector<std::vector<int>>;
+Rows Codes(const quarn& maze);
+
 // The sides (opening bits) a code opens towards its neighbours; crossings open all four.
 int RealOpenings(int code);
 
@@ -32,3 +36,8 @@ std::map<Cell, std::vector<SidePair>> BreadthFirstRoute(const quarn& maze);
 
 // Builds a maze to the end: Step until it returns false; the number of calls.
 int BuildToEnd(quarn& maze);
+
+// A hand-made loop: a ring of corridors round the border of a grid in StateDone, start and goal
+// on it, so that a walk goes round and round. With `junction`, a junction on the ring with a
+// dead-end stub makes a search stop there every lap and push an entry each time.
+void MakeRing(quarn& maze, bool junction);

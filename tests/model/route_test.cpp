@@ -13,15 +13,6 @@
 
 namespace {
 
-using Rows = std::vector<std::vector<int>>;
-
-Rows Codes(const quarn& maze) {
-  Rows rows(maze.height, std::vector<int>(maze.width));
-  for (int y = 0; y < maze.height; ++y)
-    for (int x = 0; x < maze.width; ++x) rows[y][x] = maze.Get(x, y);
-  return rows;
-}
-
 // The route sides each marked code shows, read from the code table: pairs of sides, smaller
 // first (L 0, R 1, U 2, D 3); the start counts as entered from the left, the goal as left down.
 const std::map<int, std::vector<SidePair>> kMarkedRoute = {
@@ -125,29 +116,6 @@ TEST_F(Route, UnreachableGoalChangesNothing) {
   EXPECT_EQ(Codes(maze), before);
 }
 
-namespace {
-
-// A ring of corridors round the border of a finished-looking grid; start and goal sit on it.
-void MakeRing(quarn& maze) {
-  maze.Step();
-  const int w = maze.width, h = maze.height;
-  for (int x = 1; x < w - 1; ++x) {
-    maze.Set(x, 0, 14);
-    maze.Set(x, h - 1, 14);
-  }
-  for (int y = 1; y < h - 1; ++y) {
-    maze.Set(0, y, 15);
-    maze.Set(w - 1, y, 15);
-  }
-  maze.Set(0, 0, 9);  // opens right and down: a walk goes round and round
-  maze.Set(w - 1, 0, 7);
-  maze.Set(0, h - 1, 8);
-  maze.Set(w - 1, h - 1, 6);
-  maze.state = StateDone;
-}
-
-}  // namespace
-
 TEST_F(Route, LoopsInHandMadeGridsAreRefusedAndChangeNoCell) {
   struct Case {
     const char* loop;
@@ -162,11 +130,7 @@ TEST_F(Route, LoopsInHandMadeGridsAreRefusedAndChangeNoCell) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.loop);
     quarn maze(c.width, c.height);
-    MakeRing(maze);
-    if (c.junction) {
-      maze.Set(2, 0, 11);  // left, right and down: the search stops here every lap
-      maze.Set(2, 1, 4);
-    }
+    MakeRing(maze, c.junction);
     int32_t x = 0, y = 0, entry = SideLeft, direction = SideRight;
     if (!c.junction) {
       EXPECT_THROW(maze.FollowCorridor(x, y, entry, direction, false), Exception);
