@@ -11,6 +11,7 @@
 #include "fonts.h"
 #include "form_builder.h"
 #include "help.h"
+#include "platform.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void TApplication::Initialize() {
     static int argc = 1;
     static char name[] = "korvane";
     static char* argv[] = {name, nullptr};
-    qtApplication_ = std::make_unique<QApplication>(argc, argv);
+    qtApplication_ = StartQtApplication(argc, argv);
     thread_local ApplicationTeardown teardown;
   } else if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
     throw Exception("ウィンドウのない Qt アプリケーションが既にあります。");

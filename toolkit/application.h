@@ -7,6 +7,7 @@
 #include "base/exception.h"
 #include "classes.h"
 #include "forms.h"
+#include "platform.h"
 
 class QApplication;
 
@@ -16,8 +17,9 @@ class TApplication : public TComponent {
   TApplication();
   ~TApplication() override;
 
-  // Creates the Qt application (once), installs the form builder, the modal MessageDlg
-  // presenter, the program icon and the font substitutions.
+  // Creates the Qt application (once; ENoDisplay when there is no display to open windows
+  // on), installs the form builder, the modal MessageDlg presenter, the program icon and the
+  // font substitutions.
   void Initialize();
   const std::string& Title() const;
   void SetTitle(const std::string& title);

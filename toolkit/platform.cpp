@@ -1,0 +1,68 @@
+#include "platform.h"
+
+#include <QApplication>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// While the Qt application is being created: the program's name for the one line, the platform
+// messages held back (the first names the display Qt could not reach), the handler before.
+std::string programName;
+QStringList platformMessages;
+QtMessageHandler previousHandler = nullptr;
+
+void StartMessageHandler(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+  if (type == QtFatalMsg) {
+    // Qt cannot go on and would abort with a core dump: one line and exit status 1 instead.
+    QString reason =
+        platformMessages.isEmpty() ? message.section('\n', 0, 0) : platformMessages.first();
+    std::fprintf(stderr, "%s: cannot open a window: %s\n", programName.c_str(),
+                 reason.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  if (context.category && QString(context.category).startsWith("qt.qpa")) {
+    platformMessages << message;
+  } else if (previousHandler) {
+    previousHandler(type, context, message);
+  }
+}
+
+}  // namespace
+
+std::string MissingDisplay() {
+  std::string platform = Environment("QT_QPA_PLATFORM");
+  // The first of a list of platforms, without its options.
+  platform = platform.substr(0, platform.find_first_of(";:"));
+  const bool x11 = !Environment("DISPLAY").empty();
+  const bool wayland = !Environment("WAYLAND_DISPLAY").empty();
+  if (platform.empty() && !x11 && !wayland)
+    return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+  if (platform == "xcb" && !x11) return "no X display (DISPLAY is not set)";
+  return "";
+}
+
+std::unique_ptr<QApplication> StartQtApplication(int& argc, char** argv) {
+  std::string missing = MissingDisplay();
+  if (!missing.empty()) throw ENoDisplay("cannot open a window: " + missing);
+  programName = argc > 0 && argv[0] ? argv[0] : "korvane";
+  platformMessages.clear();
+  previousHandler = qInstallMessageHandler(StartMessageHandler);
+  auto application = std::make_unique<QApplication>(argc, argv);
+  qInstallMessageHandler(previousHandler);
+  // Started after all: what the platform said was only a warning.
+  for (const QString& message : std::exchange(platformMessages, {}))
+    qWarning("%s", qUtf8Printable(message));
+  return application;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/exception.h"
+
+class QApplication;
+
+// Raised when no window can be opened here: no display to connect to.
+class ENoDisplay : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Why the window system cannot be reached, judged from the environment before Qt tries (an X
+// display chosen or defaulted to without DISPLAY set), or an empty string.
+std::string MissingDisplay();
+
+// Creates the Qt application. Raises ENoDisplay when the display is missing or Qt cannot connect
+// to it (Qt's own fatal error is turned into that exception's one line instead of an abort).
+std::unique_ptr<QApplication> StartQtApplication(int& argc, char** argv);
