@@ -3,22 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "model/cell_codes.h"
 #include "model/quarn.h"
+#include "picture/tile_walk.h"
 #include "toolkit/graphics.h"
 
 void RenderMaze(const quarn& maze, TBitmap& tiles, int tileSize, TCanvas* canvas) {
   const int n = tileSize;
-  for (int32_t y = 0; y < maze.height; ++y) {
-    for (int32_t x = 0; x < maze.width; ++x) {
-      const int code = maze.Get(x, y);
-      if (code < CellUnvisited || code > CellLastTile)
-        continue;  // the square keeps what the canvas holds
-      const int left = TileColumn(code) * n, top = TileRow(code) * n;
-      canvas->CopyRect(Rect(x * n, y * n, x * n + n, y * n + n), tiles.Canvas(),
-                       Rect(left, top, left + n, top + n));
-    }
-  }
+  ForEachTile(maze, n, [&](int left, int top, int tileLeft, int tileTop) {
+    canvas->CopyRect(Rect(left, top, left + n, top + n), tiles.Canvas(),
+                     Rect(tileLeft, tileTop, tileLeft + n, tileTop + n));
+  });
 }
 
 std::unique_ptr<TBitmap> MakeMazePicture(const quarn& maze, TBitmap& tiles, int tileSize) {

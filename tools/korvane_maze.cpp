@@ -1,34 +1,58 @@
 // korvane-maze: builds the mazes the window would build for the same sizes and commands, from
-// the program's start state of the random source, and prints their cell codes.
+// the program's start state of the random source, prints their cell codes, and draws their
+// pictures and puzzle books.
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "base/exception.h"
+#include "base/message_dlg.h"
 #include "model/quarn.h"
 #include "model/random_source.h"
 #include "model/size_policy.h"
-#include "picture/maze_picture.h"
+#include "picture/output_file.h"
+#include "picture/picture_sheet.h"
+#include "picture/puzzle_book.h"
 #include "picture/tile_sheet.h"
 #include "toolkit/graphics.h"
 #include "tools/maze_options.h"
 
 namespace {
 
-void PrintMaze(const quarn& maze) {
-  std::string line;
-  for (int32_t y = 0; y < maze.height; ++y) {
-    line.clear();
-    for (int32_t x = 0; x < maze.width; ++x) {
-      if (x) line += ' ';
-      line += std::to_string(maze.Get(x, y));
-    }
-    line += '\n';
-    std::fputs(line.c_str(), stdout);
+void Say(const std::string& message) {
+  std::fprintf(stderr, "korvane-maze: %s\n", message.c_str());
+}
+
+// Standard output, whose failures (a full disk, a closed pipe) end the run with their reason.
+void Print(const std::string& text) {
+  if (std::fputs(text.c_str(), stdout) == EOF) {
+    throw Exception(std::string("write error on standard output: ") + std::strerror(errno));
   }
+}
+
+void FlushOutput() {
+  if (std::fflush(stdout) != 0) {
+    throw Exception(std::string("write error on standard output: ") + std::strerror(errno));
+  }
+}
+
+void PrintMaze(const quarn& maze) {
+  std::string text;
+  for (int32_t y = 0; y < maze.height; ++y) {
+    for (int32_t x = 0; x < maze.width; ++x) {
+      if (x) text += ' ';
+      text += std::to_string(maze.Get(x, y));
+    }
+    text += '\n';
+  }
+  Print(text);
 }
 
 // Runs Step until it returns false; with a trace, prints the calls and the draws of each.
@@ -44,8 +68,14 @@ void Build(quarn& maze, bool trace) {
   if (trace) {
     std::string line = "steps: " + std::to_string(steps) + " draws:";
     for (uint64_t d : draws) line += " " + std::to_string(d);
-    std::printf("%s\n", line.c_str());
+    Print(line + "\n");
   }
+}
+
+std::string BuiltInNames() {
+  std::string names;
+  for (const char* name : kBuiltInSheets) names += std::string(names.empty() ? "" : ", ") + name;
+  return names;
 }
 
 // The sheet the window would use after choosing this design: a built-in sheet by name, or a
@@ -63,71 +93,111 @@ void LoadSheet(const std::string& design, Sheet& sheet) {
   TBitmap chosen;
   if (IsBuiltInSheet(design)) {
     chosen.LoadFromResourceName(design);
-  } else {
+  } else if (std::error_code error; std::filesystem::exists(design, error)) {
     chosen.LoadFromFile(design);
+  } else {
+    throw Exception("no design " + design + ": choose one of " + BuiltInNames() +
+                    ", or a .bmp file");
   }
   if (!AdoptTileSheet(chosen, sheet.tiles, sheet.tileSize)) {
-    std::fprintf(stderr, "korvane-maze: %s is too small to be a design; YELLOMAP is used\n",
-                 design.c_str());
+    Say(design + " is too small to be a design; YELLOMAP is used");
   }
 }
 
 int ExportDesign(const MazeOptions& options) {
   if (!IsBuiltInSheet(options.exportDesign)) {
-    std::string names;
-    for (const char* name : kBuiltInSheets) names += std::string(" ") + name;
-    std::fprintf(stderr, "korvane-maze: no built-in design %s (there are%s)\n",
-                 options.exportDesign.c_str(), names.c_str());
-    return 1;
+    throw Exception("no built-in design " + options.exportDesign + " (there are " + BuiltInNames() +
+                    ")");
   }
-  TBitmap sheet;
-  sheet.LoadFromResourceName(options.exportDesign);
-  sheet.SaveToFile(options.exportFile);
+  CheckOutputFile(options.exportFile, {".bmp", ".png"});
+  Sheet sheet;
+  LoadSheet(options.exportDesign, sheet);
+  PictureSheet(sheet.tiles, sheet.tileSize).WriteSheet(options.exportFile);
   return 0;
 }
 
-int Run(const MazeOptions& options) {
-  if (!options.exportDesign.empty()) return ExportDesign(options);
-  const int64_t columns = std::max(options.columns, kMinMazeSide);
-  const int64_t rows = std::max(options.rows, kMinMazeSide);
-  if (!MazeSizeAllowed(columns, rows)) {
-    std::fprintf(stderr, "korvane-maze: %lld x %lld cells is too large (at most %lld cells)\n",
-                 static_cast<long long>(columns), static_cast<long long>(rows),
-                 static_cast<long long>(kMaxMazeCells));
-    return 1;
+int BuildMazes(const MazeOptions& options) {
+  // Everything that can be refused is refused before the first step: the design, where the
+  // files go, and the size of their pictures.
+  Sheet sheet;
+  LoadSheet(options.design, sheet);
+  if (!options.picture.empty()) CheckOutputFile(options.picture, {".png", ".bmp"});
+  if (!options.book.empty()) CheckOutputFile(options.book, {".pdf"});
+  std::unique_ptr<PictureSheet> pictures;
+  std::unique_ptr<PuzzleBook> book;
+  if (!options.picture.empty() || !options.book.empty()) {
+    const int64_t columns = std::max(options.columns, kMinMazeSide);
+    const int64_t rows = std::max(options.rows, kMinMazeSide);
+    const int64_t n = sheet.tileSize;
+    if (!PictureSizeAllowed(columns, rows, n)) {
+      throw Exception("a picture of " + std::to_string(columns * n) + " x " +
+                      std::to_string(rows * n) + " pixels is too large: at most " +
+                      std::to_string(kMaxPicturePixels) + " pixels");
+    }
+    pictures = std::make_unique<PictureSheet>(sheet.tiles, sheet.tileSize);
   }
-  // The design is read first, so that a refused file stops before any output.
-  std::unique_ptr<Sheet> sheet;
-  if (!options.picture.empty()) {
-    sheet = std::make_unique<Sheet>();
-    LoadSheet(options.design, *sheet);
+  if (!options.book.empty()) {
+    book = std::make_unique<PuzzleBook>(options.book, options.letter ? Paper::Letter : Paper::A4,
+                                        *pictures, options.columns, options.rows);
   }
+
   quarn maze(options.columns, options.rows);
   for (int i = 0; i < options.count; ++i) {
-    if (i > 0) {
-      maze.state = StateReset;  // as the New command restarts the grid
-      std::printf("\n");
+    if (i > 0) maze.state = StateReset;  // as the New command restarts the grid
+    if (book) {
+      Build(maze, false);
+      book->AddPuzzle(maze);
+      maze.Solve();
+      book->AddAnswer(maze);
+      continue;
     }
+    if (i > 0) Print("\n");
     Build(maze, options.trace);
     if (options.solve) maze.Solve();
     PrintMaze(maze);
   }
-  if (sheet) MakeMazePicture(maze, sheet->tiles, sheet->tileSize)->SaveToFile(options.picture);
+  if (book) book->Finish();
+  if (!options.picture.empty()) pictures->WritePicture(maze, options.picture);
   return 0;
+}
+
+int Run(const MazeOptions& options) {
+  switch (options.action) {
+    case MazeOptions::Action::Help:
+      Print(kMazeHelp);
+      return 0;
+    case MazeOptions::Action::Version:
+      Print("korvane-maze " KORVANE_VERSION "\n");
+      return 0;
+    case MazeOptions::Action::ExportDesign:
+      return ExportDesign(options);
+    case MazeOptions::Action::Mazes:
+      break;
+  }
+  return BuildMazes(options);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The maze's size warnings, in their own words after the program's name.
+  SetMessageDlgPresenter([](const MessageDlgRequest& request) {
+    Say(request.text);
+    return static_cast<int>(mrOk);
+  });
   const ParsedOptions parsed = ParseMazeOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.options) {
-    std::fprintf(stderr, "korvane-maze: %s\n%s", parsed.error.c_str(), kMazeUsage);
+    Say(parsed.error + " (korvane-maze --help shows the usage)");
     return 2;
   }
   try {
-    return Run(*parsed.options);
+    const int status = Run(*parsed.options);
+    FlushOutput();
+    return status;
   } catch (const Exception& e) {
-    std::fprintf(stderr, "korvane-maze: %s\n", e.Message().c_str());
-    return 1;
+    Say(e.Message());
+  } catch (const std::bad_alloc&) {
+    Say(EOutOfMemory().Message());
   }
+  return 1;
 }

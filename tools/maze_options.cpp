@@ -1,69 +1,157 @@
 #include "tools/maze_options.h"
 
+#include <algorithm>
 #include <charconv>
-#include <limits>
 
-const char kMazeUsage[] =
-    "usage: korvane-maze [--count N] [--trace] [--solve] [--design NAME|FILE] [--picture FILE] "
-    "COLUMNS ROWS\n"
-    "       korvane-maze --export-design NAME FILE\n";
+#include "model/size_policy.h"
+
+const char kMazeHelp[] =
+    "usage: korvane-maze [--count N] [--trace] [--solve] [--design NAME|FILE] [--picture FILE]\n"
+    "                    COLUMNS ROWS\n"
+    "       korvane-maze [--count N] [--design NAME|FILE] [--paper a4|letter] --book FILE.pdf\n"
+    "                    COLUMNS ROWS\n"
+    "       korvane-maze --export-design NAME FILE\n"
+    "       korvane-maze --help | --version\n"
+    "\n"
+    "Builds N mazes of COLUMNS x ROWS cells, the ones the korvane window builds for that size,\n"
+    "and prints each as its cell codes, one line a row, mazes separated by an empty line.\n"
+    "\n"
+    "  --count N          build N mazes (default 1), each restarting the grid as New does\n"
+    "  --trace            before each maze, print its steps and the random draws of each\n"
+    "  --solve            mark the route from start to goal before printing\n"
+    "  --design NAME|FILE the tile sheet: BLACKMAP, LINEMAP, YELLOMAP (default), CASLEMAP,\n"
+    "                     GREENMAP, or a .bmp file of 6 x 10 square tiles\n"
+    "  --picture FILE     write the last maze's picture as .png or .bmp\n"
+    "  --book FILE.pdf    write a printable book instead: the N puzzles, then their answers\n"
+    "  --paper a4|letter  the book's paper (default a4)\n"
+    "  --export-design NAME FILE  write a built-in tile sheet as .bmp or .png\n"
+    "  --help, -h         show this help\n"
+    "  --version          show the version\n"
+    "\n"
+    "Exit status: 0 on success, 1 when something cannot be read or written, 2 on a usage error.\n";
 
 namespace {
 
-// A whole decimal number in the range of int, nothing else.
-std::optional<int> ParseInt(const std::string& text) {
-  int value = 0;
+constexpr int64_t kSmallest = kMinMazeSide;
+
+// A whole decimal number in the range of int.
+enum class Number { Valid, TooLarge, Invalid };
+Number ParseInt(const std::string& text, int& value) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-  return value;
+  if (text.empty() || ptr != end) return Number::Invalid;
+  if (ec == std::errc::result_out_of_range) return Number::TooLarge;
+  return ec == std::errc() ? Number::Valid : Number::Invalid;
 }
+
+bool IsNumber(const std::string& text) {
+  int ignored;
+  return ParseInt(text, ignored) != Number::Invalid;
+}
+
+const std::string kTooLarge =
+    "is too large: a maze has at most " + std::to_string(kMaxMazeCells) + " cells";
+
+ParsedOptions Error(std::string message) { return {std::nullopt, std::move(message)}; }
 
 }  // namespace
 
 ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
-  MazeOptions options;
-  std::vector<std::string> positional;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
-    if (arg == "--trace") {
-      options.trace = true;
-    } else if (arg == "--solve") {
-      options.solve = true;
-    } else if (arg == "--count" || arg == "--design" || arg == "--picture") {
-      const std::string* v = value();
-      if (!v) return {std::nullopt, arg + " needs a value"};
-      if (arg == "--count") {
-        auto n = ParseInt(*v);
-        if (!n || *n < 1) return {std::nullopt, "--count needs a number of at least 1"};
-        options.count = *n;
-      } else if (arg == "--design") {
-        options.design = *v;
-      } else {
-        options.picture = *v;
-      }
-    } else if (arg == "--export-design") {
-      const std::string* name = value();
-      const std::string* file = value();
-      if (!name || !file) return {std::nullopt, "--export-design needs NAME and FILE"};
-      options.exportDesign = *name;
-      options.exportFile = *file;
-    } else if (arg.size() > 1 && arg[0] == '-' && !ParseInt(arg)) {
-      return {std::nullopt, "unknown option " + arg};
-    } else {
-      positional.push_back(arg);
+  // Asking for help or the version is answered whatever else the line holds.
+  for (const std::string& arg : args) {
+    if (arg == "--") break;
+    if (arg == "--help" || arg == "-h" || arg == "--version") {
+      MazeOptions asked;
+      asked.action = arg == "--version" ? MazeOptions::Action::Version : MazeOptions::Action::Help;
+      return {asked, ""};
     }
   }
-  if (!options.exportDesign.empty()) {
-    if (!positional.empty()) return {std::nullopt, "--export-design takes no sizes"};
+  MazeOptions options;
+  std::vector<std::string> positional;
+  bool paperGiven = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--") {
+      positional.insert(positional.end(), args.begin() + static_cast<ptrdiff_t>(i) + 1, args.end());
+      break;
+    }
+    if (arg.size() < 2 || arg[0] != '-' || IsNumber(arg)) {
+      positional.push_back(arg);
+      continue;
+    }
+    // --name=value or --name value
+    const size_t equals = arg.find('=');
+    const std::string name = arg.substr(0, equals);
+    std::optional<std::string> attached;
+    if (equals != std::string::npos) attached = arg.substr(equals + 1);
+    auto value = [&]() -> std::optional<std::string> {
+      if (attached) return attached;
+      if (i + 1 < args.size()) return args[++i];
+      return std::nullopt;
+    };
+    if (name == "--help" || name == "-h" || name == "--version" || name == "--trace" ||
+        name == "--solve") {
+      if (attached) return Error(name + " takes no value");
+      (name == "--trace" ? options.trace : options.solve) = true;
+    } else if (name == "--count" || name == "--design" || name == "--picture" || name == "--book" ||
+               name == "--paper") {
+      const std::optional<std::string> v = value();
+      if (!v || v->empty()) return Error(name + " needs a value");
+      if (name == "--count") {
+        if (ParseInt(*v, options.count) != Number::Valid || options.count < 1) {
+          return Error("--count needs a whole number of at least 1, not " + *v);
+        }
+      } else if (name == "--design") {
+        options.design = *v;
+      } else if (name == "--picture") {
+        options.picture = *v;
+      } else if (name == "--book") {
+        options.book = *v;
+      } else {
+        if (*v != "a4" && *v != "letter") return Error("--paper is a4 or letter, not " + *v);
+        options.letter = *v == "letter";
+        paperGiven = true;
+      }
+    } else if (name == "--export-design") {
+      if (attached) return Error("--export-design needs NAME and FILE");
+      if (i + 2 >= args.size()) return Error("--export-design needs NAME and FILE");
+      options.action = MazeOptions::Action::ExportDesign;
+      options.exportDesign = args[++i];
+      options.exportFile = args[++i];
+    } else {
+      return Error("unknown option " + arg);
+    }
+  }
+
+  if (options.action == MazeOptions::Action::ExportDesign) {
+    if (!positional.empty()) return Error("--export-design takes no sizes");
     return {options, ""};
   }
-  if (positional.size() != 2) return {std::nullopt, "COLUMNS and ROWS are needed"};
-  auto columns = ParseInt(positional[0]);
-  auto rows = ParseInt(positional[1]);
-  if (!columns || !rows) return {std::nullopt, "COLUMNS and ROWS must be whole numbers"};
-  options.columns = *columns;
-  options.rows = *rows;
+  if (!options.book.empty()) {
+    if (options.solve || options.trace || !options.picture.empty()) {
+      return Error("--book cannot be combined with --solve, --trace or --picture");
+    }
+  } else if (paperGiven) {
+    return Error("--paper is for --book");
+  }
+  if (positional.size() != 2) return Error("COLUMNS and ROWS are needed");
+  int* sizes[] = {&options.columns, &options.rows};
+  for (int k = 0; k < 2; ++k) {
+    const Number number = ParseInt(positional[k], *sizes[k]);
+    if (number == Number::TooLarge && positional[k][0] == '-') {
+      *sizes[k] = 0;  // as small as any count below the smallest side
+    } else if (number == Number::TooLarge) {
+      return Error(positional[k] + " " + kTooLarge);
+    }
+    if (number == Number::Invalid) {
+      return Error("COLUMNS and ROWS must be whole numbers, not " + positional[k]);
+    }
+  }
+  // The grid makes a smaller count the smallest side; the policy judges what will be built.
+  const int64_t columns = std::max<int64_t>(options.columns, kSmallest);
+  const int64_t rows = std::max<int64_t>(options.rows, kSmallest);
+  if (!MazeSizeAllowed(columns, rows)) {
+    return Error(std::to_string(columns) + " x " + std::to_string(rows) + " cells " + kTooLarge);
+  }
   return {options, ""};
 }

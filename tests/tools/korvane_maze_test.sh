@@ -1,48 +1,206 @@
 #!/usr/bin/env bash
-# korvane-maze as a user runs it: exact outputs of the worked examples, messages and exit codes.
+# korvane-maze as a user runs it: a table of command lines with their exit status, standard
+# output and standard error; then the files it writes (pictures, books, exported designs),
+# refused outputs, and full disks.
 set -u
 maze=$1
+work=$(mktemp -d)
+trap 'umount "$work/full" 2>/dev/null; rm -rf "$work"' EXIT
 failures=0
+ok() { echo "ok: $1"; }
+fail() { echo "FAIL: $1"; failures=$((failures + 1)); }
 check() {  # check NAME EXPECTED ACTUAL
-  if [[ "$2" != "$3" ]]; then
-    echo "FAIL: $1"; diff <(echo "$2") <(echo "$3"); failures=$((failures + 1))
+  if [[ "$2" == "$3" ]]; then ok "$1"; else fail "$1"; diff <(echo "$2") <(echo "$3"); fi
+}
+
+# expect NAME STATUS STDOUT STDERR -- ARGS...: STDOUT and STDERR are glob patterns (a plain
+# text matches only itself).
+expect() {
+  local name=$1 status=$2 out=$3 err=$4
+  shift 5
+  local got_out got_err got_status
+  got_out=$("$maze" "$@" 2>"$work/stderr")
+  got_status=$?
+  got_err=$(cat "$work/stderr")
+  # shellcheck disable=SC2053
+  if [[ $got_status == "$status" && $got_out == $out && $got_err == $err ]]; then
+    ok "$name"
   else
-    echo "ok: $1"
+    fail "$name"
+    echo "  exit $got_status (want $status)"
+    echo "  stdout: $(head -c 300 <<<"$got_out")"
+    echo "  stderr: $got_err"
   fi
 }
 
-check "trace 5x5" "steps: 7 draws: 2 31 23 10 0 2
-20 14 2 9 7
-15 9 14 16 12
-8 16 14 6 15
-9 6 9 14 6
-8 2 8 14 21" "$("$maze" --trace 5 5 2>/dev/null)"
+maze5=$'20 14 2 9 7\n15 9 14 16 12\n8 16 14 6 15\n9 6 9 14 6\n8 2 8 14 21'
+maze6x5=$'20 14 7 9 14 7\n15 9 16 16 14 6\n8 12 8 16 14 7\n9 17 7 4 9 12\n4 4 8 14 6 22'
+solved5=$'51 14 2 27 25\n41 9 14 43 36\n26 42 40 24 41\n9 6 27 40 24\n8 2 26 40 52'
+warnings=$'korvane-maze: 横幅が小さすぎます\nkorvane-maze: 縦幅が小さすぎます'
+names="BLACKMAP, LINEMAP, YELLOMAP, CASLEMAP, GREENMAP"
+usage="(korvane-maze --help shows the usage)"
 
-check "6x5" "20 14 7 9 14 7
-15 9 16 16 14 6
-8 12 8 16 14 7
-9 17 7 4 9 12
-4 4 8 14 6 22" "$("$maze" 6 5 2>/dev/null)"
+printf 'これはビットマップではありません' >"$work/text.bmp"
+convert -size 100x100 xc:white "BMP3:$work/square.bmp"
+mkdir "$work/dir.png"
+touch "$work/plain"
 
-check "solve 5x5" "51 14 2 27 25
-41 9 14 43 36
-26 42 40 24 41
-9 6 27 40 24
-8 2 26 40 52" "$("$maze" --solve 5 5 2>/dev/null)"
+# name | status | stdout | stderr | arguments
+expect "help" 0 "usage: korvane-maze *--book FILE.pdf*" "" -- --help
+expect "-h" 0 "usage: korvane-maze *" "" -- -h
+expect "help wins over the rest" 0 "usage: *" "" -- 7 --bogus --help
+expect "version" 0 "korvane-maze [0-9]*.[0-9]*.[0-9]*" "" -- --version
+expect "trace 5x5" 0 $'steps: 7 draws: 2 31 23 10 0 2\n'"$maze5" "$warnings" -- --trace 5 5
+expect "6x5" 0 "$maze6x5" "korvane-maze: 縦幅が小さすぎます" -- 6 5
+expect "solve 5x5" 0 "$solved5" "$warnings" -- --solve 5 5
+expect "options after --" 0 "$maze6x5" "korvane-maze: 縦幅が小さすぎます" -- -- 6 5
+expect "--count=2" 0 "$maze6x5"$'\n\n*' "korvane-maze: 縦幅が小さすぎます" -- --count=2 6 5
+expect "--design=NAME" 0 "$maze6x5" "korvane-maze: 縦幅が小さすぎます" -- --design=BLACKMAP 6 5
+expect "missing size" 2 "" "korvane-maze: COLUMNS and ROWS are needed $usage" -- 7
+expect "count 0" 2 "" "korvane-maze: --count needs a whole number of at least 1, not 0 $usage" -- --count 0 7 7
+expect "count not a number" 2 "" "korvane-maze: --count needs *" -- --count=x 7 7
+expect "count without value" 2 "" "korvane-maze: --count needs a value $usage" -- 7 7 --count
+expect "unknown option" 2 "" "korvane-maze: unknown option --bogus $usage" -- --bogus 7 7
+expect "flag with a value" 2 "" "korvane-maze: --trace takes no value $usage" -- --trace=yes 7 7
+expect "size not a number" 2 "" "korvane-maze: COLUMNS and ROWS must be whole numbers, not 7x $usage" -- 7x 7
+expect "size too large for int" 2 "" "korvane-maze: 99999999999 is too large: a maze has at most 1048576 cells $usage" -- 99999999999 5
+expect "above the size policy" 2 "" "korvane-maze: 1025 x 1024 cells is too large: a maze has at most 1048576 cells $usage" -- 1025 1024
+expect "small side counts as 5" 2 "" "korvane-maze: 209716 x 5 cells is too large*" -- 209716 1
+expect "paper without a book" 2 "" "korvane-maze: --paper is for --book $usage" -- --paper a4 7 7
+expect "unknown paper" 2 "" "korvane-maze: --paper is a4 or letter, not a3 $usage" -- --paper a3 --book "$work/b.pdf" 7 7
+expect "book with solve" 2 "" "korvane-maze: --book cannot be combined with *" -- --solve --book "$work/b.pdf" 7 7
+expect "export with sizes" 2 "" "korvane-maze: --export-design takes no sizes $usage" -- --export-design LINEMAP "$work/l.bmp" 7 7
+expect "unknown design, no picture" 1 "" "korvane-maze: no design YELLOWMAP: choose one of $names, or a .bmp file" -- --design YELLOWMAP 6 6
+expect "refused sheet, no picture" 1 "" "korvane-maze: 迷路のデザインには１０×６のブロックからなるBmpファイルを指定する必要があります。" -- --design "$work/square.bmp" 6 6
+expect "design not a bitmap" 1 "" "korvane-maze: ?*" -- --design "$work/text.bmp" 6 6
+expect "picture in a missing folder" 1 "" "korvane-maze: cannot write $work/none/m.png: No such file or directory" -- --picture "$work/none/m.png" 6 6
+expect "picture onto a directory" 1 "" "korvane-maze: cannot write $work/dir.png: Is a directory" -- --picture "$work/dir.png" 6 6
+expect "picture below a file" 1 "" "korvane-maze: cannot write $work/plain/m.png: Not a directory" -- --picture "$work/plain/m.png" 6 6
+expect "picture of an unknown type" 1 "" "korvane-maze: cannot write $work/m.gif: the name must end in .png or .bmp" -- --picture "$work/m.gif" 6 6
+expect "picture onto a device" 1 "" "korvane-maze: cannot write /dev/null: not a regular file" -- --picture /dev/null 6 6
+expect "picture too large" 1 "" "korvane-maze: a picture of 40960 x 40800 pixels is too large: at most 268435456 pixels" -- --design GREENMAP --picture "$work/big.png" 1024 1020
+expect "book of another type" 1 "" "korvane-maze: cannot write $work/b.png: the name must end in .pdf" -- --book "$work/b.png" 6 6
+expect "book in a missing folder" 1 "" "korvane-maze: cannot write $work/none/b.pdf: No such file or directory" -- --book "$work/none/b.pdf" 6 6
+expect "export of an unknown design" 1 "" "korvane-maze: no built-in design NOMAP (there are $names)" -- --export-design NOMAP "$work/n.bmp"
+expect "export of an unknown type" 1 "" "korvane-maze: cannot write $work/n.jpg: the name must end in .bmp or .png" -- --export-design LINEMAP "$work/n.jpg"
+check "refused outputs leave no files" "dir.png plain square.bmp stderr text.bmp" "$(ls "$work" | xargs)"
 
-check "size warnings go to standard error" "横幅が小さすぎます
-縦幅が小さすぎます" "$("$maze" 5 5 2>&1 >/dev/null)"
+# Not writable: a folder of root's, tried by nobody when the tests run as root.
+mkdir "$work/locked" && chmod 755 "$work" && chmod 555 "$work/locked"
+as_user=()
+if [[ $(id -u) == 0 ]]; then as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups); fi
+if "${as_user[@]}" test -x "$maze"; then
+  err=$("${as_user[@]}" "$maze" --picture "$work/locked/m.png" 6 6 2>&1 >/dev/null)
+  check "picture in a folder that is not writable" \
+    "korvane-maze: cannot write $work/locked/m.png: Permission denied" "$err"
+else
+  echo "skip: nobody cannot run $maze"
+fi
+
+# Standard output that cannot be written.
+err=$("$maze" 6 6 2>&1 >/dev/full); status=$?
+check "stdout full: status" 1 "$status"
+check "stdout full: message" "korvane-maze: write error on standard output: No space left on device" "$err"
+"$maze" --help >/dev/full 2>/dev/null; check "help onto a full stdout fails" 1 $?
 
 # Two mazes on one grid: the second continues the random sequence, separated by an empty line.
 two=$("$maze" --count 2 6 5 2>/dev/null)
-check "count 2 keeps the first" "$("$maze" 6 5 2>/dev/null)" "$(echo "$two" | head -5)"
-check "count 2 separator" "" "$(echo "$two" | sed -n 6p)"
+check "count 2 keeps the first" "$maze6x5" "$(echo "$two" | head -5)"
 check "count 2 lines" "11" "$(echo "$two" | wc -l)"
 
-"$maze" 7 >/dev/null 2>&1; check "missing size exits 2" 2 $?
-"$maze" --count 0 7 7 >/dev/null 2>&1; check "bad count exits 2" 2 $?
-"$maze" --bogus 7 7 >/dev/null 2>&1; check "unknown option exits 2" 2 $?
-"$maze" 7x 7 >/dev/null 2>&1; check "not a number exits 2" 2 $?
-"$maze" 100000 100000 >/dev/null 2>&1; check "too large exits 1" 1 $?
+same_pixels() {  # same_pixels NAME A B: the two images show the same colours everywhere
+  local differ
+  differ=$(compare -metric AE "$2" "$3" null: 2>&1)
+  check "$1" 0 "$differ"
+}
+
+# Pictures keep a palette sheet's palette and depth: a palette PNG (1-bit for a 2-colour
+# sheet) and a BMP of the sheet's own depth, with the same colours.
+declare -A png_kind=([BLACKMAP]="1-bit colormap" [LINEMAP]="8-bit colormap"
+  [YELLOMAP]="8-bit colormap" [CASLEMAP]="8-bit colormap" [GREENMAP]="8-bit colormap")
+declare -A bmp_bits=([BLACKMAP]=1 [LINEMAP]=4 [YELLOMAP]=4 [CASLEMAP]=4 [GREENMAP]=4)
+for design in BLACKMAP LINEMAP YELLOMAP CASLEMAP GREENMAP; do
+  "$maze" --solve --design "$design" --picture "$work/$design.png" 9 7 >/dev/null
+  "$maze" --solve --design "$design" --picture "$work/$design.bmp" 9 7 >/dev/null
+  check "$design png is a palette png" 1 "$(file "$work/$design.png" | grep -c "${png_kind[$design]}")"
+  check "$design bmp keeps its depth" 1 \
+    "$(file "$work/$design.bmp" | grep -c "x ${bmp_bits[$design]}, ")"
+  same_pixels "$design png and bmp agree" "$work/$design.png" "$work/$design.bmp"
+  "$maze" --export-design "$design" "$work/export-$design.bmp"
+  "$maze" --solve --design "$work/export-$design.bmp" --picture "$work/own-$design.png" 9 7 >/dev/null
+  same_pixels "$design exported draws the same" "$work/$design.png" "$work/own-$design.png"
+done
+convert "$work/export-GREENMAP.bmp" -type TrueColor "BMP3:$work/direct.bmp"
+"$maze" --solve --design "$work/direct.bmp" --picture "$work/direct.png" 9 7 >/dev/null
+check "direct-colour sheet gives an RGB png" 1 "$(file "$work/direct.png" | grep -c "8-bit/color RGB")"
+same_pixels "direct-colour sheet draws the same" "$work/GREENMAP.png" "$work/direct.png"
+
+# Books: puzzles, then answers; each page's image is the maze's picture, pixel for pixel.
+"$maze" --count 3 --design LINEMAP --book "$work/book.pdf" 12 7 >"$work/stdout" 2>"$work/stderr"
+check "book: exit status" 0 $?
+check "book: nothing printed" "" "$(cat "$work/stdout" "$work/stderr")"
+check "book: pages" "Pages:           6" "$(pdfinfo "$work/book.pdf" | grep Pages:)"
+check "book: A4 landscape for a wide maze" "Page size:       842 x 595 pts (A4)" \
+  "$(pdfinfo "$work/book.pdf" | grep "Page size:")"
+pdfimages -list "$work/book.pdf" | tail -n +3 >"$work/images"
+check "book: one image a page" "1 2 3 4 5 6" "$(awk '{print $1}' "$work/images" | xargs)"
+check "book: images at their own size" "180x105 180x105 180x105 180x105 180x105 180x105" \
+  "$(awk '{print $4 "x" $5}' "$work/images" | xargs)"
+check "book: no interpolation" "no no no no no no" "$(awk '{print $10}' "$work/images" | xargs)"
+check "book: heading font embedded" 1 "$(pdffonts "$work/book.pdf" | grep -c "^IPAPGothic .* yes ")"
+pdfimages -png "$work/book.pdf" "$work/page"
+for k in 1 2 3; do
+  "$maze" --count $k --design LINEMAP --picture "$work/puzzle$k.png" 12 7 >/dev/null
+  "$maze" --count $k --solve --design LINEMAP --picture "$work/answer$k.png" 12 7 >/dev/null
+  same_pixels "book: puzzle $k" "$work/puzzle$k.png" "$work/page-00$((k - 1)).png"
+  same_pixels "book: answer $k" "$work/answer$k.png" "$work/page-00$((k + 2)).png"
+  check "book: heading of page $k" "迷路 $k" "$(pdftotext -f $k -l $k "$work/book.pdf" - | head -1)"
+  check "book: heading of page $((k + 3))" "答え $k" \
+    "$(pdftotext -f $((k + 3)) -l $((k + 3)) "$work/book.pdf" - | head -1)"
+done
+# The heading is drawn: the band above the picture has dark pixels, and they differ between a
+# puzzle and its answer.
+pdftoppm -r 40 -f 1 -l 1 -png "$work/book.pdf" "$work/shown"
+pdftoppm -r 40 -f 4 -l 4 -png "$work/book.pdf" "$work/shown"
+for k in 1 4; do convert "$work/shown-$k.png" -crop 100%x12%+0+0 +repage "$work/band-$k.png"; done
+dark() { convert "$1" -threshold 50% -format "%[fx:mean<1]" info:; }
+check "book: heading band of a puzzle is drawn" 1 "$(dark "$work/band-1.png")"
+check "book: heading band of an answer is drawn" 1 "$(dark "$work/band-4.png")"
+differ=$(compare -metric AE "$work/band-1.png" "$work/band-4.png" null: 2>&1)
+check "book: puzzle and answer headings differ" 1 "$((${differ%% *} > 0))"
+
+"$maze" --paper letter --book "$work/one.pdf" 6 9 2>/dev/null
+check "one-maze book: pages" "Pages:           2" "$(pdfinfo "$work/one.pdf" | grep Pages:)"
+check "one-maze book: letter portrait for a tall maze" "Page size:       612 x 792 pts (letter)" \
+  "$(pdfinfo "$work/one.pdf" | grep "Page size:")"
+
+# Full disks: a small tmpfs where mounting is allowed, else a file-size limit. Nothing half
+# written stays, an existing file keeps its content, and the message names the reason.
+mkdir "$work/full"
+if mount -t tmpfs -o size=256k tmpfs "$work/full" 2>/dev/null; then
+  head -c 240000 /dev/zero >"$work/full/filler"  # about 16 KB left
+  limit=()
+  reason="No space left on device"
+else
+  echo "note: mount not permitted; a file-size limit stands in for a full disk"
+  limit=(ulimit -f 16)
+  reason="File too large"
+fi
+for target in picture.png picture.bmp book.pdf design.bmp; do
+  case $target in
+    picture.*) args=(--design GREENMAP --picture "$work/full/$target" 40 40) ;;
+    book.pdf) args=(--count 4 --design GREENMAP --book "$work/full/$target" 40 40) ;;
+    design.bmp) args=(--export-design GREENMAP "$work/full/$target") ;;
+  esac
+  echo "old content" >"$work/full/$target"
+  before=$(ls -A "$work/full")
+  err=$( (trap '' XFSZ; "${limit[@]}"; "$maze" "${args[@]}") 2>&1 >/dev/null)
+  status=$?
+  check "full disk, $target: status" 1 "$status"
+  check "full disk, $target: message" "korvane-maze: cannot write $work/full/$target: $reason" "$err"
+  check "full disk, $target: old content kept" "old content" "$(cat "$work/full/$target")"
+  check "full disk, $target: no half file" "$before" "$(ls -A "$work/full")"
+  rm -f "$work/full/$target"
+done
 
 exit $((failures > 0))

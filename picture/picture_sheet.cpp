@@ -1,0 +1,19 @@
+#include "picture/picture_sheet.h"
+
+#include "picture/sheet_image.h"
+#include "picture/tile_walk.h"
+
+PictureSheet::PictureSheet(const TBitmap& tiles, int tileSize)
+    : image_(std::make_unique<SheetImage>(MakeSheetImage(tiles, tileSize))) {}
+
+PictureSheet::~PictureSheet() = default;
+
+int PictureSheet::TileSize() const { return image_->tileSize; }
+
+void PictureSheet::WritePicture(const quarn& maze, const std::string& path) const {
+  WriteImageFile(DrawMazeImage(MazeCodes(maze), *image_), image_->bitsPerPixel, path);
+}
+
+void PictureSheet::WriteSheet(const std::string& path) const {
+  WriteImageFile(image_->image, image_->bitsPerPixel, path);
+}

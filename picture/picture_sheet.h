@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class quarn;
+class TBitmap;
+struct SheetImage;
+
+// The largest picture korvane-maze draws: 256 MB for a palette picture, 1 GB in direct colour.
+constexpr int64_t kMaxPicturePixels = int64_t{1} << 28;
+
+// True when the picture of a maze of columns x rows cells of tile edge n is not too large.
+constexpr bool PictureSizeAllowed(int64_t columns, int64_t rows, int64_t n) {
+  return columns * n * rows * n <= kMaxPicturePixels;
+}
+
+// A tile sheet made ready for picture files and books. A palette sheet keeps its palette and its
+// depth (1, 4 or 8 bits), and its pictures hold one palette index per pixel; any other sheet
+// draws in 24-bit colour.
+class PictureSheet {
+ public:
+  PictureSheet(const TBitmap& tiles, int tileSize);
+  ~PictureSheet();
+  PictureSheet(const PictureSheet&) = delete;
+  PictureSheet& operator=(const PictureSheet&) = delete;
+
+  int TileSize() const;
+  const SheetImage& Image() const { return *image_; }
+
+  // Writes the maze's picture, the same pixels as the window's copy, to a .png or .bmp file,
+  // whole or not at all. Throws Exception naming the file and the reason.
+  void WritePicture(const quarn& maze, const std::string& path) const;
+  // Writes the sheet itself the same way.
+  void WriteSheet(const std::string& path) const;
+
+ private:
+  std::unique_ptr<SheetImage> image_;
+};
