@@ -4,28 +4,56 @@
 #include <cstdlib>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KORVANE_MALLOC_HOOK 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KORVANE_MALLOC_HOOK 0
+#endif
+#endif
+#ifndef KORVANE_MALLOC_HOOK
+#define KORVANE_MALLOC_HOOK 1
+#endif
+
+#if KORVANE_MALLOC_HOOK
+// glibc's own allocator, under the names it exports for replacements like this one; free stays
+// glibc's and releases what these return.
+extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
+extern "C" void* __libc_realloc(void* p, std::size_t size);
+extern "C" void* __libc_memalign(std::size_t alignment, std::size_t size);
+#endif
+
 namespace {
 
-// Only the arming thread counts, so that threads of the platform do not shift the numbering.
 thread_local bool armedHere = false;
 int64_t failAt = 0;  // 0: never
+std::size_t minimum = 0;
 int64_t counted = 0;
 bool failed = false;
 
 // True when this allocation is the one to fail.
-bool Refuse() {
-  if (!armedHere) return false;
+bool Refuse(std::size_t size, bool fromMalloc) {
+  if (!armedHere || size < minimum || (fromMalloc && minimum == 0)) return false;
   ++counted;
   if (counted != failAt) return false;
   failed = true;
   return true;
 }
 
-void* Allocate(std::size_t size, std::size_t alignment) {
-  if (Refuse()) return nullptr;
+void* RawAllocate(std::size_t size, std::size_t alignment) {
   if (size == 0) size = 1;
-  if (alignment <= alignof(std::max_align_t)) return std::malloc(size);
-  return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+  const bool aligned = alignment > alignof(std::max_align_t);
+#if KORVANE_MALLOC_HOOK
+  return aligned ? __libc_memalign(alignment, size) : __libc_malloc(size);
+#else
+  return aligned ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
+                 : std::malloc(size);
+#endif
+}
+
+void* Allocate(std::size_t size, std::size_t alignment) {
+  return Refuse(size, false) ? nullptr : RawAllocate(size, alignment);
 }
 
 void* AllocateOrThrow(std::size_t size, std::size_t alignment) {
@@ -36,14 +64,15 @@ void* AllocateOrThrow(std::size_t size, std::size_t alignment) {
 
 }  // namespace
 
-void FailAllocation(int64_t n) {
+void FailAllocation(int64_t n, std::size_t minimumBytes) {
   failAt = n;
+  minimum = minimumBytes;
   counted = 0;
   failed = false;
   armedHere = true;
 }
 
-void CountAllocations() { FailAllocation(0); }
+void CountAllocations(std::size_t minimumBytes) { FailAllocation(0, minimumBytes); }
 
 void DisarmAllocations() { armedHere = false; }
 
@@ -51,10 +80,13 @@ int64_t AllocationsCounted() { return counted; }
 
 bool AllocationFailed() { return failed; }
 
+bool MallocCanFail() { return KORVANE_MALLOC_HOOK != 0; }
+
 int64_t SweepAllocations(const std::function<void()>& command,
-                         const std::function<void(bool failed)>& afterwards) {
+                         const std::function<void(bool failed)>& afterwards,
+                         std::size_t minimumBytes) {
   for (int64_t n = 1;; ++n) {
-    FailAllocation(n);
+    FailAllocation(n, minimumBytes);
     command();
     DisarmAllocations();
     const bool injected = AllocationFailed();
@@ -63,7 +95,20 @@ int64_t SweepAllocations(const std::function<void()>& command,
   }
 }
 
-// The replaced allocation functions. Every form ends in malloc and free, so sanitizers still see
+#if KORVANE_MALLOC_HOOK
+extern "C" void* malloc(std::size_t size) noexcept {
+  return Refuse(size, true) ? nullptr : __libc_malloc(size);
+}
+extern "C" void* calloc(std::size_t count, std::size_t size) noexcept {
+  // An overflowing product is refused by glibc itself.
+  return count != 0 && Refuse(count * size, true) ? nullptr : __libc_calloc(count, size);
+}
+extern "C" void* realloc(void* p, std::size_t size) noexcept {
+  return Refuse(size, true) ? nullptr : __libc_realloc(p, size);
+}
+#endif
+
+// The replaced operators. Every form ends in the C allocator and free, so sanitizers still see
 // each block and its release.
 void* operator new(std::size_t size) { return AllocateOrThrow(size, 0); }
 void* operator new[](std::size_t size) { return AllocateOrThrow(size, 0); }

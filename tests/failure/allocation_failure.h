@@ -1,26 +1,35 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
-// A test-only replacement of the global allocation functions (operator new and new[], plain,
-// aligned and nothrow). After arming, the n-th allocation made on the arming thread fails as if
-// memory had run out: the throwing forms raise std::bad_alloc, the nothrow forms return null.
-// Memory that Qt or the C library takes with malloc is not counted.
+// A test-only replacement of the global allocation functions: operator new and new[] (plain,
+// aligned and nothrow) and, outside sanitizer builds, malloc, calloc and realloc, where Qt takes
+// the pixels of its images. After arming, the n-th allocation of at least `minimumBytes` made on
+// the arming thread fails as if memory had run out: the throwing forms of new raise
+// std::bad_alloc, the others return null. Other threads are not counted, so the platform's own
+// threads do not shift the numbering.
 
 // Arms the hook: allocation number n (from 1) after this call fails; the count starts at 0.
-void FailAllocation(int64_t n);
+// malloc and its kin are counted only with a minimum above 0, so that a count of the program's
+// own allocations (operator new) is not mixed with those inside libraries.
+void FailAllocation(int64_t n, std::size_t minimumBytes = 0);
 // Counts allocations from now on without failing any.
-void CountAllocations();
+void CountAllocations(std::size_t minimumBytes = 0);
 // Stops counting and failing.
 void DisarmAllocations();
 // Allocations counted since the hook was armed.
 int64_t AllocationsCounted();
 // Whether the armed failure has happened.
 bool AllocationFailed();
+// Whether malloc can be made to fail: not under AddressSanitizer, which owns malloc.
+bool MallocCanFail();
 
-// Runs `command` once for every allocation it makes, failing that allocation, and calls
-// `afterwards` with the hook disarmed and whether a failure was injected. Ends after the first
-// run in which no allocation failed; returns the number of allocations of that run.
+// Runs `command` once for every allocation of at least `minimumBytes` it makes, failing that
+// allocation, and calls `afterwards` with the hook disarmed and whether a failure was injected.
+// Ends after the first run in which no allocation failed; returns the number of allocations of
+// that run.
 int64_t SweepAllocations(const std::function<void()>& command,
-                         const std::function<void(bool failed)>& afterwards);
+                         const std::function<void(bool failed)>& afterwards,
+                         std::size_t minimumBytes = 0);
