@@ -74,10 +74,20 @@ HelpEngine SetHelpEngine(HelpEngine engine) {
 }
 
 std::string FindHelpFile(const std::string& helpFile) {
+  const std::string executableFolder =
+      QCoreApplication::instance() ? QCoreApplication::applicationDirPath().toStdString() : "";
+  return FindHelpFile(helpFile, executableFolder);
+}
+
+std::string FindHelpFile(const std::string& helpFile, const std::string& executableFolder) {
   const QString name = QFileInfo(QString::fromStdString(helpFile)).fileName();
   if (name.isEmpty()) return "";
   QStringList folders;
-  if (QCoreApplication::instance()) folders << QCoreApplication::applicationDirPath();
+  if (!executableFolder.empty()) {
+    const QDir beside(QString::fromStdString(executableFolder));
+    // An installed tree moved elsewhere keeps its data at ../share/korvane from bin/.
+    folders << beside.path() << QDir::cleanPath(beside.filePath("../share/korvane"));
+  }
   folders << QStringLiteral(KORVANE_DATADIR);
   for (const QString& folder : folders) {
     QFileInfo candidate(QDir(folder).filePath(name));

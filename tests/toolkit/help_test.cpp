@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include <unistd.h>
@@ -46,6 +47,45 @@ TEST_F(HelpTest, TheBareNameIsFoundNextToTheProgram) {
   EXPECT_EQ(FindHelpFile("/somewhere/else/" + name), expected) << "only the bare name counts";
   EXPECT_EQ(FindHelpFile("no_such_" + name), "");
   EXPECT_EQ(FindHelpFile(""), "");
+}
+
+// An installed tree (bin/ and share/korvane/) wherever it was moved: which copy of the file wins.
+TEST(HelpSearch, BesideTheExecutableThenShareKorvaneRelativeToIt) {
+  const std::string name = "search_" + std::to_string(getpid()) + ".hlp";
+  enum Place { Nowhere, File, Folder };
+  struct Case {
+    const char* what;
+    Place bin, share;
+    const char* found;  // relative to the tree; empty for none
+  };
+  const Case cases[] = {
+      {"both: the one beside the executable", File, File, "bin/"},
+      {"only in share/korvane", Nowhere, File, "share/korvane/"},
+      {"a folder of that name beside the executable", Folder, File, "share/korvane/"},
+      {"neither", Nowhere, Nowhere, ""},
+      {"only a folder", Nowhere, Folder, ""},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir tree;
+    ASSERT_TRUE(tree.isValid());
+    QDir root(tree.path());
+    for (auto [place, folder] : {std::pair{c.bin, "bin"}, std::pair{c.share, "share/korvane"}}) {
+      ASSERT_TRUE(root.mkpath(folder));
+      const QString path = root.filePath(QString(folder) + "/" + QString::fromStdString(name));
+      if (place == Folder) {
+        ASSERT_TRUE(root.mkpath(path));
+      } else if (place == File) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      }
+    }
+    const std::string expected =
+        *c.found ? QFileInfo(root.filePath(c.found + QString::fromStdString(name)))
+                       .absoluteFilePath()
+                       .toStdString()
+                 : "";
+    EXPECT_EQ(FindHelpFile(name, root.filePath("bin").toStdString()), expected) << c.what;
+  }
 }
 
 TEST_F(HelpTest, ThePresentFileIsShownInAWindowOfTheMainForm) {
