@@ -101,7 +101,7 @@ void Box(Tile& tile, const TileLook& look) {
                  room, kRed);
   } else {
     StampCentred(tile,
-                 {{{&kGoSkeleton, 0, 0}, {&kChoonShortSkeleton, 9, 0}, {&kRuSkeleton, 15, 0}}, 2},
+                 {{{&kGoSkeleton, 0, 0}, {&kChoonShortSkeleton, 8, 0}, {&kRuSkeleton, 14, 0}}, 2},
                  room, kOrange);
   }
 }
