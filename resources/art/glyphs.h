@@ -13,9 +13,9 @@ struct Glyph {
   int Height() const { return static_cast<int>(rows.size()); }
 };
 
-// Katakana for start (スタート) and goal (ゴール). The lettered glyphs are drawn with a
-// one-pixel pen; the skeletons with a pen of two (see Lettering), so each skeleton stroke lies
-// three pixels from its neighbours to keep a one-pixel gap once drawn.
+// Katakana for start (スタート) and goal (ゴール): glyphs drawn as they stand, and skeletons for a
+// two-pixel pen (see Lettering), whose strokes lie three pixels apart so that a one-pixel gap is
+// left once they are drawn.
 namespace kana {
 extern const Glyph kSu6, kGo6;                                 // first letters, 6 × 6
 extern const Glyph kSuBold6, kTaBold6, kChoonBold6, kToBold6;  // スタート, 6 × 6 each
