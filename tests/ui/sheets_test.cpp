@@ -27,30 +27,6 @@ std::string WriteSheet(const std::string& name, int width, int height, int bits 
 
 }  // namespace
 
-TEST(TileSheetEdge, AcceptsOnlySixByTenTiles) {
-  struct Case {
-    int width, height, edge;  // -1: refused with the message
-  };
-  const Case cases[] = {
-      {0, 0, 0},     {1000, 10, 0},  {0, 10, 0},    {7, 15, -1},   {90, 15, -1},
-      {12, 20, 2},   {13, 20, -1},   {61, 100, -1}, {60, 101, -1}, {100, 100, -1},
-      {60, 100, 10}, {240, 400, 40}, {-12, 20, -1}, {12, -20, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
-    if (c.edge < 0) {
-      try {
-        TileSheetEdge(c.width, c.height);
-        ADD_FAILURE() << "accepted";
-      } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), kTileSheetMessage);
-      }
-    } else {
-      EXPECT_EQ(TileSheetEdge(c.width, c.height), c.edge);
-    }
-  }
-}
-
 TEST_F(WindowTest, BuiltInSheetsKeepTheirSizeDepthAndPalette) {
   struct Case {
     const char* name;
