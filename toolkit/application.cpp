@@ -65,6 +65,7 @@ void TApplication::Initialize() {
   }
   // Closing the main form ends the loop (see Run); other windows do not.
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallQtTranslation();
   InstallFontSubstitutions();
   SetComponentFactory(BuildComponent);
   SetMessageDlgPresenter(PresentMessageDlg);

@@ -18,8 +18,8 @@ class TApplication : public TComponent {
   ~TApplication() override;
 
   // Creates the Qt application (once; ENoDisplay when there is no display to open windows
-  // on), installs the form builder, the modal MessageDlg presenter, the program icon and the
-  // font substitutions.
+  // on), installs Qt's Japanese translation, the form builder, the modal MessageDlg presenter,
+  // the program icon and the font substitutions.
   void Initialize();
   const std::string& Title() const;
   void SetTitle(const std::string& title);

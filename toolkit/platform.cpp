@@ -1,8 +1,10 @@
 #include "platform.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +53,20 @@ std::string MissingDisplay() {
     return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
   if (platform == "xcb" && !x11) return "no X display (DISPLAY is not set)";
   return "";
+}
+
+bool InstallQtTranslation() {
+  auto* application = QCoreApplication::instance();
+  if (!application) return false;
+  // Once: the translator lives as long as the Qt application.
+  const char kName[] = "korvane_qt_translation";
+  if (application->findChild<QTranslator*>(kName)) return true;
+  auto translator = std::make_unique<QTranslator>(application);
+  translator->setObjectName(kName);
+  if (!translator->load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return false;
+  QCoreApplication::installTranslator(translator.release());
+  return true;
 }
 
 std::unique_ptr<QApplication> StartQtApplication(int& argc, char** argv) {

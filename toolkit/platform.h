@@ -17,6 +17,11 @@ class ENoDisplay : public Exception {
 // display chosen or defaulted to without DISPLAY set), or an empty string.
 std::string MissingDisplay();
 
+// Loads Qt's own Japanese translation (qtbase_ja from Qt's translation folder) into the Qt
+// application, whatever the locale: the program speaks Japanese, so Qt's standard dialogs and
+// buttons must too. False when the translation is not installed; Qt's texts stay English then.
+bool InstallQtTranslation();
+
 // Creates the Qt application. Raises ENoDisplay when the display is missing or Qt cannot connect
 // to it (Qt's own fatal error is turned into that exception's one line instead of an abort).
 std::unique_ptr<QApplication> StartQtApplication(int& argc, char** argv);

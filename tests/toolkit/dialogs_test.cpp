@@ -1,13 +1,17 @@
 // Modal boxes and the open dialog: the presenters tests use, the real Qt ones, and MessageDlg.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <map>
 
 #include "base/message_dlg.h"
 #include "window_test_support.h"
@@ -156,6 +160,32 @@ TEST_F(RealDialogTest, TheOpenDialogFiltersPreviewsAndReturnsTheChoice) {
   const std::string before = dialog.FileName();
   EXPECT_FALSE(dialog.Execute());
   EXPECT_EQ(dialog.FileName(), before);
+}
+
+// Qt's own texts of the open dialog in Japanese, beside the program's 開く and ビットマップ,
+// whatever the locale.
+TEST_F(RealDialogTest, TheOpenDialogSpeaksJapanese) {
+  TOpenPictureDialog dialog(nullptr);
+  dialog.SetFilter("ビットマップ (*.bmp)|*.bmp");
+  std::map<std::string, std::string> texts;
+  WhenOpen<QFileDialog>([&](QFileDialog* fileDialog) {
+    for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+      if (auto* label = fileDialog->findChild<QLabel*>(name))
+        texts[name] = label->text().toStdString();
+    if (auto* buttons = fileDialog->findChild<QDialogButtonBox*>())
+      for (auto [name, which] : {std::pair{"open", QDialogButtonBox::Open},
+                                 std::pair{"cancel", QDialogButtonBox::Cancel}})
+        if (QPushButton* button = buttons->button(which))
+          texts[name] = button->text().toStdString();
+    fileDialog->reject();
+  });
+  dialog.Execute();
+  const std::map<std::string, std::string> japanese = {{"lookInLabel", "アドレス:"},
+                                                       {"fileNameLabel", "ファイル名(&N):"},
+                                                       {"fileTypeLabel", "ファイルの種類:"},
+                                                       {"open", "開く(&O)"},
+                                                       {"cancel", "キャンセル"}};
+  EXPECT_EQ(texts, japanese);
 }
 
 }  // namespace
