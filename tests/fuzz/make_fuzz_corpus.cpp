@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "model_commands.h"
 #include "base/bmp_writer.h"
 #include "base/exception.h"
+#include "model_commands.h"
 
 namespace {
 
@@ -316,6 +316,11 @@ void WriteBitmaps(Corpus& c) {
     b[1] = 'B';
     return b;
   }());
+  c.Add("wrong_second_magic_byte.bmp", [&] {
+    Bytes b = sheet4;
+    b[1] = 'A';
+    return b;
+  }());
   c.Add("truncated_file_header.bmp", Truncated(sheet4, 10));
   c.Add("truncated_info_header.bmp", Truncated(sheet4, 30));
   c.Add("truncated_palette.bmp", Truncated(sheet4, 14 + 40 + 20));
@@ -445,6 +450,14 @@ void WriteBitmaps(Corpus& c) {
     c.Add("palette_over_pixels", p);
   }
 
+  {
+    // 5-5-5 spelt out as bit fields: the same pixel format as without them.
+    Bmp b = DirectSheet(2, 16);
+    b.compression = kBitfields;
+    b.masks = {0x7C00, 0x03E0, 0x001F};
+    c.Add("sheet_16bit_555_bitfields_n2", b);
+  }
+
   // Bit masks.
   struct Masks {
     const char* name;
@@ -473,8 +486,12 @@ void WriteBitmaps(Corpus& c) {
            Stream{"rle8_run_past_row", true, {5, 1, 0, 0, 0, 1}},
            Stream{"rle8_run_exact", true, {4, 1, 0, 0, 4, 2, 0, 0, 0, 1}},
            Stream{"rle8_lines_past_height", true, {0, 0, 0, 0, 0, 0, 4, 1, 0, 1}},
+           Stream{"rle8_run_below_last_line", true, {0, 0, 0, 0, 4, 1, 0, 1}},
            Stream{"rle8_delta_past_picture", true, {0, 2, 9, 9, 1, 1, 0, 1}},
            Stream{"rle8_delta_to_corner", true, {0, 2, 4, 2, 0, 1}},
+           Stream{"rle8_delta_below_picture", true, {0, 2, 1, 5, 1, 1, 0, 1}},
+           Stream{"rle8_delta_truncated", true, {4, 1, 0, 2, 1}},
+           Stream{"rle8_absolute_in_row", true, {0, 3, 1, 2, 3, 0, 0, 0, 0, 1}},
            Stream{"rle8_absolute_past_row", true, {0, 5, 1, 2, 3, 1, 2, 0, 0, 1}},
            Stream{"rle8_absolute_truncated", true, {0, 4, 1, 2}},
            Stream{"rle8_index_past_palette", true, {2, 9, 0, 1}},
@@ -533,6 +550,24 @@ void WriteModel(Corpus& c) {
                                {kStepSome, 4, kSet, PositionByte(5), PositionByte(5), 1, kSet,
                                 PositionByte(0), PositionByte(0), 0x80, kSet, PositionByte(11),
                                 PositionByte(8), 60, kStepToEnd, kSolve}}));
+  // A finished maze made unsolvable by hand: the start becomes a dead end open to the outside.
+  c.Add("goal_unreachable",
+        join({grid(8, 8), {kStepToEnd, kSet, PositionByte(0), PositionByte(0), 2, kSolve}}));
+  // The start as a plain corner, which has no marked form for the route's way through it, and
+  // codes outside 0 to 60 beside the route.
+  c.Add("solve_over_foreign_codes",
+        join({grid(8, 8),
+              {kStepToEnd, kSet, PositionByte(0), PositionByte(0), 9, kSet, PositionByte(3),
+               PositionByte(3), 100, kSet, PositionByte(4), PositionByte(4), 0xFB, kSolve}}));
+  // Codes above 60 beside the start: the search finds no way out.
+  c.Add("foreign_codes_round_the_start",
+        join({grid(6, 6),
+              {kStepToEnd, kSet, PositionByte(1), PositionByte(0), 100, kSet, PositionByte(0),
+               PositionByte(1), 127, kSolve}}));
+  // The goal changed after the sweep: the finish step refuses it and the state stays.
+  c.Add("goal_spoiled_before_finish",
+        join({grid(5, 5),
+              {kStepSome, 5, kSet, PositionByte(4), PositionByte(4), 14, kStepOnce, kStepToEnd}}));
   c.Add("stack_across_chunks",
         Bytes{kStackPush, 130, kStackPeek, 9, kStackPeek, 0, kStackPeek, 100, kStackPop, 70,
               kStackPush, 10, kStackPop, 200, kStackPeek, 20, kStackEmpty, kStackPop, 1});
