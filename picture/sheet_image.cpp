@@ -8,6 +8,7 @@
 #include "base/bmp_writer.h"
 #include "base/exception.h"
 #include "picture/output_file.h"
+#include "picture/palette_png.h"
 #include "picture/picture_sheet.h"
 #include "picture/tile_walk.h"
 #include "picture/whole_file.h"
@@ -21,22 +22,6 @@ QHash<QRgb, uchar> IndicesOf(const QList<QRgb>& table) {
   for (int i = table.size() - 1; i >= 0; --i)
     indices[table[i] | 0xFF000000u] = static_cast<uchar>(i);
   return indices;
-}
-
-// A two-colour picture packed eight pixels a byte, for a 1-bit PNG.
-QImage PackedMono(const QImage& indexed) {
-  QImage mono(indexed.size(), QImage::Format_Mono);
-  if (mono.isNull()) throw EOutOfMemory();
-  mono.setColorTable(indexed.colorTable());
-  mono.fill(0);
-  for (int y = 0; y < indexed.height(); ++y) {
-    const uchar* in = indexed.constScanLine(y);
-    uchar* out = mono.scanLine(y);
-    for (int x = 0; x < indexed.width(); ++x) {
-      if (in[x] & 1) out[x >> 3] |= static_cast<uchar>(0x80 >> (x & 7));
-    }
-  }
-  return mono;
 }
 
 std::vector<uint8_t> BmpBytes(const QImage& indexed, int bitsPerPixel) {
@@ -119,18 +104,17 @@ QImage DrawMazeImage(const MazeCodes& maze, const SheetImage& sheet) {
 void WriteImageFile(const QImage& image, int bitsPerPixel, const std::string& path) {
   const bool bmp = LowerExtension(path) == ".bmp";
   WholeFile file(path);
-  if (bmp && bitsPerPixel > 0) {
-    // Qt writes every palette picture as 8 bits; our encoder keeps 1 and 4.
-    const std::vector<uint8_t> bytes = BmpBytes(image, bitsPerPixel);
+  if (bitsPerPixel > 0) {
+    // Qt writes palette pictures with 8 bits a pixel; these encoders keep 1 and 4.
+    const std::vector<uint8_t> bytes =
+        bmp ? BmpBytes(image, bitsPerPixel) : EncodePalettePng(image, bitsPerPixel);
     const qint64 size = static_cast<qint64>(bytes.size());
     if (file.Device().write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
       throw EOutOfMemory();  // the file's content is gathered in memory
     }
   } else {
     QImageWriter writer(&file.Device(), bmp ? "bmp" : "png");
-    if (!writer.write(bitsPerPixel == 1 ? PackedMono(image) : image)) {
-      file.Fail(writer.errorString().toStdString());
-    }
+    if (!writer.write(image)) file.Fail(writer.errorString().toStdString());
   }
   file.Commit();
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/bmp_writer.h"
@@ -36,6 +38,14 @@ std::string EightBitSheet() {
   const std::string path = testing::TempDir() + "eight_bit_sheet.bmp";
   WriteFileBytes(path, EncodeBmp(picture));
   return path;
+}
+
+// The bit depth and colour type of a PNG file, from its header.
+std::pair<int, int> PngDepthAndColourType(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  char header[26] = {};
+  in.read(header, sizeof header);
+  return {static_cast<uint8_t>(header[24]), static_cast<uint8_t>(header[25])};
 }
 
 struct SheetCase {
@@ -87,7 +97,8 @@ TEST(PictureFiles, AreTheWindowsPictureAndKeepThePalette) {
     const QImage png(QString::fromStdString(base + ".png"));
     EXPECT_EQ(Rgb32(png), expected);
     if (c.bmpBits > 0) {
-      EXPECT_EQ(png.format(), c.bmpBits == 1 ? QImage::Format_Mono : QImage::Format_Indexed8);
+      EXPECT_EQ(PngDepthAndColourType(base + ".png"), std::make_pair(c.bmpBits, 3))
+          << "a palette PNG of the sheet's depth";
       EXPECT_EQ(png.colorTable(), Opaque(tiles.Palette()));
     } else {
       EXPECT_EQ(png.colorCount(), 0);

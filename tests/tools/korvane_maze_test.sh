@@ -114,17 +114,14 @@ same_pixels() {  # same_pixels NAME A B: the two images show the same colours ev
   check "$1" 0 "$differ"
 }
 
-# Pictures keep a palette sheet's palette and depth: a palette PNG (1-bit for a 2-colour
-# sheet) and a BMP of the sheet's own depth, with the same colours.
-declare -A png_kind=([BLACKMAP]="1-bit colormap" [LINEMAP]="8-bit colormap"
-  [YELLOMAP]="8-bit colormap" [CASLEMAP]="8-bit colormap" [GREENMAP]="8-bit colormap")
-declare -A bmp_bits=([BLACKMAP]=1 [LINEMAP]=4 [YELLOMAP]=4 [CASLEMAP]=4 [GREENMAP]=4)
+# Pictures keep a palette sheet's palette and depth, as PNG and as BMP, with the same colours.
+declare -A bits=([BLACKMAP]=1 [LINEMAP]=4 [YELLOMAP]=4 [CASLEMAP]=4 [GREENMAP]=4)
 for design in BLACKMAP LINEMAP YELLOMAP CASLEMAP GREENMAP; do
   "$maze" --solve --design "$design" --picture "$work/$design.png" 9 7 >/dev/null
   "$maze" --solve --design "$design" --picture "$work/$design.bmp" 9 7 >/dev/null
-  check "$design png is a palette png" 1 "$(file "$work/$design.png" | grep -c "${png_kind[$design]}")"
-  check "$design bmp keeps its depth" 1 \
-    "$(file "$work/$design.bmp" | grep -c "x ${bmp_bits[$design]}, ")"
+  check "$design png keeps its depth" 1 \
+    "$(file "$work/$design.png" | grep -c "${bits[$design]}-bit colormap")"
+  check "$design bmp keeps its depth" 1 "$(file "$work/$design.bmp" | grep -c "x ${bits[$design]}, ")"
   same_pixels "$design png and bmp agree" "$work/$design.png" "$work/$design.bmp"
   "$maze" --export-design "$design" "$work/export-$design.bmp"
   "$maze" --solve --design "$work/export-$design.bmp" --picture "$work/own-$design.png" 9 7 >/dev/null
