@@ -1,5 +1,7 @@
 #include "graphics.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -23,6 +25,18 @@ constexpr QRgb kOpaque = 0xFF000000u;
 
 // Larger canvases (over 1 GiB at 32 bits) are taken as running out of memory rather than tried.
 constexpr int64_t kMaxCanvasPixels = int64_t{1} << 28;
+
+// Bitmaps of a whole frame are made and freed on every redraw. glibc hands blocks that large
+// straight back to the system, so each redraw faulted a frame in again, which on a virtual
+// machine cost several times the drawing itself. From the first bitmap on, freed memory stays
+// in the process for the next one: no block is mapped on its own, and the heap returns only what
+// lies free beyond kKeptFreeBytes (two 8K frames).
+constexpr int kKeptFreeBytes = 512 << 20;
+
+void KeepFreedMemory() {
+  [[maybe_unused]] static const bool kept =
+      mallopt(M_MMAP_MAX, 0) == 1 && mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes) == 1;
+}
 
 QGuiApplication* GuiApp() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()); }
 
@@ -190,6 +204,7 @@ struct TBitmap::Data {
 
   QImage NewImage(int w, int h) const {
     if (int64_t{w} * h > kMaxCanvasPixels) throw EOutOfMemory();
+    KeepFreedMemory();
     QImage fresh(w, h, IsPalette() ? QImage::Format_Indexed8 : QImage::Format_RGB32);
     if (fresh.isNull()) throw EOutOfMemory();
     if (IsPalette()) {
