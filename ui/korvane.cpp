@@ -49,6 +49,7 @@ void TKorvane::MakeMaze(TObject*) {
   if (tileSize < 2) return;
   const int columns = Board->Width() / tileSize;
   const int rows = Board->Height() / tileSize;
+  const TBusyCursor busy(IsLargeMaze(columns, rows));
   if (maze && maze->width == columns && maze->height == rows) {
     ShowMaze();
     return;
@@ -66,6 +67,7 @@ void TKorvane::MakeMaze(TObject*) {
 
 void TKorvane::ReMakeMaze(TObject*) {
   if (!maze) return;
+  const TBusyCursor busy(MazeIsLarge());
   maze->state = StateReset;
   while (maze->Step()) {
   }
@@ -74,6 +76,7 @@ void TKorvane::ReMakeMaze(TObject*) {
 
 void TKorvane::MakeSlow(TObject*) {
   if (!maze) return;
+  const TBusyCursor busy(MazeIsLarge());
   maze->state = StateReset;
   maze->Step();
   ShowMaze();
@@ -82,12 +85,14 @@ void TKorvane::MakeSlow(TObject*) {
 
 void TKorvane::MakeSlow2(TObject*) {
   if (!maze) return;
+  const TBusyCursor busy(MazeIsLarge());
   if (!maze->Step()) Timer1->SetEnabled(false);
   ShowMaze();
 }
 
 void TKorvane::MakeAnswer(TObject*) {
   if (!maze || maze->state != StateDone) return;
+  const TBusyCursor busy(MazeIsLarge());
   maze->Solve();
   ShowMaze();
 }

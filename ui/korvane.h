@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "model/quarn.h"
+#include "toolkit/busy_cursor.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/forms.h"
@@ -55,10 +57,19 @@ class TKorvane : public TForm {
   const TBitmap* Tiles() const { return tiles.get(); }
   int TileSize() const { return tileSize; }
 
+  // A maze of at least this many cells takes long enough to build (from about 50 ms) that the
+  // commands that build or draw it show the busy cursor meanwhile.
+  static constexpr int64_t kLargeMazeCells = int64_t{1} << 17;
+  static constexpr bool IsLargeMaze(int64_t columns, int64_t rows) {
+    return columns * rows >= kLargeMazeCells;
+  }
+
  private:
   static TEventTable Handlers(TKorvane* self);
   // A design command: adopts the built-in sheet, then fits the maze to it.
   void UseBuiltInDesign(const char* name, TObject* sender);
+  // True when the current maze is a large one; there is a maze.
+  bool MazeIsLarge() const { return IsLargeMaze(maze->width, maze->height); }
 
   std::unique_ptr<TBitmap> tiles;
   int tileSize = 0;

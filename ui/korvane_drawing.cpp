@@ -13,6 +13,7 @@ void TKorvane::ShowMaze() {
 
 void TKorvane::Copy(TObject*) {
   if (!maze) return;
+  const TBusyCursor busy(MazeIsLarge());
   const std::unique_ptr<TBitmap> picture = MakeMazePicture(*maze, *tiles, tileSize);
   Clipboard()->Assign(picture.get());
 }
