@@ -1,9 +1,12 @@
-// The help engine: finding the help file by its bare name and showing it, or saying it is
-// missing.
+// The help engine: finding the help file by its bare name and showing it in the help window,
+// or saying why it cannot.
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMainWindow>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <unistd.h>
@@ -20,23 +23,28 @@ class HelpTest : public ModalTest {
     ModalTest::SetUp();
     name = "window_test_" + std::to_string(getpid()) + ".hlp";
     path = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromStdString(name));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(
-        "<html><head><title>迷路のヘルプ</title></head><body><h1>目次</h1>"
-        "<p>F2 で新しい迷路</p></body></html>");
-    file.close();
+    Write(path,
+          "<html><head><title>迷路のヘルプ</title></head><body><h1>目次</h1>"
+          "<p>F2 で新しい迷路</p></body></html>");
     // The help window belongs to the main form.
-    MainTestForm();
+    MainTestForm()->Show();
   }
   void TearDown() override {
+    if (QMainWindow* help = HelpWindow()) delete help;
     QFile::remove(path);
     Application->SetHelpFile("");
     ModalTest::TearDown();
   }
-  QTextBrowser* HelpWindow() const {
-    return Application->MainForm()->Window()->findChild<QTextBrowser*>();
+  static void Write(const QString& file, const QByteArray& content) {
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(content);
   }
+  QMainWindow* HelpWindow() const {
+    return Application->MainForm()->Window()->findChild<QMainWindow*>("korvane_help");
+  }
+  QTextBrowser* Browser() const { return HelpWindow()->findChild<QTextBrowser*>(); }
+  QAction* History(const char* name) const { return HelpWindow()->findChild<QAction*>(name); }
   std::string name;
   QString path;
 };
@@ -92,16 +100,80 @@ TEST_F(HelpTest, ThePresentFileIsShownInAWindowOfTheMainForm) {
   Application->SetHelpFile(name);
   EXPECT_TRUE(Application->HelpCommand(HELP_CONTENTS, 0));
   EXPECT_TRUE(boxes.empty());
-  QTextBrowser* help = HelpWindow();
+  QMainWindow* help = HelpWindow();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isWindow());
   EXPECT_TRUE(help->isVisible());
   EXPECT_EQ(help->windowTitle().toStdString(), "迷路のヘルプ");
-  EXPECT_NE(help->toPlainText().indexOf("F2 で新しい迷路"), -1);
+  EXPECT_NE(Browser()->toPlainText().indexOf("F2 で新しい迷路"), -1);
 
   // Asked again, the same window shows the file again.
   EXPECT_TRUE(Application->HelpCommand(HELP_CONTENTS, 0));
   EXPECT_EQ(Application->MainForm()->Window()->findChildren<QTextBrowser*>().size(), 1);
+}
+
+TEST_F(HelpTest, TheHelpWindowOpensCentredOverTheMainWindowAndOnItsScreen) {
+  QWidget* main = Application->MainForm()->Window();
+  const QRect screen = main->screen()->availableGeometry();
+  Application->SetHelpFile(name);
+  for (int shift : {0, 40}) {
+    QRect place = main->frameGeometry();
+    place.moveCenter(screen.center() + QPoint(shift, shift / 2));
+    main->move(place.topLeft());
+    ASSERT_TRUE(Application->HelpCommand(HELP_CONTENTS, 0));
+    const QPoint offset = HelpWindow()->frameGeometry().center() - main->frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << "main window moved by " << shift;
+    // Closed, it opens over the main window's new place next time.
+    HelpWindow()->close();
+  }
+  // In a corner, the help window stays wholly on the screen.
+  main->move(screen.topLeft());
+  ASSERT_TRUE(Application->HelpCommand(HELP_CONTENTS, 0));
+  EXPECT_TRUE(screen.contains(HelpWindow()->frameGeometry()));
+}
+
+TEST_F(HelpTest, EscAndCtrlWCloseTheHelpWindow) {
+  for (auto [key, modifiers] : {std::pair{Qt::Key_Escape, Qt::KeyboardModifiers()},
+                                std::pair{Qt::Key_W, Qt::KeyboardModifiers(Qt::ControlModifier)}}) {
+    Application->SetHelpFile(name);
+    ASSERT_TRUE(Application->HelpCommand(HELP_CONTENTS, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(HelpWindow()));
+    QTest::keyClick(Browser(), key, modifiers);
+    EXPECT_FALSE(HelpWindow()->isVisible())
+        << QKeySequence(key | modifiers).toString().toStdString();
+  }
+  EXPECT_TRUE(Application->MainForm()->Visible()) << "the main window stays";
+}
+
+TEST_F(HelpTest, BackAndForwardFollowTheLinks) {
+  const QString second = path + ".keys.html";
+  Write(path,
+        "<html><head><title>迷路のヘルプ</title></head><body>"
+        "<a href=\"" +
+            QFileInfo(second).fileName().toUtf8() + "\">キー</a></body></html>");
+  Write(second, "<html><body><p>F3 でゆっくり作る</p></body></html>");
+  Application->SetHelpFile(name);
+  ASSERT_TRUE(Application->HelpCommand(HELP_CONTENTS, 0));
+  QAction* back = History("back");
+  QAction* forward = History("forward");
+  ASSERT_NE(back, nullptr);
+  ASSERT_NE(forward, nullptr);
+  EXPECT_EQ(back->text().toStdString(), "戻る");
+  EXPECT_EQ(forward->text().toStdString(), "進む");
+  EXPECT_FALSE(back->isEnabled());
+  EXPECT_FALSE(forward->isEnabled());
+
+  // Following the link, as a click does.
+  Browser()->setSource(Browser()->source().resolved(QUrl(QFileInfo(second).fileName())));
+  EXPECT_NE(Browser()->toPlainText().indexOf("F3 でゆっくり作る"), -1);
+  EXPECT_TRUE(back->isEnabled());
+  back->trigger();
+  EXPECT_NE(Browser()->toPlainText().indexOf("キー"), -1);
+  EXPECT_FALSE(back->isEnabled());
+  EXPECT_TRUE(forward->isEnabled());
+  forward->trigger();
+  EXPECT_NE(Browser()->toPlainText().indexOf("F3 でゆっくり作る"), -1);
+  QFile::remove(second);
 }
 
 TEST_F(HelpTest, AMissingFileGetsAnErrorBoxOfItsOwn) {
