@@ -166,6 +166,13 @@ check "book: heading band of an answer is drawn" 1 "$(dark "$work/band-4.png")"
 differ=$(compare -metric AE "$work/band-1.png" "$work/band-4.png" null: 2>&1)
 check "book: puzzle and answer headings differ" 1 "$((${differ%% *} > 0))"
 
+# Without the heading font no book is begun.
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/no-fonts.conf"
+err=$(FONTCONFIG_FILE="$work/no-fonts.conf" "$maze" --book "$work/nofont.pdf" 6 6 2>&1)
+check "book without its font: status" 1 $?
+check "book without its font: message" "korvane-maze: cannot write $work/nofont.pdf: the font IPAPGothic is not installed (Debian package fonts-ipafont-gothic)" "$err"
+check "book without its font: no file" "" "$(ls "$work" | grep nofont)"
+
 "$maze" --paper letter --book "$work/one.pdf" 6 9 2>/dev/null
 check "one-maze book: pages" "Pages:           2" "$(pdfinfo "$work/one.pdf" | grep Pages:)"
 check "one-maze book: letter portrait for a tall maze" "Page size:       612 x 792 pts (letter)" \
