@@ -7,8 +7,8 @@ constexpr int HELP_CONTENTS = 3;
 
 // The help engine: shows a topic of a help file. Help files are HTML, found by their bare file
 // name (FindHelpFile). The default engine shows the contents in the help window (help_window.h)
-// of the main window, and reports a missing or unreadable file through the exception display.
-// Tests replace it to see what was asked.
+// of the main window, and reports a file that is missing, not a file, unreadable, too large or
+// not UTF-8 text through the exception display. Tests replace it to see what was asked.
 using HelpEngine = std::function<bool(const std::string& helpFile, int command, int data)>;
 HelpEngine SetHelpEngine(HelpEngine engine);
 

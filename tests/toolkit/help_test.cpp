@@ -185,6 +185,56 @@ TEST_F(HelpTest, AMissingFileGetsAnErrorBoxOfItsOwn) {
   EXPECT_EQ(boxes[0].kind, ModalBoxKind::Error);
 }
 
+// What stands where the help file should be, and what the user is told; afterwards the window
+// goes on and shows a good file.
+TEST_F(HelpTest, AFileThatCannotBeShownGetsAClearMessageAndTheWindowGoesOn) {
+  enum Kind { Folder, Bytes, Large, Unreadable };
+  struct Case {
+    const char* what;
+    Kind kind;
+    QByteArray bytes;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a folder", Folder, "", " はファイルではありません。"},
+      {"binary garbage with NUL bytes", Bytes, QByteArray("<html>\0\x01\x02\0\xff", 11),
+       " は HTML のテキストではありません。"},
+      {"text that is not UTF-8", Bytes, "<html><title>\x96\xc0\x98\x48</title></html>",
+       " は HTML のテキストではありません。"},
+      {"a file of 9 MiB", Large, "", " は大きすぎます。"},
+      {"a file without read permission", Unreadable, "<html></html>", " を読む権限がありません。"},
+  };
+  Application->SetHelpFile(name);
+  for (const Case& c : cases) {
+    if (c.kind == Unreadable && geteuid() == 0) continue;  // root reads it all the same
+    QFile::remove(path);
+    if (c.kind == Folder) {
+      ASSERT_TRUE(QDir().mkpath(path));
+    } else {
+      Write(path, c.bytes);
+      bool made = true;
+      if (c.kind == Large) made = QFile(path).resize(qint64{9} << 20);
+      if (c.kind == Unreadable) made = QFile(path).setPermissions(QFileDevice::WriteOwner);
+      ASSERT_TRUE(made) << c.what;
+    }
+    boxes.clear();
+    EXPECT_FALSE(Application->HelpCommand(HELP_CONTENTS, 0)) << c.what;
+    ASSERT_EQ(boxes.size(), 1u) << c.what;
+    EXPECT_EQ(boxes[0].text, "ヘルプファイル " + path.toStdString() + c.says) << c.what;
+    EXPECT_EQ(boxes[0].caption, "迷路");
+    EXPECT_EQ(boxes[0].kind, ModalBoxKind::Error);
+    EXPECT_TRUE(HelpWindow() == nullptr || !HelpWindow()->isVisible()) << c.what;
+    if (c.kind == Folder) QDir(path).removeRecursively();
+  }
+  QFile::remove(path);
+  Write(path, "<html><head><title>迷路のヘルプ</title></head><body>目次</body></html>");
+  boxes.clear();
+  EXPECT_TRUE(Application->HelpCommand(HELP_CONTENTS, 0));
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(HelpWindow()->isVisible());
+  EXPECT_TRUE(Application->MainForm()->Visible());
+}
+
 TEST_F(HelpTest, OnlyTheContentsTopicIsOffered) {
   Application->SetHelpFile(name);
   EXPECT_FALSE(Application->HelpCommand(1, 0));
