@@ -8,7 +8,6 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cstdio>
-#include <optional>
 #include <vector>
 
 #include "base/exception.h"

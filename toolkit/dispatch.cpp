@@ -22,6 +22,8 @@ struct DispatchState {
   ExceptionDisplay display = WriteToStandardError;
   std::string title;
   QPointer<QWidget> mainWindow;
+  // Made ahead: reporting that memory has run out must not need memory.
+  EOutOfMemory outOfMemory;
 };
 
 DispatchState& State() {
@@ -31,6 +33,15 @@ DispatchState& State() {
 
 void WriteToStandardError(const Exception& e) {
   std::fprintf(stderr, "%s: %s\n", State().title.c_str(), e.Message().c_str());
+}
+
+// Reports a message made now, or that memory has run out when even the message cannot be made.
+void ReportMessage(const char* text) noexcept {
+  try {
+    ReportException(Exception(text));
+  } catch (...) {
+    ReportException(State().outOfMemory);
+  }
 }
 
 }  // namespace
@@ -44,11 +55,11 @@ void DispatchEvent(const TNotifyEvent& handler, TObject* sender) {
   } catch (const Exception& e) {
     ReportException(e);
   } catch (const std::bad_alloc&) {
-    ReportException(EOutOfMemory());
+    ReportException(State().outOfMemory);
   } catch (const std::exception& e) {
-    ReportException(Exception(e.what()));
+    ReportMessage(e.what());
   } catch (...) {
-    ReportException(Exception(""));
+    ReportMessage("");
   }
 }
 

@@ -29,6 +29,7 @@ namespace {
 thread_local bool armedHere = false;
 int64_t failAt = 0;  // 0: never
 std::size_t minimum = 0;
+bool failForGood = false;
 int64_t counted = 0;
 bool failed = false;
 
@@ -36,7 +37,7 @@ bool failed = false;
 bool Refuse(std::size_t size, bool fromMalloc) {
   if (!armedHere || size < minimum || (fromMalloc && minimum == 0)) return false;
   ++counted;
-  if (counted != failAt) return false;
+  if (failAt == 0 || counted < failAt || (counted > failAt && !failForGood)) return false;
   failed = true;
   return true;
 }
@@ -64,9 +65,10 @@ void* AllocateOrThrow(std::size_t size, std::size_t alignment) {
 
 }  // namespace
 
-void FailAllocation(int64_t n, std::size_t minimumBytes) {
+void FailAllocation(int64_t n, std::size_t minimumBytes, bool persistent) {
   failAt = n;
   minimum = minimumBytes;
+  failForGood = persistent;
   counted = 0;
   failed = false;
   armedHere = true;
@@ -82,17 +84,21 @@ bool AllocationFailed() { return failed; }
 
 bool MallocCanFail() { return KORVANE_MALLOC_HOOK != 0; }
 
-int64_t SweepAllocations(const std::function<void()>& command,
-                         const std::function<void(bool failed)>& afterwards,
-                         std::size_t minimumBytes) {
+int64_t SweepAllocations(const AllocationSweep& sweep) {
   for (int64_t n = 1;; ++n) {
-    FailAllocation(n, minimumBytes);
-    command();
+    if (sweep.prepare) sweep.prepare();
+    FailAllocation(n, sweep.minimumBytes, sweep.persistent);
+    sweep.command();
     DisarmAllocations();
     const bool injected = AllocationFailed();
-    afterwards(injected);
+    sweep.afterwards(injected);
     if (!injected) return AllocationsCounted();
   }
+}
+
+int64_t SweepAllocations(const std::function<void()>& command,
+                         const std::function<void(bool failed)>& afterwards) {
+  return SweepAllocations({nullptr, command, afterwards});
 }
 
 #if KORVANE_MALLOC_HOOK

@@ -11,10 +11,11 @@
 // std::bad_alloc, the others return null. Other threads are not counted, so the platform's own
 // threads do not shift the numbering.
 
-// Arms the hook: allocation number n (from 1) after this call fails; the count starts at 0.
-// malloc and its kin are counted only with a minimum above 0, so that a count of the program's
-// own allocations (operator new) is not mixed with those inside libraries.
-void FailAllocation(int64_t n, std::size_t minimumBytes = 0);
+// Arms the hook: allocation number n (from 1) after this call fails, and with `persistent` every
+// one after it too, as when memory has run out for good; the count starts at 0. malloc and its
+// kin are counted only with a minimum above 0, so that a count of the program's own allocations
+// (operator new) is not mixed with those inside libraries.
+void FailAllocation(int64_t n, std::size_t minimumBytes = 0, bool persistent = false);
 // Counts allocations from now on without failing any.
 void CountAllocations(std::size_t minimumBytes = 0);
 // Stops counting and failing.
@@ -26,10 +27,17 @@ bool AllocationFailed();
 // Whether malloc can be made to fail: not under AddressSanitizer, which owns malloc.
 bool MallocCanFail();
 
-// Runs `command` once for every allocation of at least `minimumBytes` it makes, failing that
-// allocation, and calls `afterwards` with the hook disarmed and whether a failure was injected.
+// A sweep over the allocations of one command: run once for every allocation of at least
+// `minimumBytes` it makes, failing that allocation (and with `persistent` every later one).
+struct AllocationSweep {
+  std::function<void()> prepare;                // before each run, unarmed; may be empty
+  std::function<void()> command;                // armed
+  std::function<void(bool failed)> afterwards;  // disarmed; whether a failure was injected
+  std::size_t minimumBytes = 0;
+  bool persistent = false;
+};
 // Ends after the first run in which no allocation failed; returns the number of allocations of
 // that run.
+int64_t SweepAllocations(const AllocationSweep& sweep);
 int64_t SweepAllocations(const std::function<void()>& command,
-                         const std::function<void(bool failed)>& afterwards,
-                         std::size_t minimumBytes = 0);
+                         const std::function<void(bool failed)>& afterwards);

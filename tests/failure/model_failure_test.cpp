@@ -60,12 +60,12 @@ TEST_F(OutOfMemory, CarveThatCannotPushChangesNoCell) {
   maze.Step();                              // every cell unvisited, one entry on the stack
   for (int y : {1, 2}) maze.Set(3, y, 14);  // corridors the passage would pass under
   while (maze.work->count < MyStack::kChunkEntries) maze.work->Push(0, 0, 0, 0);
-  const Rows before = Codes(maze);
+  const Rows before = CodeRows(maze);
   int32_t x = 3, y = 0;
   FailAllocation(1);
   EXPECT_THROW(maze.Carve(x, y, SideDown), EOutOfMemory);
   DisarmAllocations();
-  EXPECT_EQ(Codes(maze), before);
+  EXPECT_EQ(CodeRows(maze), before);
   EXPECT_EQ((std::pair{x, y}), (std::pair{3, 0}));
   EXPECT_EQ(maze.work->count, MyStack::kChunkEntries);
 }
@@ -127,7 +127,7 @@ TEST_F(OutOfMemory, BuildKeepsItsStateAndGoesOnToAWholeMaze) {
 TEST_F(OutOfMemory, SolveLeavesTheMazeUnmarked) {
   quarn maze(700, 500);  // a route search deep enough for several chunks
   BuildToEnd(maze);
-  const Rows plain = Codes(maze);
+  const Rows plain = CodeRows(maze);
   bool refused = false;
   const int64_t allocations = SweepAllocations(
       [&] {
@@ -141,11 +141,11 @@ TEST_F(OutOfMemory, SolveLeavesTheMazeUnmarked) {
       [&](bool failed) {
         EXPECT_EQ(refused, failed);
         if (!failed) return;
-        ASSERT_EQ(Codes(maze), plain) << "unmarked";
+        ASSERT_EQ(CodeRows(maze), plain) << "unmarked";
       });
   EXPECT_GE(allocations, 2) << "a search stack of several chunks";
   ExpectWellFormed(maze, true);  // the run without a failure marked the route
-  EXPECT_NE(Codes(maze), plain);
+  EXPECT_NE(CodeRows(maze), plain);
 }
 
 TEST_F(OutOfMemory, LoopingGridIsRefusedWithinAStackProportionalToItsCells) {

@@ -49,11 +49,11 @@ TEST_F(Generator, FreshFiveByFiveBuildMatchesItsKnownDrawsAndCodes) {
   int calls = 0;
   EXPECT_EQ(DrawsPerStep(fresh, calls), (std::vector<uint64_t>{2, 31, 23, 10, 0, 2}));
   EXPECT_EQ(calls, 7);
-  EXPECT_EQ(Codes(fresh), (Rows{{20, 14, 2, 9, 7},
-                                {15, 9, 14, 16, 12},
-                                {8, 16, 14, 6, 15},
-                                {9, 6, 9, 14, 6},
-                                {8, 2, 8, 14, 21}}));
+  EXPECT_EQ(CodeRows(fresh), (Rows{{20, 14, 2, 9, 7},
+                                   {15, 9, 14, 16, 12},
+                                   {8, 16, 14, 6, 15},
+                                   {9, 6, 9, 14, 6},
+                                   {8, 2, 8, 14, 21}}));
   EXPECT_EQ(fresh.state, StateDone);
   EXPECT_EQ(fresh.work, nullptr);
 }
@@ -61,11 +61,11 @@ TEST_F(Generator, FreshFiveByFiveBuildMatchesItsKnownDrawsAndCodes) {
 TEST_F(Generator, FreshSixByFiveBuildMatchesItsKnownCodes) {
   quarn maze(6, 5);
   EXPECT_EQ(BuildToEnd(maze), 7);
-  EXPECT_EQ(Codes(maze), (Rows{{20, 14, 7, 9, 14, 7},
-                               {15, 9, 16, 16, 14, 6},
-                               {8, 12, 8, 16, 14, 7},
-                               {9, 17, 7, 4, 9, 12},
-                               {4, 4, 8, 14, 6, 22}}));
+  EXPECT_EQ(CodeRows(maze), (Rows{{20, 14, 7, 9, 14, 7},
+                                  {15, 9, 16, 16, 14, 6},
+                                  {8, 12, 8, 16, 14, 7},
+                                  {9, 17, 7, 4, 9, 12},
+                                  {4, 4, 8, 14, 6, 22}}));
 }
 
 TEST_F(Generator, EveryBuildIsAPerfectMazeWithCrossings) {
@@ -114,10 +114,10 @@ TEST_F(Generator, SlowBuildShowsItsPhases) {
 TEST_F(Generator, StepWhenDoneChangesNothing) {
   quarn maze(9, 8);
   BuildToEnd(maze);
-  const Rows before = Codes(maze);
+  const Rows before = CodeRows(maze);
   const uint64_t draws = RandomDrawCount();
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(maze.Step());
-  EXPECT_EQ(Codes(maze), before);
+  EXPECT_EQ(CodeRows(maze), before);
   EXPECT_EQ(RandomDrawCount(), draws);
   maze.state = 42;  // any other value does nothing either
   EXPECT_FALSE(maze.Step());
@@ -148,13 +148,13 @@ TEST_F(Generator, GrowWithNothingToCarveChangesNoCell) {
   BuildToEnd(maze);
   maze.work = new MyStack;
   maze.work->Push(2, 2, 0, 0);  // a finished maze: nothing can be carved anywhere
-  const Rows before = Codes(maze);
+  const Rows before = CodeRows(maze);
   const uint64_t draws = RandomDrawCount();
   maze.state = StateGrow;
   EXPECT_TRUE(maze.Step());
   EXPECT_EQ(maze.state, StateSweep);
   EXPECT_EQ(RandomDrawCount() - draws, 10u) << "ten failed picks";
-  EXPECT_EQ(Codes(maze), before);
+  EXPECT_EQ(CodeRows(maze), before);
 }
 
 TEST_F(Generator, CarvePassesUnderCorridorsAndRefusesBlockedWays) {

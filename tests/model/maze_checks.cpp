@@ -61,7 +61,7 @@ std::vector<Node> AllNodes(const quarn& maze) {
 
 }  // namespace
 
-Rows Codes(const quarn& maze) {
+Rows CodeRows(const quarn& maze) {
   Rows rows(maze.height, std::vector<int>(maze.width));
   for (int y = 0; y < maze.height; ++y)
     for (int x = 0; x < maze.width; ++x) rows[y][x] = maze.Get(x, y);

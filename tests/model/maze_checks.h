@@ -12,7 +12,7 @@
 
 // The codes of a grid, row by row from the top.
 using Rows = std::vector<std::vector<int>>;
-Rows Codes(const quarn& maze);
+Rows CodeRows(const quarn& maze);
 
 // The sides (opening bits) a code opens towards its neighbours; crossings open all four.
 int RealOpenings(int code);

@@ -45,7 +45,7 @@ TEST_F(Route, MarksExactlyTheCellsOfTheRoute) {
       SCOPED_TRACE(testing::Message() << w << "x" << h << " build " << build);
       maze.state = StateReset;
       BuildToEnd(maze);
-      const Rows plain = Codes(maze);
+      const Rows plain = CodeRows(maze);
       const auto route = BreadthFirstRoute(maze);
       ASSERT_FALSE(route.empty());
       maze.Solve();
@@ -66,9 +66,9 @@ TEST_F(Route, MarksExactlyTheCellsOfTheRoute) {
           crossedTwice += sides.size() == 2;
         }
       }
-      const Rows solved = Codes(maze);
+      const Rows solved = CodeRows(maze);
       maze.Solve();
-      EXPECT_EQ(Codes(maze), solved) << "a second Solve changes nothing";
+      EXPECT_EQ(CodeRows(maze), solved) << "a second Solve changes nothing";
     }
   }
   EXPECT_GT(crossedTwice, 0) << "the sizes include a route through a crossing twice";
@@ -78,27 +78,27 @@ TEST_F(Route, FreshFiveByFiveMazeGetsItsKnownMarks) {
   quarn maze(5, 5);
   BuildToEnd(maze);
   maze.Solve();
-  EXPECT_EQ(Codes(maze), (Rows{{51, 14, 2, 27, 25},
-                               {41, 9, 14, 43, 36},
-                               {26, 42, 40, 24, 41},
-                               {9, 6, 27, 40, 24},
-                               {8, 2, 26, 40, 52}}));
+  EXPECT_EQ(CodeRows(maze), (Rows{{51, 14, 2, 27, 25},
+                                  {41, 9, 14, 43, 36},
+                                  {26, 42, 40, 24, 41},
+                                  {9, 6, 27, 40, 24},
+                                  {8, 2, 26, 40, 52}}));
 }
 
 TEST_F(Route, SolveMarksOnlyAMazeInStateDone) {
   quarn maze(20, 12);
   BuildToEnd(maze);
   ASSERT_FALSE(BreadthFirstRoute(maze).empty()) << "a grid where the route exists";
-  const Rows plain = Codes(maze);
+  const Rows plain = CodeRows(maze);
   const int32_t otherStates[] = {StateReset, StateGrow, StateSweep, StateFinish, 42};
   for (int32_t state : otherStates) {
     maze.state = state;
     maze.Solve();
-    EXPECT_EQ(Codes(maze), plain) << "state " << state;
+    EXPECT_EQ(CodeRows(maze), plain) << "state " << state;
   }
   maze.state = StateDone;
   maze.Solve();
-  EXPECT_NE(Codes(maze), plain) << "the same grid in StateDone gets its route";
+  EXPECT_NE(CodeRows(maze), plain) << "the same grid in StateDone gets its route";
 }
 
 TEST_F(Route, UnreachableGoalChangesNothing) {
@@ -111,9 +111,9 @@ TEST_F(Route, UnreachableGoalChangesNothing) {
   maze.Set(4, 0, 2);
   maze.Set(4, 4, 21);
   maze.state = StateDone;
-  const Rows before = Codes(maze);
+  const Rows before = CodeRows(maze);
   maze.Solve();
-  EXPECT_EQ(Codes(maze), before);
+  EXPECT_EQ(CodeRows(maze), before);
 }
 
 TEST_F(Route, LoopsInHandMadeGridsAreRefusedAndChangeNoCell) {
@@ -135,14 +135,14 @@ TEST_F(Route, LoopsInHandMadeGridsAreRefusedAndChangeNoCell) {
     if (!c.junction) {
       EXPECT_THROW(maze.FollowCorridor(x, y, entry, direction, false), Exception);
     }
-    const Rows before = Codes(maze);
+    const Rows before = CodeRows(maze);
     try {
       maze.Solve();
       ADD_FAILURE() << "a loop was not refused";
     } catch (const Exception& e) {
       EXPECT_STREQ(e.what(), "バグです。");
     }
-    EXPECT_EQ(Codes(maze), before) << "the search changes no cell";
+    EXPECT_EQ(CodeRows(maze), before) << "the search changes no cell";
   }
 }
 
