@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QImage>
-#include <QPixmap>
 
 #include "base/message_dlg.h"
 #include "dialogs.h"
@@ -69,8 +67,8 @@ void TApplication::Initialize() {
   InstallFontSubstitutions();
   SetComponentFactory(BuildComponent);
   SetMessageDlgPresenter(PresentMessageDlg);
-  QImage icon(":/icons/MAINICON");
-  if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+  QIcon icon = ProgramIcon(":/icons");
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
 const std::string& TApplication::Title() const { return ApplicationTitle(); }

@@ -1,7 +1,12 @@
 #include "platform.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -67,6 +72,20 @@ bool InstallQtTranslation() {
     return false;
   QCoreApplication::installTranslator(translator.release());
   return true;
+}
+
+QIcon ProgramIcon(const QString& folder) {
+  const QDir icons(folder);
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    const QString file = icons.filePath(QString("korvane-%1.png").arg(size));
+    if (QFileInfo::exists(file)) icon.addFile(file, QSize(size, size));
+  }
+  if (icon.isNull()) {
+    QImage bitmap(icons.filePath("MAINICON"));
+    if (!bitmap.isNull()) icon.addPixmap(QPixmap::fromImage(bitmap));
+  }
+  return icon;
 }
 
 std::unique_ptr<QApplication> StartQtApplication(int& argc, char** argv) {

@@ -6,6 +6,8 @@
 #include "base/exception.h"
 
 class QApplication;
+class QIcon;
+class QString;
 
 // Raised when no window can be opened here: no display to connect to.
 class ENoDisplay : public Exception {
@@ -21,6 +23,11 @@ std::string MissingDisplay();
 // application, whatever the locale: the program speaks Japanese, so Qt's standard dialogs and
 // buttons must too. False when the translation is not installed; Qt's texts stay English then.
 bool InstallQtTranslation();
+
+// The program's icon from a folder of resources: every korvane-SIZE.png there (16 to 256
+// pixels, so docks and launchers pick a sharp one), else the single MAINICON bitmap; a null
+// icon when there is neither.
+QIcon ProgramIcon(const QString& folder);
 
 // Creates the Qt application. Raises ENoDisplay when the display is missing or Qt cannot connect
 // to it (Qt's own fatal error is turned into that exception's one line instead of an abort).

@@ -1,11 +1,15 @@
 // The application object: its forms and its event loop.
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include "toolkit/menus.h"
+#include "toolkit/platform.h"
 #include "window_test_support.h"
 
 namespace {
@@ -71,6 +75,45 @@ TEST_F(ModalTest, ClosingAnotherFormDoesNotEndTheLoop) {
   });
   Application->Run();
   EXPECT_FALSE(Application->Running());
+}
+
+// The window icon from the icon resources: every size when the PNGs are there, the one bitmap
+// otherwise.
+TEST(ProgramIcon, EverySizeOfThePngsElseTheBitmap) {
+  struct Case {
+    const char* what;
+    std::vector<int> pngs;
+    bool bitmap;
+    std::vector<int> sizes;  // what the icon offers
+  };
+  const Case cases[] = {
+      {"all six PNGs", {16, 32, 48, 64, 128, 256}, true, {16, 32, 48, 64, 128, 256}},
+      {"some PNGs", {16, 256}, true, {16, 256}},
+      {"only the bitmap", {}, true, {32}},
+      {"nothing", {}, false, {}},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (int size : c.pngs) {
+      QImage png(size, size, QImage::Format_ARGB32);
+      png.fill(QColor(size - 1, 0, 0));
+      ASSERT_TRUE(png.save(folder.filePath(QString("korvane-%1.png").arg(size)), "PNG"));
+    }
+    if (c.bitmap) {
+      QImage bitmap(32, 32, QImage::Format_RGB32);
+      bitmap.fill(Qt::yellow);
+      ASSERT_TRUE(bitmap.save(folder.filePath("MAINICON"), "BMP"));
+    }
+    const QIcon icon = ProgramIcon(folder.path());
+    std::vector<int> sizes;
+    for (QSize size : icon.availableSizes()) sizes.push_back(size.width());
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, c.sizes) << c.what;
+    // Each size is its own drawing, not a scaled copy of another.
+    for (int size : c.pngs)
+      EXPECT_EQ(icon.pixmap(size).toImage().pixel(0, 0), qRgb(size - 1, 0, 0)) << c.what;
+  }
 }
 
 }  // namespace
