@@ -8,11 +8,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "base/exception.h"
 #include "bench/frame_memcpy.h"
 #include "model/random_source.h"
-#include "toolkit/dialogs.h"
-#include "base/exception.h"
+#include "picture/maze_picture.h"
 #include "toolkit/application.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/menus.h"
 #include "ui/korvane.h"
 
@@ -169,6 +170,76 @@ void BM_StartToFirstMaze(benchmark::State& state) {
   NoBoxShown(state);
 }
 BENCHMARK(BM_StartToFirstMaze)->Unit(benchmark::kMillisecond);
+
+// The steps of one New (F2) on the boards of a window filling a 4K and an 8K screen, as the
+// key-to-screen benchmark (screen_bench) sees them: the build, the maze picture, the board
+// composition, and the paint into the backing store (the conversion for painting included: a
+// 32-bit board is handed to the painter as it is). What screen_bench measures beyond their sum
+// is the transfer to the X server. Args: tile edge, board width, board height.
+void FrameStepArgs(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"n", "w", "h"})
+      ->Args({10, 3840, 2122})
+      ->Args({20, 7680, 4282})
+      ->Args({10, 7680, 4282})
+      ->Unit(benchmark::kMillisecond);
+}
+
+// The window of FrameStepArgs' board.
+std::unique_ptr<TKorvane> OpenFrameWindow(benchmark::State& state) {
+  return OpenWindow(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                    static_cast<int>(state.range(2)));
+}
+
+// The maze picture as ShowMaze makes it, from the window's maze and sheet.
+std::unique_ptr<TBitmap> MazePictureOf(const TKorvane& window) {
+  TBitmap tiles;
+  tiles.Assign(window.Tiles());
+  return MakeMazePicture(*window.Maze(), tiles, window.TileSize());
+}
+
+void BM_StepBuild(benchmark::State& state) {
+  auto window = OpenFrameWindow(state);
+  if (!window) return;
+  quarn maze(window->Maze()->width, window->Maze()->height);
+  for (auto _ : state) {
+    maze.state = StateReset;
+    while (maze.Step()) {
+    }
+  }
+  if (NoBoxShown(state)) SetBoardCounters(state, *window);
+}
+BENCHMARK(BM_StepBuild)->Apply(FrameStepArgs);
+
+void BM_StepMazePicture(benchmark::State& state) {
+  auto window = OpenFrameWindow(state);
+  if (!window) return;
+  for (auto _ : state) benchmark::DoNotOptimize(MazePictureOf(*window));
+  SetBoardCounters(state, *window);
+}
+BENCHMARK(BM_StepMazePicture)->Apply(FrameStepArgs);
+
+void BM_StepComposeBoard(benchmark::State& state) {
+  auto window = OpenFrameWindow(state);
+  if (!window) return;
+  const std::unique_ptr<TBitmap> picture = MazePictureOf(*window);
+  TBitmap* board = window->Board->Picture();
+  for (auto _ : state) ComposeBoard(*board, board->Width(), board->Height(), *picture);
+  SetBoardCounters(state, *window);
+}
+BENCHMARK(BM_StepComposeBoard)->Apply(FrameStepArgs);
+
+// The board repainted whole, as after every command: the event loop paints the changed picture.
+void BM_StepPaint(benchmark::State& state) {
+  auto window = OpenFrameWindow(state);
+  if (!window) return;
+  TBitmap* board = window->Board->Picture();
+  for (auto _ : state) {
+    board->OnChange();
+    Application->ProcessMessages();
+  }
+  SetBoardCounters(state, *window);
+}
+BENCHMARK(BM_StepPaint)->Apply(FrameStepArgs);
 
 BENCHMARK(BM_MemcpyFrame)->Unit(benchmark::kMillisecond);
 
