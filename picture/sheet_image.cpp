@@ -9,7 +9,7 @@
 #include "base/exception.h"
 #include "picture/output_file.h"
 #include "picture/palette_png.h"
-#include "picture/picture_sheet.h"
+#include "picture/picture_size.h"
 #include "picture/tile_walk.h"
 #include "picture/whole_file.h"
 #include "toolkit/graphics.h"

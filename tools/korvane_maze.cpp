@@ -19,6 +19,7 @@
 #include "model/size_policy.h"
 #include "picture/output_file.h"
 #include "picture/picture_sheet.h"
+#include "picture/picture_size.h"
 #include "picture/puzzle_book.h"
 #include "picture/tile_sheet.h"
 #include "toolkit/graphics.h"
