@@ -10,11 +10,11 @@
 
 #include <QImage>
 
+#include "base/bmp_writer.h"
+#include "base/exception.h"
 #include "bitmap_probe.h"
 #include "bmp_bytes.h"
-#include "base/bmp_writer.h"
 #include "toolkit/clipboard.h"
-#include "base/exception.h"
 #include "toolkit/graphics.h"
 
 using ::testing::HasSubstr;

@@ -12,10 +12,10 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-#include "bitmap_probe.h"
-#include "bmp_bytes.h"
 #include "base/bmp_writer.h"
 #include "base/exception.h"
+#include "bitmap_probe.h"
+#include "bmp_bytes.h"
 #include "toolkit/graphics.h"
 
 namespace {

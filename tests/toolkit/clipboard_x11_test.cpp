@@ -11,8 +11,8 @@
 #include <QProcess>
 #include <QTimer>
 
-#include "bitmap_probe.h"
 #include "base/bmp_writer.h"
+#include "bitmap_probe.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/graphics.h"
 
