@@ -62,6 +62,7 @@ SheetImage MakeSheetImage(const TBitmap& tiles, int tileSize) {
   QList<QRgb> table;
   for (uint32_t entry : palette) table.push_back(0xFF000000u | entry);
   sheet.image = QImage(rgb.size(), QImage::Format_Indexed8);
+  if (sheet.image.isNull()) throw EOutOfMemory();  // also when the 32-bit copy could not be had
   sheet.image.setColorTable(table);
   // Every pixel of a palette bitmap has a colour of its palette.
   const QHash<QRgb, uchar> indices = IndicesOf(table);

@@ -363,9 +363,11 @@ void TBitmap::LoadFromFile(const std::string& path) {
 
 void TBitmap::LoadFromResourceName(const std::string& name) {
   QFile resource(QStringLiteral(":/bitmaps/") + QString::fromStdString(name));
-  if (name.empty() || !resource.open(QIODevice::ReadOnly)) {
+  if (name.empty() || !resource.exists()) {
     throw Exception("リソース " + name + " が見つかりません。");
   }
+  // A resource that is there but cannot be opened could not be unpacked: memory ran out.
+  if (!resource.open(QIODevice::ReadOnly)) throw EOutOfMemory();
   const QByteArray bytes = resource.readAll();
   LoadFromMemory(reinterpret_cast<const uint8_t*>(bytes.constData()),
                  static_cast<size_t>(bytes.size()));
