@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -73,10 +74,14 @@ ScreenSession& SessionFor(size_t program, const Screen& screen) {
   return *r.session;
 }
 
-// Stops a slow build: New completes the maze, the next tick switches the timer off.
+// Stops a slow build: New completes the maze, and the next tick, which may already come while
+// New is drawn, switches the timer off; it is over when a tick interval passes without one.
 void EndSlowBuild(ScreenSession& session) {
   session.Key("F2");
-  session.NextTick(2s);
+  for (int tick = 0; tick < 3; ++tick) {
+    if (!session.NextTick(1500ms)) return;
+  }
+  throw std::runtime_error("the slow build did not stop");
 }
 
 using Command = CommandCost (*)(ScreenSession&);
@@ -92,9 +97,10 @@ const std::pair<const char*, Command> kCommands[] = {
     {"SlowBuildTick",
      [](ScreenSession& s) {
        s.Key("F3");
-       const CommandCost cost = s.NextTick(2s);
+       const std::optional<CommandCost> cost = s.NextTick(2s);
        EndSlowBuild(s);
-       return cost;
+       if (!cost) throw std::runtime_error("no timer tick");
+       return *cost;
      }},
     {"Answer_F4",
      [](ScreenSession& s) {

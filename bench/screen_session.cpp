@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,7 +50,10 @@ void Stop(pid_t& pid) {
   pid = -1;
 }
 
-void QuietOutput() {
+// In a child just forked: its output to /dev/null, and ended when the benchmark ends, however
+// that happens.
+void QuietOrphan() {
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
   const int null = open("/dev/null", O_RDWR);
   dup2(null, 0);
   dup2(null, 1);
@@ -109,7 +113,7 @@ void ScreenSession::StartServer() {
   server_ = fork();
   if (server_ == 0) {
     close(ready[0]);
-    QuietOutput();
+    QuietOrphan();
     const std::string fd = std::to_string(ready[1]);
     const std::string screen = std::to_string(width_) + "x" + std::to_string(height_) + "x24";
     execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
@@ -146,7 +150,7 @@ void ScreenSession::StartServer() {
 void ScreenSession::StartProgram(const std::string& program) {
   program_ = fork();
   if (program_ == 0) {
-    QuietOutput();
+    QuietOrphan();
     setenv("DISPLAY", display_.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     unsetenv("QT_QPA_PLATFORMTHEME");
@@ -268,7 +272,7 @@ CommandCost ScreenSession::Resize(int width, int height) {
   return Measure(start, before, Until::Repaint);
 }
 
-CommandCost ScreenSession::NextTick(std::chrono::milliseconds patience) {
+std::optional<CommandCost> ScreenSession::NextTick(std::chrono::milliseconds patience) {
   XSync(x_->display, True);
   const CpuSample before = Cpu();
   const auto deadline = Clock::now() + patience;
@@ -277,7 +281,7 @@ CommandCost ScreenSession::NextTick(std::chrono::milliseconds patience) {
     if (ProcessCpuNs(program_) - before.program > kBusyNs / 4) {
       return Measure(now - 1ms, before, Until::Repaint);  // risen within the last poll
     }
-    if (now > deadline) Fail("no timer tick");
+    if (now > deadline) return std::nullopt;
     std::this_thread::sleep_for(1ms);
   }
 }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 using Clock = std::chrono::steady_clock;
@@ -48,8 +49,9 @@ class ScreenSession {
   // Resizes the window (no window manager: the request is granted as made).
   CommandCost Resize(int width, int height);
   // Waits for the next repaint that comes without a key (a timer tick); the cost runs from the
-  // first rise of the program's CPU time, polled each millisecond, to the last repaint.
-  CommandCost NextTick(std::chrono::milliseconds patience);
+  // first rise of the program's CPU time, polled each millisecond, to the last repaint. Nothing
+  // when the program stays idle for patience.
+  std::optional<CommandCost> NextTick(std::chrono::milliseconds patience);
   // Sends keys and waits, unmeasured, until the window has repainted and the program is idle.
   void Settle(const std::string& name, bool control = false, bool alt = false);
 
