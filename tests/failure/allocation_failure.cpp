@@ -1,7 +1,10 @@
 #include "allocation_failure.h"
 
+#include <dlfcn.h>
+
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -33,9 +36,19 @@ bool failForGood = false;
 int64_t counted = 0;
 bool failed = false;
 
-// True when this allocation is the one to fail.
-bool Refuse(std::size_t size, bool fromMalloc) {
+// Qt is not exception-safe: when its own operator new throws, it leaks what it had half built.
+// Those allocations are not counted; Qt's pixels still fail through malloc, which it checks.
+bool InsideQt(const void* caller) {
+  Dl_info info;
+  return dladdr(caller, &info) != 0 && info.dli_fname != nullptr &&
+         std::strstr(info.dli_fname, "libQt6") != nullptr;
+}
+
+// True when this allocation is the one to fail. `caller` is where operator new was called from,
+// null for malloc and its kin.
+bool Refuse(std::size_t size, bool fromMalloc, const void* caller = nullptr) {
   if (!armedHere || size < minimum || (fromMalloc && minimum == 0)) return false;
+  if (caller != nullptr && InsideQt(caller)) return false;
   ++counted;
   if (failAt == 0 || counted < failAt || (counted > failAt && !failForGood)) return false;
   failed = true;
@@ -53,12 +66,12 @@ void* RawAllocate(std::size_t size, std::size_t alignment) {
 #endif
 }
 
-void* Allocate(std::size_t size, std::size_t alignment) {
-  return Refuse(size, false) ? nullptr : RawAllocate(size, alignment);
+void* Allocate(std::size_t size, std::size_t alignment, const void* caller) {
+  return Refuse(size, false, caller) ? nullptr : RawAllocate(size, alignment);
 }
 
-void* AllocateOrThrow(std::size_t size, std::size_t alignment) {
-  void* p = Allocate(size, alignment);
+void* AllocateOrThrow(std::size_t size, std::size_t alignment, const void* caller) {
+  void* p = Allocate(size, alignment, caller);
   if (!p) throw std::bad_alloc();
   return p;
 }
@@ -116,21 +129,29 @@ extern "C" void* realloc(void* p, std::size_t size) noexcept {
 
 // The replaced operators. Every form ends in the C allocator and free, so sanitizers still see
 // each block and its release.
-void* operator new(std::size_t size) { return AllocateOrThrow(size, 0); }
-void* operator new[](std::size_t size) { return AllocateOrThrow(size, 0); }
+void* operator new(std::size_t size) {
+  return AllocateOrThrow(size, 0, __builtin_return_address(0));
+}
+void* operator new[](std::size_t size) {
+  return AllocateOrThrow(size, 0, __builtin_return_address(0));
+}
 void* operator new(std::size_t size, std::align_val_t a) {
-  return AllocateOrThrow(size, static_cast<std::size_t>(a));
+  return AllocateOrThrow(size, static_cast<std::size_t>(a), __builtin_return_address(0));
 }
 void* operator new[](std::size_t size, std::align_val_t a) {
-  return AllocateOrThrow(size, static_cast<std::size_t>(a));
+  return AllocateOrThrow(size, static_cast<std::size_t>(a), __builtin_return_address(0));
 }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size, 0); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size, 0); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return Allocate(size, 0, __builtin_return_address(0));
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return Allocate(size, 0, __builtin_return_address(0));
+}
 void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-  return Allocate(size, static_cast<std::size_t>(a));
+  return Allocate(size, static_cast<std::size_t>(a), __builtin_return_address(0));
 }
 void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-  return Allocate(size, static_cast<std::size_t>(a));
+  return Allocate(size, static_cast<std::size_t>(a), __builtin_return_address(0));
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }

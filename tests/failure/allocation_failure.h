@@ -9,7 +9,8 @@
 // the pixels of its images. After arming, the n-th allocation of at least `minimumBytes` made on
 // the arming thread fails as if memory had run out: the throwing forms of new raise
 // std::bad_alloc, the others return null. Other threads are not counted, so the platform's own
-// threads do not shift the numbering.
+// threads do not shift the numbering; nor is operator new called from inside Qt's libraries,
+// which are not exception-safe (they leak what they had half built when it throws).
 
 // Arms the hook: allocation number n (from 1) after this call fails, and with `persistent` every
 // one after it too, as when memory has run out for good; the count starts at 0. malloc and its
