@@ -69,6 +69,8 @@ void TApplication::Initialize() {
   SetMessageDlgPresenter(PresentMessageDlg);
   QIcon icon = ProgramIcon(":/icons");
   if (!icon.isNull()) QApplication::setWindowIcon(icon);
+  // Wayland matches windows to their desktop entry by this name, not by the X11 class.
+  QGuiApplication::setDesktopFileName("io.github.korvane.korvane");
 }
 
 const std::string& TApplication::Title() const { return ApplicationTitle(); }

@@ -1,7 +1,5 @@
 #include "icon.h"
 
-#include <cstdio>
-
 #include "glyphs.h"
 #include "tile_pixels.h"
 
@@ -31,23 +29,4 @@ IndexedPicture DrawIcon() {
   icon.palette.resize(16, 0x000000);
   icon.pixels = tile.Pixels();
   return icon;
-}
-
-std::string IconAsXpm(const IndexedPicture& icon) {
-  std::string xpm = "/* XPM */\nstatic char *korvane[] = {\n";
-  char line[64];
-  std::snprintf(line, sizeof line, "\"%d %d 16 1\",\n", icon.width, icon.height);
-  xpm += line;
-  for (int i = 0; i < 16; ++i) {
-    const uint32_t rgb = i < static_cast<int>(icon.palette.size()) ? icon.palette[i] : 0;
-    std::snprintf(line, sizeof line, "\"%c c #%06X\",\n", 'a' + i, rgb);
-    xpm += line;
-  }
-  for (int y = 0; y < icon.height; ++y) {
-    xpm += '"';
-    for (int x = 0; x < icon.width; ++x)
-      xpm += static_cast<char>('a' + icon.pixels[y * icon.width + x]);
-    xpm += y + 1 < icon.height ? "\",\n" : "\"\n";
-  }
-  return xpm + "};\n";
 }

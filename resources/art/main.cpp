@@ -1,8 +1,7 @@
 // korvane-art OUTDIR: draws the built-in tile sheets and the program icon into OUTDIR as
-// Windows bitmap files (NAME.bmp, MAINICON.bmp) and the desktop icon korvane.xpm.
+// Windows bitmap files (NAME.bmp, MAINICON.bmp).
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "designs.h"
 #include "icon.h"
@@ -18,10 +17,7 @@ int main(int argc, char** argv) {
     for (const Design& design : BuiltInDesigns()) {
       WriteFileBytes(dir + "/" + design.name + ".bmp", EncodeBmp(DrawSheet(design)));
     }
-    const IndexedPicture icon = DrawIcon();
-    WriteFileBytes(dir + "/MAINICON.bmp", EncodeBmp(icon));
-    const std::string xpm = IconAsXpm(icon);
-    WriteFileBytes(dir + "/korvane.xpm", std::vector<uint8_t>(xpm.begin(), xpm.end()));
+    WriteFileBytes(dir + "/MAINICON.bmp", EncodeBmp(DrawIcon()));
   } catch (const Exception& e) {
     std::fprintf(stderr, "korvane-art: %s\n", e.Message().c_str());
     return 1;
