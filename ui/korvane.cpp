@@ -65,8 +65,12 @@ void TKorvane::MakeMaze(TObject*) {
   ShowMaze();
 }
 
-void TKorvane::ReMakeMaze(TObject*) {
-  if (!maze) return;
+void TKorvane::ReMakeMaze(TObject* sender) {
+  // Without a maze (its grid could not be had) New makes one that fits the window.
+  if (!maze) {
+    MakeMaze(sender);
+    return;
+  }
   const TBusyCursor busy(MazeIsLarge());
   maze->state = StateReset;
   while (maze->Step()) {

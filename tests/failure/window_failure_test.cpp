@@ -167,6 +167,9 @@ TEST_F(WindowOutOfMemory, EveryCommandReportsKeepsWhatItReplacesAndWorksAgain) {
         if (std::string(command.item) == "C1") {
           EXPECT_EQ(QGuiApplication::clipboard()->text(), "before") << "clipboard unchanged";
         }
+        Click("N1");  // the next New builds a whole maze that fits
+        Application->ProcessMessages();
+        ExpectWholeMazeShown();
         command.prepare();
         Click(command.item);
         Application->ProcessMessages();
