@@ -2,9 +2,9 @@
 
 #include <new>
 
+#include "base/exception.h"
 #include "model/internal_error.h"
 #include "model/random_source.h"
-#include "base/exception.h"
 
 MyStack::~MyStack() {
   // Reverse the chain, then release from what was its last chunk to its first: the same order

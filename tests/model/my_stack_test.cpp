@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "base/exception.h"
 #include "model/my_stack.h"
 #include "model/random_source.h"
-#include "base/exception.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "model/quarn.h"
 #include "base/exception.h"
 #include "base/message_dlg.h"
+#include "model/quarn.h"
 
 namespace {
 
