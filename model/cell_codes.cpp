@@ -8,8 +8,10 @@ constexpr uint8_t kAll = L | R | U | D;
 
 using enum CellKind;
 
-// One row a code, from 0 (outside) to 60: kind, openings, plain code, route sides.
-constexpr CellCode kCellCodes[CellLastTile + 1] = {
+}  // namespace
+
+// Kind, openings, plain code, route sides.
+const CellCode kCellCodes[CellLastTile + 1] = {
     {Outside, 0, 0, 0},               // 0 outside the grid
     {Unvisited, 0, 1, 0},             // 1
     {Passage, L, 2, 0},               // 2 dead ends
@@ -72,9 +74,3 @@ constexpr CellCode kCellCodes[CellLastTile + 1] = {
     {Spare, 0, 59, 0},                // 59
     {Spare, 0, 60, 0},                // 60
 };
-
-}  // namespace
-
-const CellCode& CellCodeOf(int32_t code) {
-  return kCellCodes[code >= 0 && code <= CellLastTile ? code : CellOutside];
-}

@@ -51,8 +51,14 @@ struct CellCode {
   uint8_t route;
 };
 
-// The row of a code; every code outside 0 to 60 reads as outside the grid.
-const CellCode& CellCodeOf(int32_t code);
+// One row a code, from 0 (outside the grid) to 60.
+extern const CellCode kCellCodes[CellLastTile + 1];
+
+// The row of a code; every code outside 0 to 60 reads as outside the grid. Inline: the route
+// finder reads it at every step.
+inline const CellCode& CellCodeOf(int32_t code) {
+  return kCellCodes[code >= 0 && code <= CellLastTile ? code : CellOutside];
+}
 
 // Where the tile of a code (1 to 60) lies on a tile sheet: six columns of ten tiles, filled
 // column by column.

@@ -1,5 +1,7 @@
 // The route finder: a depth-first search over corridors from the start, then a pass that walks
 // the found corridors again and marks the route in the cell codes.
+#include <array>
+
 #include "model/internal_error.h"
 #include "model/quarn.h"
 
@@ -9,34 +11,58 @@ void CheckSide(int32_t side) {
   if (side < 0 || side > 3) ThrowInternalError();
 }
 
-// The code a cell takes when the route passes it between two sides: the form of the same plain
-// code whose route adds those sides. Without one (a dead end, a pair the cell has no mark for,
-// a cell already marked that way) the cell keeps its code. A crossing marked on one passage
-// takes the form marked on both when the route passes it the other way too.
-int32_t MarkedCode(int32_t code, int32_t entrySide, int32_t direction) {
-  const CellCode& cell = CellCodeOf(code);
-  const int32_t route = cell.route | OpeningBit(entrySide) | OpeningBit(direction);
-  if (route == cell.route) return code;
-  for (int32_t marked = CellLastPlain + 1; marked <= CellLastMarked; ++marked) {
-    const CellCode& form = CellCodeOf(marked);
-    if (form.plain == cell.plain && form.route == route) return marked;
+// The code a cell takes when the route passes it using a set of sides: the form of the same
+// plain code whose route adds those sides. Without one (a dead end, sides the cell has no mark
+// for, a cell already marked that way) the cell keeps its code. A crossing marked on one passage
+// takes the form marked on both when the route passes it the other way too. Read from the cell
+// table once, so that marking a cell is one lookup.
+using MarkedForms = std::array<std::array<int8_t, 16>, CellLastTile + 1>;
+const MarkedForms kMarkedForms = [] {
+  MarkedForms forms{};
+  for (int32_t code = 0; code <= CellLastTile; ++code) {
+    const CellCode& cell = CellCodeOf(code);
+    for (int32_t sides = 0; sides < 16; ++sides) {
+      const int32_t route = cell.route | sides;
+      forms[code][sides] = static_cast<int8_t>(code);
+      for (int32_t marked = CellLastPlain + 1; route != cell.route && marked <= CellLastMarked;
+           ++marked) {
+        const CellCode& form = CellCodeOf(marked);
+        if (form.plain == cell.plain && form.route == route) forms[code][sides] = marked;
+      }
+    }
   }
-  return code;
+  return forms;
+}();
+
+// The ways on out of a cell entered through each side: a crossing is passed straight through
+// whatever its other passage, the goal has none, any other cell every opening but the entry.
+using Exits = std::array<std::array<uint8_t, 4>, CellLastTile + 1>;
+const Exits kExits = [] {
+  Exits exits{};
+  for (int32_t code = 0; code <= CellLastTile; ++code) {
+    const CellCode& cell = CellCodeOf(code);
+    for (int32_t entry = SideLeft; entry <= SideDown; ++entry) {
+      exits[code][entry] =
+          static_cast<uint8_t>(cell.kind == CellKind::Crossing ? OpeningBit(OppositeSide(entry))
+                               : cell.kind == CellKind::Goal   ? 0
+                                                               : cell.open & ~OpeningBit(entry));
+    }
+  }
+  return exits;
+}();
+
+int32_t MarkedCode(int32_t code, int32_t entrySide, int32_t direction) {
+  if (code < 0 || code > CellLastTile) return code;
+  return kMarkedForms[code][OpeningBit(entrySide) | OpeningBit(direction)];
 }
 
 }  // namespace
 
 int32_t quarn::ExitsFrom(int32_t x, int32_t y, int32_t entrySide) const {
   CheckSide(entrySide);
-  const CellCode& cell = CellCodeOf(Get(x, y));
-  switch (cell.kind) {
-    case CellKind::Crossing:  // straight through, whatever the other passage
-      return OpeningBit(OppositeSide(entrySide));
-    case CellKind::Goal:  // a walk that enters the goal finds no way on
-      return 0;
-    default:
-      return cell.open & ~OpeningBit(entrySide);
-  }
+  const int8_t code = Get(x, y);
+  if (code < 0 || code > CellLastTile) return 0;
+  return kExits[code][entrySide];
 }
 
 int32_t quarn::CountExits(uint8_t mask) {
