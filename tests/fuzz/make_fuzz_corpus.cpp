@@ -535,10 +535,15 @@ void WriteModel(Corpus& c) {
                                       {kStepSome, 7, kRestart, kStepOnce, kStepSome, 30, kRestart,
                                        kStepToEnd, kSolve, kRestart, kStepToEnd}}));
   c.Add("solve_unfinished", join({grid(10, 8), {kStepSome, 3, kSolve, kStepToEnd, kSolve}}));
-  c.Add("get_set_far", join({grid(7, 7),
-                             {kStepToEnd, kGet, 0xF8, 0xFF, kGet, PositionByte(-1), PositionByte(3),
-                              kSet, 0xFF, 0xF8, 20, kSet, PositionByte(7), PositionByte(0), 20,
-                              kGet, PositionByte(6), PositionByte(6), kSolve}}));
+  // Get and Set far outside and just outside the grid on every side.
+  c.Add("get_set_far",
+        join({grid(7, 7),
+              {kStepToEnd, kGet, 0xF8, 0xFF, kGet, PositionByte(-1), PositionByte(3)},
+              {kSet, 0xFF, 0xF8, 20, kSet, PositionByte(7), PositionByte(0), 20},
+              {kSet, PositionByte(-1), PositionByte(2), 20},
+              {kSet, PositionByte(2), PositionByte(-1), 20},
+              {kSet, PositionByte(2), PositionByte(7), 20},
+              {kGet, PositionByte(6), PositionByte(6), kSolve}}));
   // A loop of corners in the middle of a finished maze: Solve gives up with the internal error.
   c.Add("hand_made_loop",
         join({grid(8, 8),
