@@ -7,24 +7,25 @@
 #include <cstring>
 #include <new>
 
+// malloc is replaced over the allocator underneath it, under the names that allocator exports for
+// replacements like this one: glibc's, or AddressSanitizer's in GCC's sanitizer builds. free
+// stays that allocator's and releases what these return.
 #if defined(__SANITIZE_ADDRESS__)
-#define KORVANE_MALLOC_HOOK 0
+#define KORVANE_REAL(name) __interceptor_##name
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define KORVANE_MALLOC_HOOK 0
+#define KORVANE_NO_MALLOC_HOOK
 #endif
 #endif
-#ifndef KORVANE_MALLOC_HOOK
-#define KORVANE_MALLOC_HOOK 1
+#if !defined(KORVANE_REAL) && !defined(KORVANE_NO_MALLOC_HOOK)
+#define KORVANE_REAL(name) __libc_##name
 #endif
 
-#if KORVANE_MALLOC_HOOK
-// glibc's own allocator, under the names it exports for replacements like this one; free stays
-// glibc's and releases what these return.
-extern "C" void* __libc_malloc(std::size_t size);
-extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
-extern "C" void* __libc_realloc(void* p, std::size_t size);
-extern "C" void* __libc_memalign(std::size_t alignment, std::size_t size);
+#ifdef KORVANE_REAL
+extern "C" void* KORVANE_REAL(malloc)(std::size_t size);
+extern "C" void* KORVANE_REAL(calloc)(std::size_t count, std::size_t size);
+extern "C" void* KORVANE_REAL(realloc)(void* p, std::size_t size);
+extern "C" void* KORVANE_REAL(memalign)(std::size_t alignment, std::size_t size);
 #endif
 
 namespace {
@@ -58,8 +59,8 @@ bool Refuse(std::size_t size, bool fromMalloc, const void* caller = nullptr) {
 void* RawAllocate(std::size_t size, std::size_t alignment) {
   if (size == 0) size = 1;
   const bool aligned = alignment > alignof(std::max_align_t);
-#if KORVANE_MALLOC_HOOK
-  return aligned ? __libc_memalign(alignment, size) : __libc_malloc(size);
+#ifdef KORVANE_REAL
+  return aligned ? KORVANE_REAL(memalign)(alignment, size) : KORVANE_REAL(malloc)(size);
 #else
   return aligned ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
                  : std::malloc(size);
@@ -95,7 +96,13 @@ int64_t AllocationsCounted() { return counted; }
 
 bool AllocationFailed() { return failed; }
 
-bool MallocCanFail() { return KORVANE_MALLOC_HOOK != 0; }
+bool MallocCanFail() {
+#ifdef KORVANE_REAL
+  return true;
+#else
+  return false;
+#endif
+}
 
 int64_t SweepAllocations(const AllocationSweep& sweep) {
   for (int64_t n = 1;; ++n) {
@@ -114,16 +121,16 @@ int64_t SweepAllocations(const std::function<void()>& command,
   return SweepAllocations({nullptr, command, afterwards});
 }
 
-#if KORVANE_MALLOC_HOOK
+#ifdef KORVANE_REAL
 extern "C" void* malloc(std::size_t size) noexcept {
-  return Refuse(size, true) ? nullptr : __libc_malloc(size);
+  return Refuse(size, true) ? nullptr : KORVANE_REAL(malloc)(size);
 }
 extern "C" void* calloc(std::size_t count, std::size_t size) noexcept {
-  // An overflowing product is refused by glibc itself.
-  return count != 0 && Refuse(count * size, true) ? nullptr : __libc_calloc(count, size);
+  // An overflowing product is refused by the allocator itself.
+  return count != 0 && Refuse(count * size, true) ? nullptr : KORVANE_REAL(calloc)(count, size);
 }
 extern "C" void* realloc(void* p, std::size_t size) noexcept {
-  return Refuse(size, true) ? nullptr : __libc_realloc(p, size);
+  return Refuse(size, true) ? nullptr : KORVANE_REAL(realloc)(p, size);
 }
 #endif
 

@@ -5,12 +5,13 @@
 #include <functional>
 
 // A test-only replacement of the global allocation functions: operator new and new[] (plain,
-// aligned and nothrow) and, outside sanitizer builds, malloc, calloc and realloc, where Qt takes
-// the pixels of its images. After arming, the n-th allocation of at least `minimumBytes` made on
-// the arming thread fails as if memory had run out: the throwing forms of new raise
-// std::bad_alloc, the others return null. Other threads are not counted, so the platform's own
-// threads do not shift the numbering; nor is operator new called from inside Qt's libraries,
-// which are not exception-safe (they leak what they had half built when it throws).
+// aligned and nothrow) and malloc, calloc and realloc, where Qt takes the pixels of its images
+// (over glibc's allocator, or over AddressSanitizer's in GCC's sanitizer builds). After arming, the
+// n-th allocation of at least `minimumBytes` made on the arming thread fails as if memory had run
+// out: the throwing forms of new raise std::bad_alloc, the others return null. Other threads are
+// not counted, so the platform's own threads do not shift the numbering; nor is operator new called
+// from inside Qt's libraries, which are not exception-safe (they leak what they had half built when
+// it throws).
 
 // Arms the hook: allocation number n (from 1) after this call fails, and with `persistent` every
 // one after it too, as when memory has run out for good; the count starts at 0. malloc and its
@@ -25,7 +26,7 @@ void DisarmAllocations();
 int64_t AllocationsCounted();
 // Whether the armed failure has happened.
 bool AllocationFailed();
-// Whether malloc can be made to fail: not under AddressSanitizer, which owns malloc.
+// Whether malloc can be made to fail: not under clang's AddressSanitizer.
 bool MallocCanFail();
 
 // A sweep over the allocations of one command: run once for every allocation of at least
