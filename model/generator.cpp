@@ -1,6 +1,7 @@
 // The maze generator: a state machine that grows random branches of straight runs, completes
 // the maze depth first and gives crossings their looks. Every random draw is part of the
 // behaviour: one draw more or less changes every later maze.
+#include <bit>
 #include <cstring>
 #include <new>
 
@@ -11,32 +12,62 @@
 
 namespace {
 
-// For codes 0 to 16 and each direction: the code a cell takes when a passage leaves it that way
-// (byte 2d) and when a passage moving that way enters it (byte 2d + 1). 0 forbids the move;
-// an enter code of 16 makes a straight corridor a crossing and the passage goes on beyond it.
-constexpr uint8_t kCarving[17][8] = {
-    {0, 0, 0, 0, 0, 0, 0, 0},      // 0 outside
-    {2, 3, 3, 2, 4, 5, 5, 4},      // 1 unvisited
-    {0, 0, 14, 0, 6, 0, 7, 0},     // 2
-    {14, 0, 0, 0, 8, 0, 9, 0},     // 3
-    {6, 0, 8, 0, 0, 0, 15, 0},     // 4
-    {7, 0, 9, 0, 15, 0, 0, 0},     // 5
-    {0, 0, 10, 0, 0, 0, 12, 0},    // 6
-    {0, 0, 11, 0, 12, 0, 0, 0},    // 7
-    {10, 0, 0, 0, 0, 0, 13, 0},    // 8
-    {11, 0, 0, 0, 13, 0, 0, 0},    // 9
-    {0, 0, 0, 0, 0, 0, 0, 0},      // 10
-    {0, 0, 0, 0, 0, 0, 0, 0},      // 11
-    {0, 0, 0, 0, 0, 0, 0, 0},      // 12
-    {0, 0, 0, 0, 0, 0, 0, 0},      // 13
-    {0, 0, 0, 0, 10, 16, 11, 16},  // 14 left-right: passed under by vertical moves
-    {12, 16, 13, 16, 0, 0, 0, 0},  // 15 up-down: passed under by horizontal moves
-    {0, 0, 0, 0, 0, 0, 0, 0},      // 16
-};
+// The plain passage code with these openings; 0 when there is none.
+int8_t PassageCode(int32_t open) {
+  for (int32_t code = CellUnvisited; code <= CellLastPlain; ++code) {
+    if (CellCodeOf(code).kind == CellKind::Passage && CellCodeOf(code).open == open) return code;
+  }
+  return 0;
+}
 
-bool Carvable(int8_t code) { return code >= 1 && code <= 16; }
-uint8_t LeaveCode(int8_t code, int32_t direction) { return kCarving[code][2 * direction]; }
-uint8_t EnterCode(int8_t code, int32_t direction) { return kCarving[code][2 * direction + 1]; }
+// The carving rules for codes 0 to 16, read from the cell table once. leave[c][d]: the code a
+// cell takes when a passage leaves it in direction d, enter[c][d]: when a passage moving in
+// direction d enters it; 0 forbids the move. A cell is left through a side it does not open yet
+// and keeps at most three openings, so no cell has four joined ones. Only an unvisited cell is
+// entered, and becomes the dead end open whence the passage came; a straight corridor running
+// across the move is passed under: it becomes a crossing and the passage goes on beyond it.
+struct Carving {
+  uint8_t leave[CellCrossing + 1][4];
+  uint8_t enter[CellCrossing + 1][4];
+};
+const Carving kCarving = [] {
+  Carving carving{};
+  for (int32_t code = 0; code <= CellCrossing; ++code) {
+    const CellCode& cell = CellCodeOf(code);
+    const bool growable = cell.kind == CellKind::Unvisited || cell.kind == CellKind::Passage;
+    for (int32_t direction = SideLeft; direction <= SideDown; ++direction) {
+      const int32_t side = OpeningBit(direction);
+      const int32_t across = 15 & ~(side | OpeningBit(OppositeSide(direction)));
+      if (growable && !(cell.open & side) &&
+          std::popcount(static_cast<unsigned>(cell.open | side)) <= 3) {
+        carving.leave[code][direction] = PassageCode(cell.open | side);
+      }
+      if (cell.kind == CellKind::Unvisited) {
+        carving.enter[code][direction] = PassageCode(OpeningBit(OppositeSide(direction)));
+      } else if (cell.kind == CellKind::Passage && cell.open == across) {
+        carving.enter[code][direction] = CellCrossing;
+      }
+    }
+  }
+  return carving;
+}();
+
+bool Carvable(int8_t code) { return code >= CellUnvisited && code <= CellCrossing; }
+uint8_t LeaveCode(int8_t code, int32_t direction) { return kCarving.leave[code][direction]; }
+uint8_t EnterCode(int8_t code, int32_t direction) { return kCarving.enter[code][direction]; }
+
+// The start or goal code (by `kind`) with the openings of a plain passage code; the start and
+// the goal can only be open towards the inside of the grid, so any other code is a fault.
+int8_t EndCode(int8_t code, CellKind kind) {
+  const CellCode& cell = CellCodeOf(code);
+  if (cell.kind == CellKind::Passage && cell.plain == code) {
+    for (int32_t end = CellUnvisited; end <= CellLastPlain; ++end) {
+      if (CellCodeOf(end).kind == kind && CellCodeOf(end).open == cell.open) return end;
+    }
+  }
+  ThrowInternalError();
+}
+
 void CheckDirection(int32_t direction) {
   if (direction < 0 || direction > 3) ThrowInternalError();
 }
@@ -173,33 +204,8 @@ void quarn::Finish() {
       if (Get(x, y) == CellCrossing && NextRandom() % 2 == 1) Set(x, y, CellCrossingAlt);
     }
   }
-  switch (Get(0, 0)) {
-    case 3:
-      Set(0, 0, 18);
-      break;
-    case 5:
-      Set(0, 0, 19);
-      break;
-    case 9:
-      Set(0, 0, 20);
-      break;
-    default:
-      ThrowInternalError();
-  }
-  const int32_t gx = width - 1, gy = height - 1;
-  switch (Get(gx, gy)) {
-    case 2:
-      Set(gx, gy, 21);
-      break;
-    case 4:
-      Set(gx, gy, 22);
-      break;
-    case 6:
-      Set(gx, gy, 23);
-      break;
-    default:
-      ThrowInternalError();
-  }
+  Set(0, 0, EndCode(Get(0, 0), CellKind::Start));
+  Set(width - 1, height - 1, EndCode(Get(width - 1, height - 1), CellKind::Goal));
   delete work;
   work = nullptr;
 }
