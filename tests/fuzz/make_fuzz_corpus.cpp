@@ -573,6 +573,10 @@ void WriteModel(Corpus& c) {
   c.Add("goal_spoiled_before_finish",
         join({grid(5, 5),
               {kStepSome, 5, kSet, PositionByte(4), PositionByte(4), 14, kStepOnce, kStepToEnd}}));
+  // The start given a code beyond the table after the sweep: refused the same way.
+  c.Add("start_spoiled_before_finish",
+        join({grid(5, 5),
+              {kStepSome, 5, kSet, PositionByte(0), PositionByte(0), 100, kStepOnce, kStepToEnd}}));
   c.Add("stack_across_chunks",
         Bytes{kStackPush, 130, kStackPeek, 9, kStackPeek, 0, kStackPeek, 100, kStackPop, 70,
               kStackPush, 10, kStackPop, 200, kStackPeek, 20, kStackEmpty, kStackPop, 1});
