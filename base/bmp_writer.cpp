@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "base/bmp_writer.h"
 
 #include <fstream>

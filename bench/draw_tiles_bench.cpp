@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing a 4K board from a 4-bit tile sheet: 384 x 213 tiles of 10 pixels (81,792 CopyRect
 // calls) onto a 3840 x 2160 32-bit bitmap, next to one memcpy of such a frame for scale.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // One memcpy of a 3840 x 2160 32-bit frame: the scale the drawing benchmarks are read against.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole builds and route marking at the sizes the window meets: the design window, a 4K screen
 // at 10-pixel tiles, and a large grid.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // korvane-maze as a whole process, its codes sent to /dev/null: start, build, print, exit. A
 // 6 x 6 grid shows what starting and ending the process cost on their own.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the user waits for: the real program under Xvfb on the xcb platform, its window filling a
 // 3840 x 2160 or a 7680 x 4320 screen. Each command is timed from the key to the last repaint of
 // the window in the server (XDamage raw rectangles: the server reports each drawing into the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/screen_session.h"
 
 #include <X11/Xlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The real program on a real X server, as the user meets it: a private Xvfb of a given size, the

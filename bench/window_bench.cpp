@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window offscreen: drawing the maze on the board (ShowMaze), the New command, a redraw
 // after a resize that keeps the counts, and a start up to the first maze shown. Boards of
 // 3840 x 2160 are read against BM_MemcpyFrame, one copy of such a frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/cell_codes.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The maze generator: a state machine that grows random branches of straight runs, completes
 // the maze depth first and gives crossings their looks. Every random draw is part of the
 // behaviour: one draw more or less changes every later maze.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/my_stack.h"
 
 #include <new>

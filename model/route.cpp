@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The route finder: a depth-first search over corridors from the start, then a pass that walks
 // the found corridors again and marks the route in the cell codes.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picture/maze_picture.h"
 
 #include <algorithm>

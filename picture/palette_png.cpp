@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picture/palette_png.h"
 
 #include <png.h>

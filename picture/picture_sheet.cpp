@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picture/picture_sheet.h"
 
 #include "picture/sheet_image.h"

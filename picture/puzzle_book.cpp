@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picture/puzzle_book.h"
 
 #include <QFontInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picture/sheet_image.h"
 
 #include <QHash>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picture/tile_sheet.h"
 
 #include "base/exception.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A tile sheet is a bitmap 6·N pixels wide and 10·N high: six columns of ten square tiles of

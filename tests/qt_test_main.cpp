@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main of the GoogleTest programs that use the window toolkit: it starts the application
 // object once, offscreen unless a platform is chosen, then runs the tests.
 #include <gtest/gtest.h>

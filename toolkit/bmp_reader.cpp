@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bmp_reader.h"
 
 #include <bit>

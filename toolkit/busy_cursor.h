@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The busy cursor over every window of the application while a long command runs: shown when a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // How a bitmap stores its pixels: the device format (32 bits), a palette of 2, 16 or 256

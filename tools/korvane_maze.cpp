@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // korvane-maze: builds the mazes the window would build for the same sizes and commands, from
 // the program's start state of the random source, prints their cell codes, and draws their
 // pictures and puzzle books.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/maze_options.h"
 
 #include <algorithm>

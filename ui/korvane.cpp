@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: construction, fitting the maze to the window, and the maze commands.
 #include "ui/korvane.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's drawing: the maze centred on Board, and its picture on the clipboard.
 #include "picture/maze_picture.h"
 #include "toolkit/clipboard.h"

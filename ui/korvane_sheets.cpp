@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's tile sheets: checking and adopting a sheet, from the program or a file.
 #include "picture/tile_sheet.h"
 #include "toolkit/application.h"

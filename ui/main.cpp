@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry: --help and --version answered without a window; otherwise the application with its
 // title and main window, and the last guard for exceptions raised outside the event loop's own
 // handling. The exit code is 0, or 1 when there is no display to open the window on.

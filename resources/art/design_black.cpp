@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BLACKMAP, 10-pixel tiles in black and white: corridors between one-pixel walls.
 #include "designs.h"
 #include "glyphs.h"

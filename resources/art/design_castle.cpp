@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CASLEMAP, 30-pixel tiles: raised wall walks on a lawn, seen from above and a little from the
 // south-east, so each walk shows a side face below and to the right; the route is a yellow line
 // along the top of the walks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GREENMAP, 40-pixel tiles: light green paths edged in black through a green hedge; the route
 // is a row of dark grey stepping stones.
 #include <utility>

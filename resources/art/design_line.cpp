@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LINEMAP, 15-pixel tiles: a navy line three pixels thick along the middle of each passage, the
 // route in orange.
 #include "designs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // YELLOMAP, 20-pixel tiles: olive-yellow corridors between black walls on white, rounded where
 // they end or bend; the route darkens the floor.
 #include "designs.h"

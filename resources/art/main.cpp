@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // korvane-art OUTDIR: draws the built-in tile sheets and the program icon into OUTDIR as
 // Windows bitmap files (NAME.bmp, MAINICON.bmp).
 #include <cstdio>

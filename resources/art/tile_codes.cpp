@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tile_codes.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The five built-in sheets as drawn by the art program: formats and palettes, tiles that join
 // into corridors, the tiles left blank, and lettering that keeps clear of frames and marks.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program under a real X server: the window appears, the keys work, the clipboard holds
 # the picture korvane-maze makes for the same sizes and commands, and Ctrl+Q ends it with 0.
 # Usage: window_e2e.sh KORVANE KORVANE_MAZE OUTDIR   (starts its own Xvfb)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The allocation hook for a whole program, loaded with LD_PRELOAD: KORVANE_FAIL_ALLOCATION="N" or
 // "N,MINIMUM" arms it before the program starts (see FailAllocation), and at exit the file that
 // KORVANE_FAIL_REPORT names receives "FAILED COUNTED": 1 when the armed failure happened, and the

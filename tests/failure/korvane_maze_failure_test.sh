@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # korvane-maze out of memory: every allocation of at least 4 KiB of a run that writes a picture
 # fails in turn (the allocation hook, preloaded). Each run either ends with status 1 and a message,
 # or succeeds with the very picture of a run without failure; the picture is written whole or not

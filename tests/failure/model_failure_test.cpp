@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Out of memory at every allocation the maze model makes for the user's work: each one fails in
 // turn, the operation reports EOutOfMemory with nothing half done, and the next command works.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Out of memory in the window's commands: every allocation of one command fails in turn. The
 // command reports through the exception display, what it was replacing stays (the board's
 // picture, the tile sheet, the clipboard, an unmarked maze), and the same command works once

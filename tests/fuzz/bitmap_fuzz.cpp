@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: arbitrary bytes as a Windows bitmap file, offered as a tile sheet the way
 // the window does it (load, check the size, Assign into the window's own bitmap) and then drawn
 // from: the maze picture, copies into palette and direct-colour bitmaps and copies within one

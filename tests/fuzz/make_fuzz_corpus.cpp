@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the seed corpora of the fuzz targets: DIR/bitmap (valid sheets of every format the
 // loader knows and hostile variants of each part of a Windows bitmap file) and DIR/model
 // (command sequences, model_commands.h). The files are built byte by byte here, so the seeds are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: the input is a sequence of commands on the maze model (model_commands.h),
 // the way the window drives it (new grids of any size, single steps, builds to the end, restarts
 // in the middle of a build, Solve) plus Get and Set anywhere and a work stack of its own.

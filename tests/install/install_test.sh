@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # install_test.sh CMAKE BUILD_DIR ROOT PREFIX BINDIR DATADIR KORVANE_DATADIR UI_DIR
 # Installs BUILD_DIR with DESTDIR=ROOT and checks the installed tree: the two programs, the help
 # file in KORVANE_DATADIR (the folder compiled into the program), the icons, the manual pages,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # An install moved away from where it was configured still finds its help: cmake --install into
 # a scratch prefix, the tree moved once more, and the installed korvane asked for Help under a
 # real X server shows the help window; with the help file taken away it shows the error instead.

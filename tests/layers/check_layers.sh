@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The layer check: over the source folders, with X.h and X.cpp taken as one unit,
 #  (a) no unit depends on itself through others (no include cycle), and
 #  (b) each folder includes only the layers below it (the table in allowed_layers), and only

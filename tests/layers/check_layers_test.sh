@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The layer check finds what it is for: a small tree per case, one fault each, and a clean one.
 set -uo pipefail
 

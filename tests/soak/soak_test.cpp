@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The soak: ten thousand random commands on the offscreen window, from a fixed seed of the
 // test's own (the maze's random source is the program's and is left alone). After every command
 // a few cheap checks of what must always hold; the process's resident memory must stay flat.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: its forms and its event loop.
 #include <QGuiApplication>
 #include <QIcon>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading, keeping and saving Windows bitmap files: formats and palettes survive load, Assign
 // and save; damaged files are refused with a message and change nothing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // New bitmaps, resizing, and the canvas: FillRect, and CopyRect and Draw copying pixels exactly
 // with clipping at every edge.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clipboard seen from the program: the picture goes on it, and a clipboard that cannot be
 // taken is reported through the exception display while it keeps what it held.
 #include <QClipboard>

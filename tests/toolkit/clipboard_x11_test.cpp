@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Under a real X server: after Clipboard()->Assign another program pastes the same picture.
 
 #include <vector>

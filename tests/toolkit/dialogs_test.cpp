@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Modal boxes and the open dialog: the presenters tests use, the real Qt ones, and MessageDlg.
 #include <QAbstractButton>
 #include <QApplication>

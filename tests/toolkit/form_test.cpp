@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A form built from its window description, and descriptions that are refused.
 #include <QApplication>
 #include <QFontInfo>

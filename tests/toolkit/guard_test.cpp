@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The guard every handler runs in: an escaping exception becomes one error box and the event
 // loop goes on.
 #include <QTest>

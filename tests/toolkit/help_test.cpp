@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help engine: finding the help file by its bare name and showing it in the help window,
 // or saying why it cannot.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Menus from the description: captions with access keys, stored shortcut values, and commands
 // reaching their handlers through the guard.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // When OnResize arrives and what the form looks like then: first show, size changes, minimise,
 // a modal box open, and a resize made during OnResize itself.
 #include <QGuiApplication>

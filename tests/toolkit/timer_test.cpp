@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TTimer: its defaults, its rhythm, ticks during a modal box, and Tick for tests.
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # korvane-maze as a user runs it: a table of command lines with their exit status, standard
 # output and standard error; then the files it writes (pictures, books, exported designs),
 # refused outputs, and full disks.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The program's command line, run as a user runs it: --help and --version answer without a
 # window and without a display; without a display the program says so in one line and exits 1
 # instead of aborting.
