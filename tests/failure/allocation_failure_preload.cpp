@@ -12,10 +12,10 @@ namespace {
 
 struct Arming {
   Arming() {
-    const char* spec = std::getenv("KORVANE_FAIL_ALLOCATION");
-    if (spec == nullptr) return;
+    const char* setting = std::getenv("KORVANE_FAIL_ALLOCATION");
+    if (setting == nullptr) return;
     char* end = nullptr;
-    const long long n = std::strtoll(spec, &end, 10);
+    const long long n = std::strtoll(setting, &end, 10);
     const std::size_t minimum = *end == ',' ? std::strtoull(end + 1, nullptr, 10) : 0;
     FailAllocation(n, minimum);
   }
