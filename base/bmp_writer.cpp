@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "base/bmp_writer.h"
 
-#include <fstream>
-
 #include "base/exception.h"
+#include "base/whole_file.h"
 
 namespace {
 
@@ -67,9 +66,9 @@ std::vector<uint8_t> EncodeBmp(const IndexedPicture& p) {
 }
 
 void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (file)
-    file.write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-  if (!file || !file.flush()) throw Exception("ファイル " + path + " に書き込めません。");
+  try {
+    WriteWholeFile(path, bytes.data(), bytes.size());
+  } catch (const Exception&) {
+    throw Exception("ファイル " + path + " に書き込めません。");
+  }
 }

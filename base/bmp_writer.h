@@ -18,5 +18,6 @@ struct IndexedPicture {
 // holds exactly the picture's palette entries. Throws Exception when the picture is inconsistent.
 std::vector<uint8_t> EncodeBmp(const IndexedPicture& picture);
 
-// Writes bytes to a file; throws Exception with a message naming the file on failure.
+// Writes bytes to a file whole or not at all (WriteWholeFile); throws Exception with a message
+// naming the file on failure.
 void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -5,10 +5,8 @@
 #include <QByteArray>
 #include <string>
 
-// A file written whole or not at all. Its content is gathered in memory; Commit writes it to a
-// temporary file beside the file, flushes that to the disk and renames it over the file. A
-// failure at any point removes the temporary file, leaves an existing file as it was, and
-// reports the system's reason.
+// A file written whole or not at all, through a Qt device: its content is gathered in memory
+// and Commit writes it with WriteWholeFile.
 class WholeFile {
  public:
   explicit WholeFile(std::string path);
