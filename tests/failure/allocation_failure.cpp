@@ -2,6 +2,7 @@
 #include "allocation_failure.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
 
 #include <cstddef>
 #include <cstdlib>
@@ -31,7 +32,11 @@ extern "C" void* KORVANE_REAL(memalign)(std::size_t alignment, std::size_t size)
 
 namespace {
 
-thread_local bool armedHere = false;
+// Only the thread that armed the hook has allocations failed (Qt's other threads allocate too).
+// Until it is armed, malloc touches nothing but this flag: it already runs while the sanitizer
+// runtime starts. Read and written with __atomic builtins, which stay uninstrumented.
+bool armed = false;
+pthread_t armedThread;
 int64_t failAt = 0;  // 0: never
 std::size_t minimum = 0;
 bool failForGood = false;
@@ -46,10 +51,17 @@ bool InsideQt(const void* caller) {
          std::strstr(info.dli_fname, "libQt6") != nullptr;
 }
 
+// The C allocator's replacements run while AddressSanitizer starts, before its shadow memory
+// exists, so they and what they call are not instrumented.
+#define KORVANE_UNINSTRUMENTED __attribute__((no_sanitize_address))
+
 // True when this allocation is the one to fail. `caller` is where operator new was called from,
 // null for malloc and its kin.
-bool Refuse(std::size_t size, bool fromMalloc, const void* caller = nullptr) {
-  if (!armedHere || size < minimum || (fromMalloc && minimum == 0)) return false;
+KORVANE_UNINSTRUMENTED bool Refuse(std::size_t size, bool fromMalloc,
+                                   const void* caller = nullptr) {
+  if (!__atomic_load_n(&armed, __ATOMIC_ACQUIRE) || !pthread_equal(pthread_self(), armedThread))
+    return false;
+  if (size < minimum || (fromMalloc && minimum == 0)) return false;
   if (caller != nullptr && InsideQt(caller)) return false;
   ++counted;
   if (failAt == 0 || counted < failAt || (counted > failAt && !failForGood)) return false;
@@ -86,12 +98,13 @@ void FailAllocation(int64_t n, std::size_t minimumBytes, bool persistent) {
   failForGood = persistent;
   counted = 0;
   failed = false;
-  armedHere = true;
+  armedThread = pthread_self();
+  __atomic_store_n(&armed, true, __ATOMIC_RELEASE);
 }
 
 void CountAllocations(std::size_t minimumBytes) { FailAllocation(0, minimumBytes); }
 
-void DisarmAllocations() { armedHere = false; }
+void DisarmAllocations() { __atomic_store_n(&armed, false, __ATOMIC_RELEASE); }
 
 int64_t AllocationsCounted() { return counted; }
 
@@ -123,14 +136,14 @@ int64_t SweepAllocations(const std::function<void()>& command,
 }
 
 #ifdef KORVANE_REAL
-extern "C" void* malloc(std::size_t size) noexcept {
+extern "C" KORVANE_UNINSTRUMENTED void* malloc(std::size_t size) noexcept {
   return Refuse(size, true) ? nullptr : KORVANE_REAL(malloc)(size);
 }
-extern "C" void* calloc(std::size_t count, std::size_t size) noexcept {
+extern "C" KORVANE_UNINSTRUMENTED void* calloc(std::size_t count, std::size_t size) noexcept {
   // An overflowing product is refused by the allocator itself.
   return count != 0 && Refuse(count * size, true) ? nullptr : KORVANE_REAL(calloc)(count, size);
 }
-extern "C" void* realloc(void* p, std::size_t size) noexcept {
+extern "C" KORVANE_UNINSTRUMENTED void* realloc(void* p, std::size_t size) noexcept {
   return Refuse(size, true) ? nullptr : KORVANE_REAL(realloc)(p, size);
 }
 #endif
