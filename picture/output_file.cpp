@@ -6,12 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 
 #include "base/exception.h"
+#include "base/file_name.h"
 
 namespace {
 
@@ -20,13 +20,6 @@ namespace {
 }
 
 }  // namespace
-
-std::string LowerExtension(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension;
-}
 
 void CheckOutputFile(const std::string& path, const std::vector<std::string>& extensions) {
   struct stat status;

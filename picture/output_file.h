@@ -9,6 +9,3 @@
 // anything but a regular file in the path's place, a file that may not be written. Throws
 // Exception("cannot write PATH: REASON"), the reason the system's own where it gives one.
 void CheckOutputFile(const std::string& path, const std::vector<std::string>& extensions);
-
-// The extension of a path in lower case, with its dot; empty when it has none.
-std::string LowerExtension(const std::string& path);

@@ -8,7 +8,7 @@
 
 #include "base/bmp_writer.h"
 #include "base/exception.h"
-#include "picture/output_file.h"
+#include "base/file_name.h"
 #include "picture/palette_png.h"
 #include "picture/picture_size.h"
 #include "picture/tile_walk.h"

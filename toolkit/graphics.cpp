@@ -4,9 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
-#include <filesystem>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,6 +16,7 @@
 
 #include "base/bmp_writer.h"
 #include "base/exception.h"
+#include "base/file_name.h"
 #include "bmp_reader.h"
 
 namespace {
@@ -375,9 +374,7 @@ void TBitmap::LoadFromResourceName(const std::string& name) {
 }
 
 void TBitmap::SaveToFile(const std::string& path) const {
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string extension = LowerExtension(path);
   if (extension != ".bmp" && extension != ".png") {
     throw Exception("ファイル " + path +
                     " の形式には対応していません (.bmp か .png を指定してください)。");
