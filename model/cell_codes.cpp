@@ -12,7 +12,7 @@ using enum CellKind;
 }  // namespace
 
 // Kind, openings, plain code, route sides.
-const CellCode kCellCodes[CellLastTile + 1] = {
+constexpr CellCode kCellCodes[CellLastTile + 1] = {
     {Outside, 0, 0, 0},               // 0 outside the grid
     {Unvisited, 0, 1, 0},             // 1
     {Passage, L, 2, 0},               // 2 dead ends
