@@ -89,9 +89,6 @@ struct Sheet {
 };
 
 void LoadSheet(const std::string& design, Sheet& sheet) {
-  TBitmap start;
-  start.LoadFromResourceName("YELLOMAP");
-  AdoptTileSheet(start, sheet.tiles, sheet.tileSize);
   TBitmap chosen;
   if (IsBuiltInSheet(design)) {
     chosen.LoadFromResourceName(design);
@@ -101,9 +98,11 @@ void LoadSheet(const std::string& design, Sheet& sheet) {
     throw Exception("no design " + design + ": choose one of " + BuiltInNames() +
                     ", or a .bmp file");
   }
-  if (!AdoptTileSheet(chosen, sheet.tiles, sheet.tileSize)) {
-    Say(design + " is too small to be a design; YELLOMAP is used");
-  }
+  if (AdoptTileSheet(chosen, sheet.tiles, sheet.tileSize)) return;
+  Say(design + " is too small to be a design; YELLOMAP is used");
+  TBitmap start;
+  start.LoadFromResourceName("YELLOMAP");
+  AdoptTileSheet(start, sheet.tiles, sheet.tileSize);
 }
 
 int ExportDesign(const MazeOptions& options) {
