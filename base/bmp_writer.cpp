@@ -2,7 +2,7 @@
 #include "base/bmp_writer.h"
 
 #include "base/exception.h"
-#include "base/whole_file.h"
+#include "base/file_replacement.h"
 
 namespace {
 

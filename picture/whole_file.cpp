@@ -2,7 +2,7 @@
 #include "picture/whole_file.h"
 
 #include "base/exception.h"
-#include "base/whole_file.h"
+#include "base/file_replacement.h"
 
 WholeFile::WholeFile(std::string path) : path_(std::move(path)), buffer_(&content_) {
   buffer_.open(QIODevice::WriteOnly);
