@@ -7,16 +7,17 @@
 #include "base/message_dlg.h"
 #include "model/internal_error.h"
 #include "model/size_policy.h"
+#include "model/size_warnings.h"
 
 quarn::quarn(int32_t requestedWidth, int32_t requestedHeight)
     : work(nullptr), width(0), height(0), state(StateDone), cells(nullptr) {
   // The minimum itself warns too, not only sizes below it.
   if (requestedWidth <= kMinMazeSide) {
-    MessageDlg("横幅が小さすぎます", mtCustom, mbOK, 0);
+    MessageDlg(kWidthTooSmallWarning, mtCustom, mbOK, 0);
     requestedWidth = kMinMazeSide;
   }
   if (requestedHeight <= kMinMazeSide) {
-    MessageDlg("縦幅が小さすぎます", mtCustom, mbOK, 0);
+    MessageDlg(kHeightTooSmallWarning, mtCustom, mbOK, 0);
     requestedHeight = kMinMazeSide;
   }
   width = requestedWidth;

@@ -22,6 +22,7 @@
 #include "model/my_stack.h"
 #include "model/quarn.h"
 #include "model/random_source.h"
+#include "model/size_warnings.h"
 #include "model_commands.h"
 #include "base/exception.h"
 #include "base/message_dlg.h"
@@ -249,8 +250,8 @@ class Session {
       Fail(std::string("constructor raised ") + e.what());
     }
     std::vector<std::string> expected;
-    if (w <= 5) expected.push_back("横幅が小さすぎます");
-    if (h <= 5) expected.push_back("縦幅が小さすぎます");
+    if (w <= 5) expected.push_back(kWidthTooSmallWarning);
+    if (h <= 5) expected.push_back(kHeightTooSmallWarning);
     if (Messages() != expected) Fail("wrong size warnings");
     if (maze_->width != std::max(w, 5) || maze_->height != std::max(h, 5)) Fail("wrong size");
     if (maze_->state != StateReset || maze_->work != nullptr) Fail("new grid not ready to build");

@@ -7,6 +7,7 @@
 #include "base/exception.h"
 #include "base/message_dlg.h"
 #include "model/quarn.h"
+#include "model/size_warnings.h"
 
 namespace {
 
@@ -25,9 +26,6 @@ class RecordedMessages {
   MessageDlgPresenter previous_;
 };
 
-const std::string kWidth = "横幅が小さすぎます";
-const std::string kHeight = "縦幅が小さすぎます";
-
 }  // namespace
 
 TEST(Quarn, TooSmallSizesWarnWidthFirstAndBecomeFive) {
@@ -37,8 +35,11 @@ TEST(Quarn, TooSmallSizesWarnWidthFirstAndBecomeFive) {
     int width, height;
   };
   const Case cases[] = {
-      {3, 10, {kWidth}, 5, 10},         {5, 5, {kWidth, kHeight}, 5, 5}, {6, 6, {}, 6, 6},
-      {0, -3, {kWidth, kHeight}, 5, 5}, {40, 5, {kHeight}, 40, 5},
+      {3, 10, {kWidthTooSmallWarning}, 5, 10},
+      {5, 5, {kWidthTooSmallWarning, kHeightTooSmallWarning}, 5, 5},
+      {6, 6, {}, 6, 6},
+      {0, -3, {kWidthTooSmallWarning, kHeightTooSmallWarning}, 5, 5},
+      {40, 5, {kHeightTooSmallWarning}, 40, 5},
   };
   for (const Case& c : cases) {
     RecordedMessages recorded;

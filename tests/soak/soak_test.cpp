@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "model/random_source.h"
+#include "model/size_warnings.h"
 #include "tests/ui/window_fixture.h"
 #include "base/exception.h"
 #include "toolkit/graphics.h"
@@ -34,8 +35,6 @@
 
 namespace {
 
-const std::string kWidth = "横幅が小さすぎます";
-const std::string kHeight = "縦幅が小さすぎます";
 const std::string kInternalError = "バグです。";
 
 enum Command {
@@ -390,8 +389,8 @@ TEST_F(SoakTest, TenThousandRandomCommands) {
     for (const MakeMazeRun& run : runs) {
       if (run.columns == columns && run.rows == rows) continue;
       ++expectedNew;
-      if (run.columns <= 5) expectedWarnings.push_back(kWidth);
-      if (run.rows <= 5) expectedWarnings.push_back(kHeight);
+      if (run.columns <= 5) expectedWarnings.push_back(kWidthTooSmallWarning);
+      if (run.rows <= 5) expectedWarnings.push_back(kHeightTooSmallWarning);
       columns = Fitted(run.columns);
       rows = Fitted(run.rows);
     }

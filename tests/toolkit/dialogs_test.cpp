@@ -15,6 +15,7 @@
 #include <map>
 
 #include "base/message_dlg.h"
+#include "model/size_warnings.h"
 #include "window_test_support.h"
 
 namespace {
@@ -57,9 +58,9 @@ TEST_F(ModalTest, TheOpenDialogAsksThePresenterAndKeepsTheChoice) {
 }
 
 TEST_F(ModalTest, MessageDlgOfTheCustomKindIsABoxUnderTheApplicationTitle) {
-  EXPECT_EQ(MessageDlg("横幅が小さすぎます", mtCustom, mbOK, 0), mrOk);
+  EXPECT_EQ(MessageDlg(kWidthTooSmallWarning, mtCustom, mbOK, 0), mrOk);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "横幅が小さすぎます");
+  EXPECT_EQ(boxes[0].text, kWidthTooSmallWarning);
   EXPECT_EQ(boxes[0].caption, "迷路");
   EXPECT_EQ(boxes[0].kind, ModalBoxKind::Custom);
   EXPECT_TRUE(modalSeen[0]);
@@ -120,7 +121,7 @@ TEST_F(RealDialogTest, TheCustomBoxHasNoIcon) {
     EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
     box->accept();
   });
-  MessageDlg("縦幅が小さすぎます", mtCustom, mbOK, 0);
+  MessageDlg(kHeightTooSmallWarning, mtCustom, mbOK, 0);
   EXPECT_TRUE(seen);
 }
 

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "model/size_warnings.h"
 #include "toolkit/menus.h"
 #include "window_test_support.h"
 
@@ -134,8 +135,8 @@ TEST_F(FormTest, ASizeChangeDuringAModalBoxArrivesAsOneOnResizeAfterwards) {
   };
   // From inside a command, as the program's size warnings come.
   form->onClick = [&](TObject*) {
-    ShowModalBox(ModalBox{"横幅が小さすぎます", "迷路", ModalBoxKind::Custom});
-    ShowModalBox(ModalBox{"縦幅が小さすぎます", "迷路", ModalBoxKind::Custom});
+    ShowModalBox(ModalBox{kWidthTooSmallWarning, "迷路", ModalBoxKind::Custom});
+    ShowModalBox(ModalBox{kHeightTooSmallWarning, "迷路", ModalBoxKind::Custom});
     EXPECT_TRUE(form->resizes.empty()) << "not inside the command that showed the box";
   };
   form->Menu()->Find("N1")->Click();
@@ -180,7 +181,7 @@ TEST_F(FormTest, AResizeUnderAModalOpenedByOnResizeArrivesAfterBoth) {
   form->resizes.clear();
   int calls = 0;
   form->onResize = [&] {
-    if (++calls == 1) ShowModalBox(ModalBox{"横幅が小さすぎます", "迷路", ModalBoxKind::Custom});
+    if (++calls == 1) ShowModalBox(ModalBox{kWidthTooSmallWarning, "迷路", ModalBoxKind::Custom});
   };
   onBox = [&](const ModalBox&) { Resize(380, 280); };
   Resize(330, 230);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/exception.h"
+#include "model/size_warnings.h"
 #include "toolkit/busy_cursor.h"
 #include "window_fixture.h"
 
@@ -112,10 +113,10 @@ TEST_F(BusyCursorTest, ACommandThatThrowsStillRestoresTheCursor) {
   std::vector<bool> busyAtBox;
   onBox = [&](const ModalBox& box) {
     busyAtBox.push_back(TBusyCursor::Shown());
-    if (box.text == "縦幅が小さすぎます") throw Exception("答えの代わりに例外");
+    if (box.text == kHeightTooSmallWarning) throw Exception("答えの代わりに例外");
   };
   Choose("N01");
-  ASSERT_EQ(BoxTexts(), (std::vector<std::string>{"縦幅が小さすぎます", "答えの代わりに例外"}));
+  ASSERT_EQ(BoxTexts(), (std::vector<std::string>{kHeightTooSmallWarning, "答えの代わりに例外"}));
   EXPECT_EQ(busyAtBox, (std::vector<bool>{true, false}))
       << "busy while the maze was being made, restored before the exception was shown";
   EXPECT_FALSE(TBusyCursor::Shown());

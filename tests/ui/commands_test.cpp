@@ -3,6 +3,7 @@
 
 #include "model/random_source.h"
 #include "model/size_policy.h"
+#include "model/size_warnings.h"
 #include "tests/quiet_messages.h"
 #include "window_fixture.h"
 
@@ -23,9 +24,6 @@ Codes ToolMaze(int columns, int rows, int count = 1, bool solve = false) {
   ResetRandomSource();
   return CodesOf(maze);
 }
-
-const std::string kWidth = "横幅が小さすぎます";
-const std::string kHeight = "縦幅が小さすぎます";
 
 }  // namespace
 
@@ -131,7 +129,7 @@ TEST_F(WindowTest, TooSmallCountsWarnOnEveryResize) {
   Choose("N12");  // 40-pixel tiles
   boxes.clear();
   Resize(150, 150);  // the smallest window: both counts at most 5
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kWidth, kHeight}));
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kWidthTooSmallWarning, kHeightTooSmallWarning}));
   for (const auto& box : boxes) {
     EXPECT_EQ(box.caption, "迷路");
     EXPECT_EQ(box.kind, ModalBoxKind::Custom);
@@ -140,7 +138,7 @@ TEST_F(WindowTest, TooSmallCountsWarnOnEveryResize) {
   EXPECT_EQ(Maze().height, 5);
   boxes.clear();
   Choose("N12");
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kWidth, kHeight}))
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kWidthTooSmallWarning, kHeightTooSmallWarning}))
       << "a count below 5 never matches";
 }
 
@@ -149,7 +147,7 @@ TEST_F(WindowTest, ACountOfExactlyFiveWarnsOnce) {
   Choose("N12");
   boxes.clear();
   Resize(220, 320);  // board 220 x 300: 5 x 7
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kWidth}));
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kWidthTooSmallWarning}));
   EXPECT_EQ(Maze().width, 5);
   boxes.clear();
   const quarn* before = window->Maze();
