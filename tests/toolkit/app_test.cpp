@@ -15,7 +15,9 @@
 
 namespace {
 
-TEST_F(ModalTest, TheFirstCreatedFormIsTheMainForm) {
+class ApplicationTest : public ModalAnswers {};
+
+TEST_F(ApplicationTest, TheFirstCreatedFormIsTheMainForm) {
   TestForm* main = MainTestForm();
   ASSERT_NE(main, nullptr);
   TestForm* second = nullptr;
@@ -24,7 +26,7 @@ TEST_F(ModalTest, TheFirstCreatedFormIsTheMainForm) {
   EXPECT_EQ(Application->MainForm(), main);
 }
 
-TEST_F(ModalTest, RunShowsTheMainFormCentredAndEndsWhenItCloses) {
+TEST_F(ApplicationTest, RunShowsTheMainFormCentredAndEndsWhenItCloses) {
   TestForm* main = MainTestForm();
   main->resizes.clear();
   bool checked = false;
@@ -63,7 +65,7 @@ TEST_F(ModalTest, RunShowsTheMainFormCentredAndEndsWhenItCloses) {
   EXPECT_TRUE(boxLoopRan);
 }
 
-TEST_F(ModalTest, ClosingAnotherFormDoesNotEndTheLoop) {
+TEST_F(ApplicationTest, ClosingAnotherFormDoesNotEndTheLoop) {
   TestForm* main = MainTestForm();
   TestForm other(Application);
   QTimer::singleShot(0, [&] {

@@ -11,10 +11,10 @@
 
 namespace {
 
-class ClipboardTest : public ModalTest {
+class ClipboardTest : public ModalAnswers {
  protected:
   void SetUp() override {
-    ModalTest::SetUp();
+    ModalAnswers::SetUp();
     picture.SetWidth(7);
     picture.SetHeight(5);
     picture.Canvas()->Brush()->Color = 0x123456;
@@ -23,7 +23,7 @@ class ClipboardTest : public ModalTest {
   }
   void TearDown() override {
     SetClipboardWriter(nullptr);
-    ModalTest::TearDown();
+    ModalAnswers::TearDown();
   }
   TBitmap picture;
 };

@@ -39,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"|*.x", {"(*.x)"}}, FilterCase{"", {}},
                       FilterCase{"Name only", {}}, FilterCase{"Empty|", {}}));
 
-TEST_F(ModalTest, TheOpenDialogAsksThePresenterAndKeepsTheChoice) {
+// Dialogs as tests answer them, through the presenters.
+class DialogTest : public ModalAnswers {};
+
+TEST_F(DialogTest, TheOpenDialogAsksThePresenterAndKeepsTheChoice) {
   TOpenPictureDialog dialog(nullptr);
   dialog.SetFilter("ビットマップ (*.bmp)|*.bmp");
   dialog.SetDefaultExt("bmp");
@@ -57,7 +60,7 @@ TEST_F(ModalTest, TheOpenDialogAsksThePresenterAndKeepsTheChoice) {
   EXPECT_FALSE(ModalRunning());
 }
 
-TEST_F(ModalTest, MessageDlgOfTheCustomKindIsABoxUnderTheApplicationTitle) {
+TEST_F(DialogTest, MessageDlgOfTheCustomKindIsABoxUnderTheApplicationTitle) {
   EXPECT_EQ(MessageDlg(kWidthTooSmallWarning, mtCustom, mbOK, 0), mrOk);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, kWidthTooSmallWarning);

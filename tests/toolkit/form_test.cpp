@@ -14,7 +14,10 @@
 
 namespace {
 
-TEST_F(ModalTest, TheFormHasTheDescribedPropertiesAndComponents) {
+// A form built from the test description TWINDOW, or refused.
+class DescribedFormTest : public ModalAnswers {};
+
+TEST_F(DescribedFormTest, TheFormHasTheDescribedPropertiesAndComponents) {
   TestForm form(Application);
   EXPECT_EQ(form.Caption(), "迷路");
   EXPECT_EQ(form.Window()->windowTitle().toStdString(), "迷路");
@@ -49,7 +52,7 @@ TEST_F(ModalTest, TheFormHasTheDescribedPropertiesAndComponents) {
   EXPECT_THROW(form.Component<TTimer>("Board"), Exception);
 }
 
-TEST_F(ModalTest, TheFormColourAndFontAreTheDescribedOnes) {
+TEST_F(DescribedFormTest, TheFormColourAndFontAreTheDescribedOnes) {
   TestForm form(Application);
   QWidget* client = form.Component<TControl>("Board")->Widget()->parentWidget();
   EXPECT_TRUE(client->autoFillBackground());
@@ -64,14 +67,14 @@ TEST_F(ModalTest, TheFormColourAndFontAreTheDescribedOnes) {
             ColorToRGB(clWindowText) & 0xFFFFFF);
 }
 
-TEST_F(ModalTest, TheProgramIconIsTheApplicationsAndTheWindows) {
+TEST_F(DescribedFormTest, TheProgramIconIsTheApplicationsAndTheWindows) {
   // The test resources carry an icon, so Initialize found it.
   EXPECT_FALSE(QApplication::windowIcon().isNull());
   TestForm form(Application);
   EXPECT_FALSE(form.Window()->windowIcon().isNull());
 }
 
-TEST_F(ModalTest, ABuiltPictureIsPaintedFromTheBitmap) {
+TEST_F(DescribedFormTest, ABuiltPictureIsPaintedFromTheBitmap) {
   TestForm form(Application);
   auto* board = form.Component<TImage>("Board");
   auto picture = std::make_unique<TBitmap>();
@@ -95,7 +98,7 @@ TEST_F(ModalTest, ABuiltPictureIsPaintedFromTheBitmap) {
   EXPECT_EQ(shot.pixel(shot.width() - 1, shot.height() - 1) & 0xFFFFFF, face);
 }
 
-TEST_F(ModalTest, AMissingDescriptionIsRefused) {
+TEST_F(DescribedFormTest, AMissingDescriptionIsRefused) {
   try {
     TestForm form(Application, "NO_SUCH_FORM");
     FAIL() << "built without a description";
@@ -109,7 +112,7 @@ struct BadResource {
   const char* fragment;
 };
 
-class BadResourceTest : public ModalTest, public ::testing::WithParamInterface<BadResource> {};
+class BadResourceTest : public ModalAnswers, public ::testing::WithParamInterface<BadResource> {};
 
 TEST_P(BadResourceTest, IsRefusedWithAMessage) {
   try {

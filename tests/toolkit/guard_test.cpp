@@ -18,9 +18,11 @@ struct GuardCase {
   std::string text;
 };
 
-class GuardTest : public ModalTest, public ::testing::WithParamInterface<GuardCase> {};
+class GuardTest : public ModalAnswers {};
 
-TEST_P(GuardTest, AnEscapingExceptionIsShownOnceAndTheLoopGoesOn) {
+class EscapingExceptionTest : public GuardTest, public ::testing::WithParamInterface<GuardCase> {};
+
+TEST_P(EscapingExceptionTest, IsShownOnceAndTheLoopGoesOn) {
   // A real timer, ticking through Qt's loop: the first tick throws, the later ones must still come.
   TTimer timer(nullptr);
   timer.SetInterval(1);
@@ -40,7 +42,7 @@ TEST_P(GuardTest, AnEscapingExceptionIsShownOnceAndTheLoopGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Exceptions, GuardTest,
+    Exceptions, EscapingExceptionTest,
     ::testing::Values(
         GuardCase{"Exception", [] { throw Exception("バグです。"); }, "バグです。"},
         GuardCase{"EOutOfMemory", [] { throw EOutOfMemory(); }, "メモリが不足しています。"},
@@ -49,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"NotAnException", [] { throw 42; }, ""}),
     [](const ::testing::TestParamInfo<GuardCase>& info) { return std::string(info.param.label); });
 
-TEST_F(ModalTest, ShowExceptionShowsTheMessageUnderTheTitle) {
+TEST_F(GuardTest, ShowExceptionShowsTheMessageUnderTheTitle) {
   Application->SetTitle("別の題");
   Application->ShowException(Exception("壊れています"));
   ASSERT_EQ(boxes.size(), 1u);
@@ -58,7 +60,7 @@ TEST_F(ModalTest, ShowExceptionShowsTheMessageUnderTheTitle) {
   EXPECT_EQ(boxes[0].kind, ModalBoxKind::Error);
 }
 
-TEST_F(ModalTest, AFailingErrorDisplayStopsInTheGuard) {
+TEST_F(GuardTest, AFailingErrorDisplayStopsInTheGuard) {
   onBox = [](const ModalBox&) { throw std::runtime_error("the box broke"); };
   bool ran = false;
   EXPECT_NO_THROW(Application->Dispatch(
@@ -72,7 +74,7 @@ TEST_F(ModalTest, AFailingErrorDisplayStopsInTheGuard) {
   EXPECT_FALSE(ModalRunning()) << "the modal count survives a throwing presenter";
 }
 
-TEST_F(ModalTest, AHandlerMayReplaceTheEventItRunsFrom) {
+TEST_F(GuardTest, AHandlerMayReplaceTheEventItRunsFrom) {
   TNotifyEvent event;
   int calls = 0;
   event = [&](TObject*) {
@@ -86,7 +88,7 @@ TEST_F(ModalTest, AHandlerMayReplaceTheEventItRunsFrom) {
   EXPECT_EQ(boxes[0].text, "after the replacement");
 }
 
-TEST_F(ModalTest, AnEmptyHandlerDoesNothing) {
+TEST_F(GuardTest, AnEmptyHandlerDoesNothing) {
   Application->Dispatch(TNotifyEvent(), nullptr);
   EXPECT_TRUE(boxes.empty());
 }

@@ -18,10 +18,10 @@
 namespace {
 
 // A help file next to the test program, named for this process (tests run in parallel).
-class HelpTest : public ModalTest {
+class HelpTest : public ModalAnswers {
  protected:
   void SetUp() override {
-    ModalTest::SetUp();
+    ModalAnswers::SetUp();
     name = "window_test_" + std::to_string(getpid()) + ".hlp";
     path = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromStdString(name));
     Write(path,
@@ -34,7 +34,7 @@ class HelpTest : public ModalTest {
     if (QMainWindow* help = HelpWindow()) delete help;
     QFile::remove(path);
     Application->SetHelpFile("");
-    ModalTest::TearDown();
+    ModalAnswers::TearDown();
   }
   static void Write(const QString& file, const QByteArray& content) {
     QFile out(file);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Menus from the description: captions with access keys, stored shortcut values, and commands
-// reaching their handlers through the guard.
+// reaching their handlers through the guard, and none while a modal box is open.
 #include <QAction>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -55,7 +55,7 @@ struct CaptionCase {
   QKeyCombination accessKey;
 };
 
-class CaptionTest : public FormTest, public ::testing::WithParamInterface<CaptionCase> {};
+class CaptionTest : public ShownForm, public ::testing::WithParamInterface<CaptionCase> {};
 
 TEST_P(CaptionTest, CaptionsKeepTheirAccessKeys) {
   const CaptionCase& c = GetParam();
@@ -75,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CaptionCase{"C1", "コピー(&C)", QKeyCombination(Qt::ALT, Qt::Key_C)},
                       CaptionCase{"H1", "ヘルプ(&H)", QKeyCombination(Qt::ALT, Qt::Key_H)}));
 
-TEST_F(FormTest, TheMenuBarHoldsTheTopLevelItemsInOrder) {
+class MenuTest : public ShownForm {};
+
+TEST_F(MenuTest, TheMenuBarHoldsTheTopLevelItemsInOrder) {
   QMenuBar* bar = form->Window()->findChild<QMenuBar*>();
   ASSERT_NE(bar, nullptr);
   const QList<QAction*> actions = bar->actions();
@@ -94,7 +96,7 @@ struct KeyCase {
   const char* item;
 };
 
-TEST_F(FormTest, ShortcutsReachTheirHandlers) {
+TEST_F(MenuTest, ShortcutsReachTheirHandlers) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(form->Window()));
   const KeyCase keys[] = {{Qt::Key_F2, Qt::NoModifier, "N1"},
                           {Qt::Key_F3, Qt::NoModifier, "S1"},
@@ -109,7 +111,7 @@ TEST_F(FormTest, ShortcutsReachTheirHandlers) {
   }
 }
 
-TEST_F(FormTest, AShortcutWhoseHandlerThrowsShowsOneBox) {
+TEST_F(MenuTest, AShortcutWhoseHandlerThrowsShowsOneBox) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(form->Window()));
   form->onClick = [](TObject*) { throw Exception("バグです。"); };
   QTest::keyClick(form->Window(), Qt::Key_F2);
@@ -123,7 +125,7 @@ TEST_F(FormTest, AShortcutWhoseHandlerThrowsShowsOneBox) {
   EXPECT_EQ(form->clicks.back(), "S1") << "the next command is handled";
 }
 
-TEST_F(FormTest, ATopLevelItemWithoutSubItemsRunsWhenChosenOnTheBar) {
+TEST_F(MenuTest, ATopLevelItemWithoutSubItemsRunsWhenChosenOnTheBar) {
   QMenuBar* bar = form->Window()->findChild<QMenuBar*>();
   QAction* help = form->Menu()->Find("H1")->Action();
   QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(help).center());
@@ -131,10 +133,24 @@ TEST_F(FormTest, ATopLevelItemWithoutSubItemsRunsWhenChosenOnTheBar) {
   EXPECT_EQ(form->clicks, std::vector<std::string>{"H1"});
 }
 
-TEST_F(FormTest, ItemsWithoutHandlerDoNothing) {
+TEST_F(MenuTest, ItemsWithoutHandlerDoNothing) {
   form->Menu()->Find("F1")->Click();
   EXPECT_TRUE(form->clicks.empty());
   EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MenuTest, NoMenuCommandReachesTheFormUnderAModalBox) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form->Window()));
+  onBox = [&](const ModalBox&) {
+    form->Menu()->Find("N1")->Click();
+    QTest::keyClick(form->Window(), Qt::Key_F3);
+    form->Menu()->Find("N1")->Action()->trigger();
+  };
+  ShowModalBox(ModalBox{"待って", "迷路", ModalBoxKind::Custom});
+  Application->ProcessMessages();
+  EXPECT_TRUE(form->clicks.empty());
+  form->Menu()->Find("N1")->Click();
+  EXPECT_EQ(form->clicks, std::vector<std::string>{"N1"}) << "commands come again afterwards";
 }
 
 }  // namespace

@@ -17,7 +17,10 @@ QSize RealClientSize(const TForm& form) {
   return form.Component<TControl>("Board")->Widget()->parentWidget()->size();
 }
 
-TEST_F(ModalTest, TheFirstShowDeliversOneOnResizeWithTheControlsFitted) {
+// A form shown for the first time.
+class FirstShowTest : public ModalAnswers {};
+
+TEST_F(FirstShowTest, DeliversOneOnResizeWithTheControlsFitted) {
   TestForm form(Application);
   Application->ProcessMessages();
   EXPECT_TRUE(form.resizes.empty()) << "no OnResize while the window is built";
@@ -33,7 +36,7 @@ TEST_F(ModalTest, TheFirstShowDeliversOneOnResizeWithTheControlsFitted) {
   EXPECT_EQ(RealClientSize(form), QSize(300, 200)) << "the menu bar is above the client area";
 }
 
-TEST_F(ModalTest, TheFirstShowCentresTheWindowOnTheScreen) {
+TEST_F(FirstShowTest, CentresTheWindowOnTheScreen) {
   TestForm form(Application);
   form.Show();
   Application->ProcessMessages();
@@ -48,9 +51,12 @@ struct SizeCase {
   bool atMinimum;     // below the constraints: the window stops at 200 x 200 outside
 };
 
-class ResizeTest : public FormTest, public ::testing::WithParamInterface<SizeCase> {};
+// A shown form whose size changes.
+class ResizeTest : public ShownForm {};
 
-TEST_P(ResizeTest, OnResizeArrivesOnceAfterTheControlsFit) {
+class ClientSizeTest : public ResizeTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(ClientSizeTest, OnResizeArrivesOnceAfterTheControlsFit) {
   const SizeCase& c = GetParam();
   form->resizes.clear();
   Resize(c.width, c.height);
@@ -72,17 +78,17 @@ TEST_P(ResizeTest, OnResizeArrivesOnceAfterTheControlsFit) {
             QRect(0, 0, width, height - 20));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ResizeTest,
+INSTANTIATE_TEST_SUITE_P(Sizes, ClientSizeTest,
                          ::testing::Values(SizeCase{400, 300, false}, SizeCase{250, 220, false},
                                            SizeCase{688, 426, false}, SizeCase{50, 40, true}));
 
-TEST_F(FormTest, AnUnchangedSizeDeliversNothing) {
+TEST_F(ResizeTest, AnUnchangedSizeDeliversNothing) {
   form->resizes.clear();
   Resize(300, 200);
   EXPECT_TRUE(form->resizes.empty());
 }
 
-TEST_F(FormTest, AnchorsKeepTheirDistancesThroughAShrinkToNothingAndBack) {
+TEST_F(ResizeTest, AnchorsKeepTheirDistancesThroughAShrinkToNothingAndBack) {
   TestForm plain(Application, "TPLAIN");
   plain.Show();
   Application->ProcessMessages();
@@ -98,7 +104,7 @@ TEST_F(FormTest, AnchorsKeepTheirDistancesThroughAShrinkToNothingAndBack) {
   EXPECT_EQ(bounds("Bar"), Rect(0, 178, 220, 190));
 }
 
-TEST_F(FormTest, MinimisingReportsTheNormalSize) {
+TEST_F(ResizeTest, MinimisingReportsTheNormalSize) {
   form->resizes.clear();
   const TRect board = TestForm::Bounds(form->Component<TControl>("Board"));
   form->SetWindowState(wsMinimized);
@@ -115,7 +121,7 @@ TEST_F(FormTest, MinimisingReportsTheNormalSize) {
   EXPECT_EQ(form->resizes[1].board, board);
 }
 
-TEST_F(FormTest, MaximisingDeliversTheLargerSize) {
+TEST_F(ResizeTest, MaximisingDeliversTheLargerSize) {
   form->resizes.clear();
   form->SetWindowState(wsMaximized);
   Application->ProcessMessages();
@@ -125,7 +131,7 @@ TEST_F(FormTest, MaximisingDeliversTheLargerSize) {
   EXPECT_EQ(form->resizes.back().board.Width(), form->ClientWidth());
 }
 
-TEST_F(FormTest, ASizeChangeDuringAModalBoxArrivesAsOneOnResizeAfterwards) {
+TEST_F(ResizeTest, ASizeChangeDuringAModalBoxArrivesAsOneOnResizeAfterwards) {
   form->resizes.clear();
   onBox = [&](const ModalBox&) {
     Resize(400, 300);
@@ -147,21 +153,7 @@ TEST_F(FormTest, ASizeChangeDuringAModalBoxArrivesAsOneOnResizeAfterwards) {
   EXPECT_EQ(form->resizes[0].board, Rect(0, 0, 420, 290));
 }
 
-TEST_F(FormTest, NoMenuCommandReachesTheFormUnderAModalBox) {
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form->Window()));
-  onBox = [&](const ModalBox&) {
-    form->Menu()->Find("N1")->Click();
-    QTest::keyClick(form->Window(), Qt::Key_F3);
-    form->Menu()->Find("N1")->Action()->trigger();
-  };
-  ShowModalBox(ModalBox{"待って", "迷路", ModalBoxKind::Custom});
-  Application->ProcessMessages();
-  EXPECT_TRUE(form->clicks.empty());
-  form->Menu()->Find("N1")->Click();
-  EXPECT_EQ(form->clicks, std::vector<std::string>{"N1"}) << "commands come again afterwards";
-}
-
-TEST_F(FormTest, AResizeDuringOnResizeIsDeliveredOnceAfterItAndNotInside) {
+TEST_F(ResizeTest, AResizeDuringOnResizeIsDeliveredOnceAfterItAndNotInside) {
   form->resizes.clear();
   int calls = 0;
   form->onResize = [&] {
@@ -177,7 +169,7 @@ TEST_F(FormTest, AResizeDuringOnResizeIsDeliveredOnceAfterItAndNotInside) {
   EXPECT_EQ(form->resizes[1].board, Rect(0, 0, 360, 240));
 }
 
-TEST_F(FormTest, AResizeUnderAModalOpenedByOnResizeArrivesAfterBoth) {
+TEST_F(ResizeTest, AResizeUnderAModalOpenedByOnResizeArrivesAfterBoth) {
   form->resizes.clear();
   int calls = 0;
   form->onResize = [&] {
@@ -190,7 +182,7 @@ TEST_F(FormTest, AResizeUnderAModalOpenedByOnResizeArrivesAfterBoth) {
   EXPECT_EQ(form->resizes[1].clientWidth, 380);
 }
 
-TEST_F(FormTest, AnExceptionFromOnResizeIsShownOnce) {
+TEST_F(ResizeTest, AnExceptionFromOnResizeIsShownOnce) {
   form->onResize = [] { throw Exception("バグです。"); };
   Resize(310, 210);
   ASSERT_EQ(boxes.size(), 1u);

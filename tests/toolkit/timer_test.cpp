@@ -9,13 +9,15 @@
 
 namespace {
 
-TEST(TimerTest, DefaultsToEnabledAtOneSecond) {
+class TimerTest : public ModalAnswers {};
+
+TEST_F(TimerTest, DefaultsToEnabledAtOneSecond) {
   TTimer timer(nullptr);
   EXPECT_TRUE(timer.Enabled());
   EXPECT_EQ(timer.Interval(), 1000);
 }
 
-TEST(TimerTest, EnablingARunningTimerKeepsItsRhythm) {
+TEST_F(TimerTest, EnablingARunningTimerKeepsItsRhythm) {
   TTimer timer(nullptr);
   int ticks = 0;
   timer.OnTimer = [&](TObject*) { ++ticks; };
@@ -31,7 +33,7 @@ TEST(TimerTest, EnablingARunningTimerKeepsItsRhythm) {
   EXPECT_GE(ticks, 3);
 }
 
-TEST(TimerTest, ADisabledTimerDoesNotTick) {
+TEST_F(TimerTest, ADisabledTimerDoesNotTick) {
   TTimer timer(nullptr);
   int ticks = 0;
   timer.OnTimer = [&](TObject*) { ++ticks; };
@@ -44,13 +46,13 @@ TEST(TimerTest, ADisabledTimerDoesNotTick) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 5000));
 }
 
-TEST(TimerTest, ANegativeIntervalIsRefused) {
+TEST_F(TimerTest, ANegativeIntervalIsRefused) {
   TTimer timer(nullptr);
   EXPECT_THROW(timer.SetInterval(-1), Exception);
   EXPECT_EQ(timer.Interval(), 1000);
 }
 
-TEST_F(ModalTest, TickRunsTheHandlerThroughTheGuard) {
+TEST_F(TimerTest, TickRunsTheHandlerThroughTheGuard) {
   TTimer timer(nullptr);
   timer.SetInterval(100000);
   int ticks = 0;
@@ -66,7 +68,7 @@ TEST_F(ModalTest, TickRunsTheHandlerThroughTheGuard) {
   EXPECT_EQ(boxes[1].text, "tick failed");
 }
 
-TEST_F(ModalTest, TicksArriveWhileAModalBoxIsOpen) {
+TEST_F(TimerTest, TicksArriveWhileAModalBoxIsOpen) {
   TTimer timer(nullptr);
   timer.SetInterval(5);
   int ticksDuringBox = 0;
@@ -84,7 +86,7 @@ TEST_F(ModalTest, TicksArriveWhileAModalBoxIsOpen) {
   EXPECT_GE(ticksDuringBox, 3);
 }
 
-TEST_F(ModalTest, ATickDuringItsOwnErrorBoxIsSkipped) {
+TEST_F(TimerTest, ATickDuringItsOwnErrorBoxIsSkipped) {
   TTimer timer(nullptr);
   timer.SetInterval(100000);
   TTimer other(nullptr);

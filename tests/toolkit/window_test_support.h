@@ -78,9 +78,9 @@ inline TestForm* MainTestForm() {
   return dynamic_cast<TestForm*>(Application->MainForm());
 }
 
-// Answers modal boxes and the file dialog, recording what was asked; puts the real presenters
-// back afterwards.
-class ModalTest : public ::testing::Test {
+// The base of the window tests' fixtures: answers modal boxes and the file dialog, recording
+// what was asked; puts the real presenters back afterwards.
+class ModalAnswers : public ::testing::Test {
  protected:
   void SetUp() override {
     Application->SetTitle("迷路");
@@ -112,18 +112,18 @@ class ModalTest : public ::testing::Test {
   FileDialogPresenter previousDialog_;
 };
 
-// A shown test form, its first OnResize already delivered.
-class FormTest : public ModalTest {
+// The base of fixtures that need a shown test form, its first OnResize already delivered.
+class ShownForm : public ModalAnswers {
  protected:
   void SetUp() override {
-    ModalTest::SetUp();
+    ModalAnswers::SetUp();
     form = std::make_unique<TestForm>(Application);
     form->Show();
     Application->ProcessMessages();
   }
   void TearDown() override {
     form.reset();
-    ModalTest::TearDown();
+    ModalAnswers::TearDown();
   }
   void Resize(int width, int height) {
     form->SetClientSize(width, height);
