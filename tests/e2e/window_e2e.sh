@@ -9,6 +9,7 @@ if [[ -z "${KORVANE_E2E_INSIDE:-}" ]]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 
+source "$(dirname "$0")/../wait_until.sh"
 korvane=$(readlink -f "$1"); maze=$(readlink -f "$2"); out=$3
 mkdir -p "$out"
 export QT_QPA_PLATFORM=xcb
@@ -23,55 +24,48 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 win=$(timeout 30 xdotool search --sync --name '^迷路$' | head -1) || fail "no window titled 迷路"
 echo "window $win: $(xdotool getwindowname "$win")"
 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowactivate --sync "$win" 2>/dev/null || true
-sleep 1
+focused() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$win" ]]; }
+wait_until 10 focused || fail "the window never got the keyboard focus"
 
-key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
-
-# The clipboard's picture after Ctrl+C, as PNG.
-copy() {
-  rm -f "$out/clip.png"
-  key ctrl+c
-  timeout 10 xclip -selection clipboard -t image/png -o > "$out/clip.png" 2>/dev/null || true
-}
+key() { xdotool key --clearmodifiers "$@"; }
 
 same() {  # same A.png B.png: identical pixels
   [[ -s "$1" && -s "$2" ]] && [[ "$(compare -metric AE "$1" "$2" null: 2>&1)" == "0" ]]
 }
 
+# clipboard_is EXPECTED.png: Ctrl+C puts a picture with EXPECTED's pixels on the clipboard.
+clipboard_is() {
+  rm -f "$out/clip.png"
+  key ctrl+c
+  timeout 10 xclip -selection clipboard -t image/png -o > "$out/clip.png" 2>/dev/null || true
+  same "$out/clip.png" "$1"
+}
+
 "$maze" --picture "$out/expected1.png" 34 20 >/dev/null 2>&1
-copy
-same "$out/clip.png" "$out/expected1.png" || fail "Ctrl+C: first maze differs from korvane-maze"
+wait_until 10 clipboard_is "$out/expected1.png" || fail "Ctrl+C: first maze differs from korvane-maze"
 echo "ok: Ctrl+C copies the first maze"
 
 key F2
 "$maze" --count 2 --picture "$out/expected2.png" 34 20 >/dev/null 2>&1
-copy
-same "$out/clip.png" "$out/expected2.png" || fail "F2: the new maze differs"
+wait_until 10 clipboard_is "$out/expected2.png" || fail "F2: the new maze differs"
 echo "ok: F2 makes the next maze"
 
 key F3
 import -window root "$out/slow.png"
 "$maze" --count 3 --picture "$out/expected3.png" 34 20 >/dev/null 2>&1
-done=""
-for _ in $(seq 1 90); do
-  sleep 1
-  copy
-  if same "$out/clip.png" "$out/expected3.png"; then done=1; break; fi
-done
-[[ -n "$done" ]] || fail "F3: the slow build never reached the third maze"
+wait_until 90 clipboard_is "$out/expected3.png" || fail "F3: the slow build never reached the third maze"
 echo "ok: F3 builds the third maze tick by tick"
 
-sleep 2  # the tick that finds the maze done stops the timer
+# The third maze is whole, so Answer works even before the next tick stops the timer.
 key F4
 "$maze" --count 3 --solve --picture "$out/expected3s.png" 34 20 >/dev/null 2>&1
-copy
-same "$out/clip.png" "$out/expected3s.png" || fail "F4: the route differs"
+wait_until 10 clipboard_is "$out/expected3s.png" || fail "F4: the route differs"
 echo "ok: F4 marks the route"
 import -window root "$out/window.png"
 
 key ctrl+q
-for _ in $(seq 1 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-kill -0 $pid 2>/dev/null && fail "Ctrl+Q did not end the program"
+ended() { ! kill -0 $pid 2>/dev/null; }
+wait_until 5 ended || fail "Ctrl+Q did not end the program"
 status=0; wait $pid || status=$?
 trap - EXIT
 [[ $status -eq 0 ]] || fail "exit status $status"

@@ -10,6 +10,7 @@ if [[ -z "${KORVANE_RELOCATE_INSIDE:-}" ]]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
+source "$(dirname "$0")/../wait_until.sh"
 cmake=$1 build=$2 configured=$3 work=$4
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -27,17 +28,21 @@ unset QT_QPA_PLATFORMTHEME
 pid=""
 trap '[[ -n $pid ]] && kill $pid 2>/dev/null; true' EXIT
 
-# help_asked: starts the installed program, chooses Help (Alt+H) and waits a little.
+# help_asked: starts the installed program and chooses Help (Alt+H) once its window has the
+# keyboard focus.
 help_asked() {
   "$prefix/bin/korvane" 2>"$work/stderr.log" &
   pid=$!
-  local win
   win=$(timeout 30 xdotool search --sync --name '^迷路$' | head -1) || fail "no window titled 迷路"
   xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowactivate --sync "$win" 2>/dev/null || true
-  sleep 1
+  wait_until 10 focused || fail "the window never got the keyboard focus"
   xdotool key --clearmodifiers alt+h
-  sleep 3
 }
+
+focused() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$win" ]]; }
+help_window() { xdotool search --name '^迷路 ヘルプ$' >/dev/null; }
+# The main window and a box over it, both titled 迷路.
+error_box() { (($(xdotool search --name '^迷路$' | wc -l) >= 2)); }
 
 stop() {
   kill $pid 2>/dev/null || true
@@ -46,13 +51,15 @@ stop() {
 }
 
 help_asked
-xdotool search --name '^迷路 ヘルプ$' >/dev/null || fail "Help did not show the help window"
+wait_until 15 help_window || fail "Help did not show the help window"
 stop
 echo "ok: the moved install shows its help from ../share/korvane"
 
 rm "$prefix/share/korvane/korvane.hlp"
 help_asked
-xdotool search --name '^迷路 ヘルプ$' >/dev/null && fail "a help window without a help file"
-[[ $(xdotool search --name '^迷路$' | wc -l) -ge 2 ]] || fail "no error box for the missing file"
+# The program shows either the help window or the error box, so once the box is there no help
+# window can follow.
+wait_until 15 error_box || fail "no error box for the missing file"
+help_window && fail "a help window without a help file"
 stop
 echo "ok: without the file, Help says it is missing"
