@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeySequence>
+#include <functional>
+
 #include "model/random_source.h"
 #include "model/size_policy.h"
 #include "model/size_warnings.h"
@@ -290,4 +297,41 @@ TEST_F(WindowTest, MenuMatchesTheDescription) {
   EXPECT_EQ(window->OpenBitDialog->DefaultExt(), "bmp");
   EXPECT_EQ(window->StatusBar1->Height(), 20);
   EXPECT_EQ(window->StatusBar1->Top(), 406);
+}
+
+// Every item of the menu built from the description reaches its command when chosen, and an
+// item with a shortcut answers to its key; what each command leaves behind shows that it ran.
+TEST_F(WindowTest, EveryMenuItemReachesItsCommand) {
+  Open();
+  const Codes first = CodesOf(Maze());
+  struct Item {
+    const char* name;
+    QKeySequence key;  // empty: no shortcut
+    std::function<bool()> ran;
+  };
+  const Item items[] = {
+      {"N1", QKeySequence(Qt::Key_F2), [&] { return CodesOf(Maze()) != first; }},
+      {"A1", QKeySequence(Qt::Key_F4), [&] { return Maze().Get(0, 0) >= 24; }},
+      {"C1", QKeySequence(Qt::CTRL | Qt::Key_C),
+       [&] { return QGuiApplication::clipboard()->image().size() == QSize(680, 400); }},
+      {"N01", {}, [&] { return window->TileSize() == 10; }},
+      {"N2", {}, [&] { return window->TileSize() == 15; }},
+      {"N11", {}, [&] { return window->TileSize() == 20; }},
+      {"N3", {}, [&] { return window->TileSize() == 30; }},
+      {"N12", {}, [&] { return window->TileSize() == 40; }},
+      {"O1", {}, [&] { return dialogRequests.size() == 1; }},
+      {"H1", {}, [&] { return helpRequests.size() == 1; }},
+      {"S1", QKeySequence(Qt::Key_F3), [&] { return window->Timer1->Enabled(); }},
+      {"X1", QKeySequence(Qt::CTRL | Qt::Key_Q), [&] { return !window->Visible(); }},
+  };
+  QGuiApplication::clipboard()->clear();
+  for (const Item& item : items) {
+    QAction* action = window->MainMenu1->Find(item.name)->Action();
+    EXPECT_EQ(action->shortcut(), item.key) << item.name;
+    EXPECT_FALSE(item.ran()) << item.name << " before it is chosen";
+    action->trigger();
+    Application->ProcessMessages();
+    EXPECT_TRUE(item.ran()) << item.name;
+  }
+  EXPECT_TRUE(boxes.empty());
 }

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <cstdio>
 #include <fstream>
+#include <set>
+#include <vector>
 
 #include "base/bmp_writer.h"
 #include "base/exception.h"
@@ -48,6 +50,20 @@ TEST_F(WindowTest, BuiltInSheetsKeepTheirSizeDepthAndPalette) {
     EXPECT_EQ(window->Tiles()->Height(), 10 * c.edge);
     EXPECT_EQ(window->Tiles()->PixelFormat(), c.format) << c.name;
     EXPECT_EQ(window->Tiles()->Palette().size(), c.paletteEntries) << c.name;
+    // The tiles are the resource itself, and every pixel shows a colour of their palette.
+    TBitmap resource;
+    resource.LoadFromResourceName(c.name);
+    EXPECT_EQ(window->Tiles()->Palette(), resource.Palette()) << c.name;
+    const QImage tiles = window->Tiles()->ToImage();
+    EXPECT_EQ(tiles, resource.ToImage()) << c.name;
+    const std::vector<uint32_t> palette = window->Tiles()->Palette();
+    const std::set<uint32_t> colours(palette.begin(), palette.end());
+    for (int y = 0; y < tiles.height(); ++y) {
+      for (int x = 0; x < tiles.width(); ++x) {
+        ASSERT_EQ(colours.count(tiles.pixel(x, y) & 0xFFFFFF), 1u)
+            << c.name << " at " << x << "," << y;
+      }
+    }
   }
   EXPECT_THROW(window->LoadBuiltInSheet("NOSUCHMAP"), Exception);
   EXPECT_EQ(window->TileSize(), 40);
