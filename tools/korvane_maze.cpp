@@ -13,10 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "base/built_in_designs.h"
 #include "base/exception.h"
 #include "base/message_dlg.h"
+#include "model/new_maze.h"
 #include "model/quarn.h"
-#include "model/random_source.h"
 #include "model/size_policy.h"
 #include "picture/output_file.h"
 #include "picture/picture_sheet.h"
@@ -57,27 +58,15 @@ void PrintMaze(const quarn& maze) {
   Print(text);
 }
 
-// Runs Step until it returns false; with a trace, prints the calls and the draws of each.
+// Builds the next maze as New does; with a trace, prints the calls of Step and the draws of each.
 void Build(quarn& maze, bool trace) {
   std::vector<uint64_t> draws;
-  int steps = 0;
-  for (;;) {
-    const uint64_t before = RandomDrawCount();
-    ++steps;
-    if (!maze.Step()) break;
-    draws.push_back(RandomDrawCount() - before);
-  }
+  BuildNewMaze(maze, trace ? &draws : nullptr);
   if (trace) {
-    std::string line = "steps: " + std::to_string(steps) + " draws:";
+    std::string line = "steps: " + std::to_string(draws.size() + 1) + " draws:";
     for (uint64_t d : draws) line += " " + std::to_string(d);
     Print(line + "\n");
   }
-}
-
-std::string BuiltInNames() {
-  std::string names;
-  for (const char* name : kBuiltInSheets) names += std::string(names.empty() ? "" : ", ") + name;
-  return names;
 }
 
 // The sheet the window would use after choosing this design: a built-in sheet by name, or a
@@ -95,22 +84,22 @@ void LoadSheet(const std::string& design, Sheet& sheet) {
   } else if (std::error_code error; std::filesystem::exists(design, error)) {
     chosen.LoadFromFile(design);
   } else {
-    throw Exception("no design " + design + ": choose one of " + BuiltInNames() +
+    throw Exception("no design " + design + ": choose one of " + BuiltInDesignNames() +
                     ", or a .bmp file");
   }
   if (AdoptTileSheet(chosen, sheet.tiles, sheet.tileSize)) return;
-  Say(design + " is too small to be a design; YELLOMAP is used");
+  Say(design + " is too small to be a design; " + kStartDesign.resource + " is used");
   TBitmap start;
-  start.LoadFromResourceName("YELLOMAP");
+  start.LoadFromResourceName(kStartDesign.resource);
   AdoptTileSheet(start, sheet.tiles, sheet.tileSize);
 }
 
 int ExportDesign(const MazeOptions& options) {
   if (!IsBuiltInSheet(options.exportDesign)) {
-    throw Exception("no built-in design " + options.exportDesign + " (there are " + BuiltInNames() +
-                    ")");
+    throw Exception("no built-in design " + options.exportDesign + " (there are " +
+                    BuiltInDesignNames() + ")");
   }
-  CheckOutputFile(options.exportFile, {".bmp", ".png"});
+  CheckOutputFile(options.exportFile, kDesignExtensions);
   Sheet sheet;
   LoadSheet(options.exportDesign, sheet);
   PictureSheet(sheet.tiles, sheet.tileSize).WriteSheet(options.exportFile);
@@ -122,8 +111,8 @@ int BuildMazes(const MazeOptions& options) {
   // files go, and the size of their pictures.
   Sheet sheet;
   LoadSheet(options.design, sheet);
-  if (!options.picture.empty()) CheckOutputFile(options.picture, {".png", ".bmp"});
-  if (!options.book.empty()) CheckOutputFile(options.book, {".pdf"});
+  if (!options.picture.empty()) CheckOutputFile(options.picture, kPictureExtensions);
+  if (!options.book.empty()) CheckOutputFile(options.book, kBookExtensions);
   std::unique_ptr<PictureSheet> pictures;
   std::unique_ptr<PuzzleBook> book;
   if (!options.picture.empty() || !options.book.empty()) {
@@ -144,7 +133,6 @@ int BuildMazes(const MazeOptions& options) {
 
   quarn maze(options.columns, options.rows);
   for (int i = 0; i < options.count; ++i) {
-    if (i > 0) maze.state = StateReset;  // as the New command restarts the grid
     if (book) {
       Build(maze, false);
       book->AddPuzzle(maze);
@@ -165,7 +153,7 @@ int BuildMazes(const MazeOptions& options) {
 int Run(const MazeOptions& options) {
   switch (options.action) {
     case MazeOptions::Action::Help:
-      Print(kMazeHelp);
+      Print(MazeHelp());
       return 0;
     case MazeOptions::Action::Version:
       Print("korvane-maze " KORVANE_VERSION "\n");
