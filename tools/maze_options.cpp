@@ -213,7 +213,8 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
     } else if (*row.values == '\0') {
       option = app.add_flag(names);
     } else {
-      option = app.add_option(names)->expected(static_cast<int>(Words(row.values).size()));
+      // All values of one occurrence are needed: CLI11 throws ArgumentMismatch when any is missing.
+      option = app.add_option(names)->type_size(static_cast<int>(Words(row.values).size()));
     }
     parsed.push_back(option->multi_option_policy(CLI::MultiOptionPolicy::TakeAll));
   }
