@@ -19,6 +19,7 @@
 #include "model/new_maze.h"
 #include "model/quarn.h"
 #include "model/size_policy.h"
+#include "picture/offscreen_application.h"
 #include "picture/output_file.h"
 #include "picture/picture_sheet.h"
 #include "picture/picture_size.h"
@@ -29,8 +30,12 @@
 
 namespace {
 
+const char kProgramName[] = "korvane-maze";
+
+// The one way a message reaches standard error: the program's own, the maze's size warnings and
+// what Qt and fontconfig say, each line after the program's name.
 void Say(const std::string& message) {
-  std::fprintf(stderr, "korvane-maze: %s\n", message.c_str());
+  std::fprintf(stderr, "%s: %s\n", kProgramName, message.c_str());
 }
 
 // Standard output, whose failures (a full disk, a closed pipe) end the run with their reason.
@@ -169,17 +174,23 @@ int Run(const MazeOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The maze's size warnings, in their own words after the program's name.
+  RouteQtMessages(Say);
   SetMessageDlgPresenter([](const MessageDlgRequest& request) {
     Say(request.text);
     return static_cast<int>(mrOk);
   });
   const ParsedOptions parsed = ParseMazeOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.options) {
-    Say(parsed.error + " (korvane-maze --help shows the usage)");
+    Say(parsed.error + " (" + kProgramName + " --help shows the usage)");
     return 2;
   }
+  // Fonts need Qt's Gui application: made for a book only, as codes and pictures start faster
+  // without it. It outlives everything Run makes.
+  std::unique_ptr<OffscreenApplication> application;
   try {
+    if (!parsed.options->book.empty()) {
+      application = std::make_unique<OffscreenApplication>(kProgramName, Say);
+    }
     const int status = Run(*parsed.options);
     FlushOutput();
     return status;

@@ -184,6 +184,13 @@ check "book without its font: status" 1 $?
 check "book without its font: message" "korvane-maze: cannot write $work/nofont.pdf: the font IPAPGothic is not installed (Debian package fonts-ipafont-gothic)" "$err"
 check "book without its font: no file" "" "$(ls "$work" | grep nofont)"
 
+# fontconfig's own complaints about a broken configuration come with the program's name too.
+printf '<fontconfig><bogus></fontconfig>' >"$work/broken.conf"
+err=$(FONTCONFIG_FILE="$work/broken.conf" "$maze" --book "$work/broken.pdf" 6 6 2>&1 >/dev/null)
+check "fontconfig's messages: some" 1 "$((${#err} > 0))"
+check "fontconfig's messages: every line prefixed" "" "$(grep -v '^korvane-maze: ' <<<"$err")"
+rm -f "$work/broken.pdf"
+
 "$maze" --paper letter --book "$work/one.pdf" 6 9 2>/dev/null
 check "one-maze book: pages" "Pages:           2" "$(pdfinfo "$work/one.pdf" | grep Pages:)"
 check "one-maze book: letter portrait for a tall maze" "Page size:       612 x 792 pts (letter)" \
