@@ -15,10 +15,15 @@ struct BuiltInDesign {
 };
 
 // By growing tile edge.
+// clang-format off
 inline constexpr BuiltInDesign kBuiltInDesigns[] = {
-    {"BLACKMAP", 10, "N01"}, {"LINEMAP", 15, "N2"},   {"YELLOMAP", 20, "N11"},
-    {"CASLEMAP", 30, "N3"},  {"GREENMAP", 40, "N12"},
+    {"BLACKMAP", 10, "N01"},
+    {"LINEMAP", 15, "N2"},
+    {"YELLOMAP", 20, "N11"},
+    {"CASLEMAP", 30, "N3"},
+    {"GREENMAP", 40, "N12"},
 };
+// clang-format on
 
 // The design in use when the window opens, and korvane-maze's default.
 inline constexpr const BuiltInDesign& kStartDesign = kBuiltInDesigns[2];
