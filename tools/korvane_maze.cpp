@@ -2,7 +2,6 @@
 // korvane-maze: builds the mazes the window would build for the same sizes and commands, from
 // the program's start state of the random source, prints their cell codes, and draws their
 // pictures and puzzle books.
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -121,8 +120,8 @@ int BuildMazes(const MazeOptions& options) {
   std::unique_ptr<PictureSheet> pictures;
   std::unique_ptr<PuzzleBook> book;
   if (!options.picture.empty() || !options.book.empty()) {
-    const int64_t columns = std::max(options.columns, kMinMazeSide);
-    const int64_t rows = std::max(options.rows, kMinMazeSide);
+    const int64_t columns = SideAsTaken(options.columns);
+    const int64_t rows = SideAsTaken(options.rows);
     const int64_t n = sheet.tileSize;
     if (!PictureSizeAllowed(columns, rows, n)) {
       throw Exception("a picture of " + std::to_string(columns * n) + " x " +
@@ -161,7 +160,7 @@ int Run(const MazeOptions& options) {
       Print(MazeHelp());
       return 0;
     case MazeOptions::Action::Version:
-      Print("korvane-maze " KORVANE_VERSION "\n");
+      Print(std::string(kProgramName) + " " KORVANE_VERSION "\n");
       return 0;
     case MazeOptions::Action::ExportDesign:
       return ExportDesign(options);

@@ -104,9 +104,8 @@ std::string ParseSizes(MazeOptions& options, const std::vector<std::string>& ope
                " must be whole numbers, not " + text;
       }
     }
-    // The grid makes a smaller count the smallest side; the policy judges what will be built.
-    const int64_t columns = std::max<int64_t>(*sizes[0], kMinMazeSide);
-    const int64_t rows = std::max<int64_t>(*sizes[1], kMinMazeSide);
+    const int64_t columns = SideAsTaken(*sizes[0]);
+    const int64_t rows = SideAsTaken(*sizes[1]);
     if (!MazeSizeAllowed(columns, rows)) {
       return std::to_string(columns) + " x " + std::to_string(rows) + " cells " + kTooLarge;
     }
