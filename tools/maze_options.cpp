@@ -56,9 +56,11 @@ std::string CheckFileName(const char* option, const std::string& path,
   return std::string(option) + " " + path + " names no file: a name is needed before " + name;
 }
 
-std::string TakeCount(MazeOptions& options, const std::vector<std::string>& values) {
-  if (ParseInt(values[0], options.count) != Number::Valid || options.count < 1) {
-    return "--count needs a whole number of at least 1, not " + values[0];
+// A whole number of at least `least` for the option, or its usage error.
+std::string TakeWholeNumber(const char* option, const std::string& text, int least, int& value) {
+  if (ParseInt(text, value) != Number::Valid || value < least) {
+    return std::string(option) + " needs a whole number of at least " + std::to_string(least) +
+           ", not " + text;
   }
   return "";
 }
@@ -120,69 +122,74 @@ ParsedOptions Error(std::string message) { return {std::nullopt, std::move(messa
 const std::vector<MazeOption>& MazeOptionTable() {
   using Values = std::vector<std::string>;
   static const std::vector<MazeOption> table = {
-      {"--count", "", "N", "build N mazes (default 1), each restarting the grid as New does",
-       TakeCount},
-      {"--trace", "", "", "before each maze, print its steps and the random draws of each",
-       [](MazeOptions& o, const Values&) { return o.trace = true, std::string(); }},
-      {"--solve", "", "", "mark the route from start to goal before printing",
-       [](MazeOptions& o, const Values&) { return o.solve = true, std::string(); }},
-      {"--design", "", "NAME|FILE", DesignHelp(),
-       [](MazeOptions& o, const Values& v) { return o.design = v[0], std::string(); }},
-      {"--picture", "", "FILE", "write the last maze's picture as .png or .bmp",
-       [](MazeOptions& o, const Values& v) {
-         o.picture = v[0];
-         return CheckFileName("--picture", v[0], kPictureExtensions);
-       }},
-      {"--book",
-       "",
-       "FILE.pdf",
-       "write a printable book instead: the N puzzles, then their answers",
-       [](MazeOptions& o, const Values& v) {
-         o.book = v[0];
-         return CheckFileName("--book", v[0], kBookExtensions);
-       },
-       "",
-       {"--solve", "--trace", "--picture"}},
-      {"--paper", "", "a4|letter", "the book's paper (default a4)",
-       [](MazeOptions& o, const Values& v) {
-         o.letter = v[0] == "letter";
-         return v[0] == "a4" || o.letter ? "" : "--paper is a4 or letter, not " + v[0];
-       },
-       "--book"},
-      {"--export-design",
-       "",
-       "NAME FILE",
-       "write a built-in tile sheet as .bmp or .png",
-       [](MazeOptions& o, const Values& v) {
-         o.action = MazeOptions::Action::ExportDesign;
-         o.exportDesign = v[0];
-         o.exportFile = v[1];
-         return CheckFileName("--export-design", v[1], kDesignExtensions);
-       },
-       "",
-       {"--picture", "--book", "--count", "--solve", "--trace", "--design", "--paper"},
-       false,
-       false},
-      {"--help",
-       "-h",
-       "",
-       "show this help",
-       [](MazeOptions& o, const Values&) {
-         return o.action = MazeOptions::Action::Help, std::string();
-       },
-       "",
-       {},
-       true},
-      {"--version",
-       "",
-       "",
-       "show the version",
-       [](MazeOptions& o, const Values&) {
-         return o.action = MazeOptions::Action::Version, std::string();
-       },
-       "",
-       {},
-       true},
+      {.name = "--count",
+       .values = "N",
+       .help = "build N mazes (default 1), each restarting the grid as New does",
+       .take = [](MazeOptions& o, const char* name,
+                  const Values& v) { return TakeWholeNumber(name, v[0], 1, o.count); }},
+      {.name = "--trace",
+       .help = "before each maze, print its steps and the random draws of each",
+       .take = [](MazeOptions& o, const char*,
+                  const Values&) { return o.trace = true, std::string(); }},
+      {.name = "--solve",
+       .help = "mark the route from start to goal before printing",
+       .take = [](MazeOptions& o, const char*,
+                  const Values&) { return o.solve = true, std::string(); }},
+      {.name = "--design",
+       .values = "NAME|FILE",
+       .help = DesignHelp(),
+       .take = [](MazeOptions& o, const char*,
+                  const Values& v) { return o.design = v[0], std::string(); }},
+      {.name = "--picture",
+       .values = "FILE",
+       .help = "write the last maze's picture as .png or .bmp",
+       .take =
+           [](MazeOptions& o, const char* name, const Values& v) {
+             o.picture = v[0];
+             return CheckFileName(name, v[0], kPictureExtensions);
+           }},
+      {.name = "--book",
+       .values = "FILE.pdf",
+       .help = "write a printable book instead: the N puzzles, then their answers",
+       .take =
+           [](MazeOptions& o, const char* name, const Values& v) {
+             o.book = v[0];
+             return CheckFileName(name, v[0], kBookExtensions);
+           },
+       .excludes = {"--solve", "--trace", "--picture"}},
+      {.name = "--paper",
+       .values = "a4|letter",
+       .help = "the book's paper (default a4)",
+       .take =
+           [](MazeOptions& o, const char* name, const Values& v) {
+             o.letter = v[0] == "letter";
+             return v[0] == "a4" || o.letter ? ""
+                                             : name + std::string(" is a4 or letter, not ") + v[0];
+           },
+       .forOption = "--book"},
+      {.name = "--export-design",
+       .values = "NAME FILE",
+       .help = "write a built-in tile sheet as .bmp or .png",
+       .take =
+           [](MazeOptions& o, const char* name, const Values& v) {
+             o.action = MazeOptions::Action::ExportDesign;
+             o.exportDesign = v[0];
+             o.exportFile = v[1];
+             return CheckFileName(name, v[1], kDesignExtensions);
+           },
+       .excludes = {"--picture", "--book", "--count", "--solve", "--trace", "--design", "--paper"},
+       .takesSizes = false},
+      {.name = "--help",
+       .alias = "-h",
+       .help = "show this help",
+       .take = [](MazeOptions& o, const char*,
+                  const Values&) { return o.action = MazeOptions::Action::Help, std::string(); },
+       .answersAlone = true},
+      {.name = "--version",
+       .help = "show the version",
+       .take = [](MazeOptions& o, const char*,
+                  const Values&) { return o.action = MazeOptions::Action::Version, std::string(); },
+       .answersAlone = true},
   };
   return table;
 }
@@ -238,7 +245,7 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
 
   MazeOptions options;
   if (answer) {
-    answer->take(options, {});
+    answer->take(options, answer->name, {});
     return {options, ""};
   }
   if (!missingValue.empty()) return Error(missingValue);
@@ -269,7 +276,8 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
     for (const std::string& value : values) {
       if (value.empty()) return Error(std::string(row.name) + " needs a value");
     }
-    if (std::string error = row.take(options, values); !error.empty()) return Error(error);
+    if (std::string error = row.take(options, row.name, values); !error.empty())
+      return Error(error);
     if (*row.forOption && !given(row.forOption)) {
       return Error(std::string(row.name) + " is for " + row.forOption);
     }

@@ -30,15 +30,17 @@ extern const std::vector<std::string> kBookExtensions;
 extern const std::vector<std::string> kDesignExtensions;
 
 // One option: the parser and --help both read this table. To add an option, add a row (and a
-// field of MazeOptions for it); the parser needs nothing else.
+// field of MazeOptions for it); the parser needs nothing else. Rows name their fields
+// ({.name = "--count", .values = "N", ...}); what a row leaves out keeps the defaults below.
 struct MazeOption {
-  const char* name;    // "--count"
-  const char* alias;   // a short name such as "-h", or ""
-  const char* values;  // the names of its values, one a word ("N", "NAME FILE"); "" for a flag
-  std::string help;    // its line in --help
+  const char* name = "";    // "--count"
+  const char* alias = "";   // a short name such as "-h", or ""
+  const char* values = "";  // the names of its values, one a word ("N", "NAME FILE"); "" for a flag
+  std::string help;         // its line in --help
   // Stores the values, one a word of `values` (none for a flag), and returns the usage error
-  // for a malformed one, or "".
-  std::string (*take)(MazeOptions& options, const std::vector<std::string>& values);
+  // for a malformed one, or "". `name` is the row's name, for the message.
+  std::string (*take)(MazeOptions& options, const char* name,
+                      const std::vector<std::string>& values) = nullptr;
   const char* forOption = "";              // the option it only goes with ("--book"), if any
   std::vector<std::string> excludes = {};  // the options it cannot be combined with
   bool answersAlone = false;               // answered whatever else the line holds (--help)
