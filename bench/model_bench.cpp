@@ -3,21 +3,16 @@
 // at 10-pixel tiles, and a large grid.
 #include <benchmark/benchmark.h>
 
+#include "model/new_maze.h"
 #include "model/quarn.h"
 
 namespace {
-
-void BuildToEnd(quarn& maze) {
-  maze.state = StateReset;
-  while (maze.Step()) {
-  }
-}
 
 // One grid, rebuilt as the New command does; cells per second.
 void BM_Build(benchmark::State& state) {
   quarn maze(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
   for (auto _ : state) {
-    BuildToEnd(maze);
+    BuildNewMaze(maze);
     benchmark::DoNotOptimize(maze.cells[0][0]);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
@@ -30,7 +25,7 @@ BENCHMARK(BM_Build)
 
 void BM_Solve(benchmark::State& state) {
   quarn maze(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
-  BuildToEnd(maze);
+  BuildNewMaze(maze);
   quarn fresh(maze.width, maze.height);
   for (auto _ : state) {
     state.PauseTiming();

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // korvane-maze as a whole process, its codes sent to /dev/null: start, build, print, exit. A
-// 6 x 6 grid shows what starting and ending the process cost on their own.
+// 6 x 6 grid shows what starting and ending the process cost on their own. KORVANE_MAZE in the
+// environment names another build of the program to time, for a before-and-after comparison.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -32,12 +34,19 @@ int RunQuietly(const std::string& program, const std::string& columns, const std
   return WEXITSTATUS(status);
 }
 
+// The program to time: the one built beside this benchmark, unless the environment names another.
+std::string Program() {
+  const char* other = std::getenv("KORVANE_MAZE");
+  return other != nullptr && *other != '\0' ? other : KORVANE_MAZE;
+}
+
 // Args: columns, rows. The benchmark's own time is the waiting; real time is what counts.
 void BM_KorvaneMaze(benchmark::State& state) {
   const std::string columns = std::to_string(state.range(0));
   const std::string rows = std::to_string(state.range(1));
+  const std::string program = Program();
   for (auto _ : state) {
-    if (RunQuietly(KORVANE_MAZE, columns, rows) != 0) {
+    if (RunQuietly(program, columns, rows) != 0) {
       state.SkipWithError("korvane-maze failed");
       break;
     }

@@ -9,6 +9,12 @@
 // The smallest number of columns or rows a grid has.
 constexpr int32_t kMinMazeSide = 5;
 
+// The number of columns or rows a grid takes for a requested count: the count, or the smallest
+// side for a smaller one. Limits judge sizes as taken.
+constexpr int64_t SideAsTaken(int64_t requested) {
+  return requested < kMinMazeSide ? kMinMazeSide : requested;
+}
+
 // The largest number of cells. The work stack walks its chain of chunks on every push and pop,
 // so a build grows with the square of the cells: 1000 x 1000 takes about 3 s on a 2-core
 // machine, and no command may freeze the window for longer.

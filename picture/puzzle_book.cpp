@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "base/exception.h"
@@ -23,35 +22,15 @@ const char kHeadingFont[] = "IPAPGothic";
 constexpr double kMarginMillimetres = 15;
 constexpr int kHeadingPoints = 16;
 
-// Qt's own diagnostics (a missing runtime folder, say) are not the reader's business: what
-// matters reaches the caller as an Exception.
-void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) {
-    std::fprintf(stderr, "korvane-maze: %s\n", message.toLocal8Bit().constData());
-  }
-}
-
-// Fonts need a GUI application; korvane-maze has none until it makes a book. The offscreen
-// platform needs no display.
-std::unique_ptr<QGuiApplication> GuiApplicationIfNone() {
-  if (QCoreApplication::instance() != nullptr) return nullptr;
-  qInstallMessageHandler(QuietQtMessages);
-  static int argc = 3;
-  static char name[] = "korvane-maze";
-  static char platformOption[] = "-platform";
-  static char platform[] = "offscreen";
-  static char* argv[] = {name, platformOption, platform, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 }  // namespace
 
 struct PuzzleBook::Book {
   Book(const std::string& path, Paper paper, const PictureSheet& sheet, bool landscape)
-      : application(GuiApplicationIfNone()),
-        sheet(sheet.Image()),
-        file(path),
-        writer(&file.Device()) {
+      : sheet(sheet.Image()), file(path), writer(&file.Device()) {
+    // Fonts need the program's Gui application (OffscreenApplication in korvane-maze).
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+      throw Exception("cannot write " + path + ": no Gui application for the fonts");
+    }
     font.setFamily(kHeadingFont);
     font.setPointSize(kHeadingPoints);
     if (QFontInfo(font).family() != kHeadingFont) {
@@ -90,7 +69,6 @@ struct PuzzleBook::Book {
     painter.drawImage(target, picture);
   }
 
-  std::unique_ptr<QGuiApplication> application;  // first made, last gone
   const SheetImage& sheet;
   WholeFile file;
   QPdfWriter writer;

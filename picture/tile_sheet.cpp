@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "picture/tile_sheet.h"
 
+#include "base/built_in_designs.h"
 #include "base/exception.h"
 #include "toolkit/graphics.h"
 
@@ -15,12 +16,7 @@ int TileSheetEdge(int width, int height) {
   return n;
 }
 
-bool IsBuiltInSheet(const std::string& name) {
-  for (const char* sheet : kBuiltInSheets) {
-    if (name == sheet) return true;
-  }
-  return false;
-}
+bool IsBuiltInSheet(const std::string& name) { return FindBuiltInDesign(name) != nullptr; }
 
 bool AdoptTileSheet(const TBitmap& candidate, TBitmap& tiles, int& tileSize) {
   const int n = TileSheetEdge(candidate.Width(), candidate.Height());

@@ -8,9 +8,7 @@
 
 class TBitmap;
 
-// The names of the built-in sheets, by growing tile edge (10, 15, 20, 30, 40).
-inline const char* const kBuiltInSheets[] = {"BLACKMAP", "LINEMAP", "YELLOMAP", "CASLEMAP",
-                                             "GREENMAP"};
+// True when the name is a built-in sheet's (base/built_in_designs.h).
 bool IsBuiltInSheet(const std::string& name);
 
 // The message for a bitmap that is not a tile sheet.

@@ -2,7 +2,6 @@
 // korvane-maze: builds the mazes the window would build for the same sizes and commands, from
 // the program's start state of the random source, prints their cell codes, and draws their
 // pictures and puzzle books.
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -13,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "base/built_in_designs.h"
 #include "base/exception.h"
 #include "base/message_dlg.h"
+#include "model/new_maze.h"
 #include "model/quarn.h"
-#include "model/random_source.h"
 #include "model/size_policy.h"
+#include "picture/offscreen_application.h"
 #include "picture/output_file.h"
 #include "picture/picture_sheet.h"
 #include "picture/picture_size.h"
@@ -28,8 +29,12 @@
 
 namespace {
 
+const char kProgramName[] = "korvane-maze";
+
+// The one way a message reaches standard error: the program's own, the maze's size warnings and
+// what Qt and fontconfig say, each line after the program's name.
 void Say(const std::string& message) {
-  std::fprintf(stderr, "korvane-maze: %s\n", message.c_str());
+  std::fprintf(stderr, "%s: %s\n", kProgramName, message.c_str());
 }
 
 // Standard output, whose failures (a full disk, a closed pipe) end the run with their reason.
@@ -57,27 +62,15 @@ void PrintMaze(const quarn& maze) {
   Print(text);
 }
 
-// Runs Step until it returns false; with a trace, prints the calls and the draws of each.
+// Builds the next maze as New does; with a trace, prints the calls of Step and the draws of each.
 void Build(quarn& maze, bool trace) {
   std::vector<uint64_t> draws;
-  int steps = 0;
-  for (;;) {
-    const uint64_t before = RandomDrawCount();
-    ++steps;
-    if (!maze.Step()) break;
-    draws.push_back(RandomDrawCount() - before);
-  }
+  BuildNewMaze(maze, trace ? &draws : nullptr);
   if (trace) {
-    std::string line = "steps: " + std::to_string(steps) + " draws:";
+    std::string line = "steps: " + std::to_string(draws.size() + 1) + " draws:";
     for (uint64_t d : draws) line += " " + std::to_string(d);
     Print(line + "\n");
   }
-}
-
-std::string BuiltInNames() {
-  std::string names;
-  for (const char* name : kBuiltInSheets) names += std::string(names.empty() ? "" : ", ") + name;
-  return names;
 }
 
 // The sheet the window would use after choosing this design: a built-in sheet by name, or a
@@ -95,22 +88,22 @@ void LoadSheet(const std::string& design, Sheet& sheet) {
   } else if (std::error_code error; std::filesystem::exists(design, error)) {
     chosen.LoadFromFile(design);
   } else {
-    throw Exception("no design " + design + ": choose one of " + BuiltInNames() +
+    throw Exception("no design " + design + ": choose one of " + BuiltInDesignNames() +
                     ", or a .bmp file");
   }
   if (AdoptTileSheet(chosen, sheet.tiles, sheet.tileSize)) return;
-  Say(design + " is too small to be a design; YELLOMAP is used");
+  Say(design + " is too small to be a design; " + kStartDesign.resource + " is used");
   TBitmap start;
-  start.LoadFromResourceName("YELLOMAP");
+  start.LoadFromResourceName(kStartDesign.resource);
   AdoptTileSheet(start, sheet.tiles, sheet.tileSize);
 }
 
 int ExportDesign(const MazeOptions& options) {
   if (!IsBuiltInSheet(options.exportDesign)) {
-    throw Exception("no built-in design " + options.exportDesign + " (there are " + BuiltInNames() +
-                    ")");
+    throw Exception("no built-in design " + options.exportDesign + " (there are " +
+                    BuiltInDesignNames() + ")");
   }
-  CheckOutputFile(options.exportFile, {".bmp", ".png"});
+  CheckOutputFile(options.exportFile, kDesignExtensions);
   Sheet sheet;
   LoadSheet(options.exportDesign, sheet);
   PictureSheet(sheet.tiles, sheet.tileSize).WriteSheet(options.exportFile);
@@ -122,13 +115,13 @@ int BuildMazes(const MazeOptions& options) {
   // files go, and the size of their pictures.
   Sheet sheet;
   LoadSheet(options.design, sheet);
-  if (!options.picture.empty()) CheckOutputFile(options.picture, {".png", ".bmp"});
-  if (!options.book.empty()) CheckOutputFile(options.book, {".pdf"});
+  if (!options.picture.empty()) CheckOutputFile(options.picture, kPictureExtensions);
+  if (!options.book.empty()) CheckOutputFile(options.book, kBookExtensions);
   std::unique_ptr<PictureSheet> pictures;
   std::unique_ptr<PuzzleBook> book;
   if (!options.picture.empty() || !options.book.empty()) {
-    const int64_t columns = std::max(options.columns, kMinMazeSide);
-    const int64_t rows = std::max(options.rows, kMinMazeSide);
+    const int64_t columns = SideAsTaken(options.columns);
+    const int64_t rows = SideAsTaken(options.rows);
     const int64_t n = sheet.tileSize;
     if (!PictureSizeAllowed(columns, rows, n)) {
       throw Exception("a picture of " + std::to_string(columns * n) + " x " +
@@ -144,7 +137,6 @@ int BuildMazes(const MazeOptions& options) {
 
   quarn maze(options.columns, options.rows);
   for (int i = 0; i < options.count; ++i) {
-    if (i > 0) maze.state = StateReset;  // as the New command restarts the grid
     if (book) {
       Build(maze, false);
       book->AddPuzzle(maze);
@@ -165,10 +157,10 @@ int BuildMazes(const MazeOptions& options) {
 int Run(const MazeOptions& options) {
   switch (options.action) {
     case MazeOptions::Action::Help:
-      Print(kMazeHelp);
+      Print(MazeHelp());
       return 0;
     case MazeOptions::Action::Version:
-      Print("korvane-maze " KORVANE_VERSION "\n");
+      Print(std::string(kProgramName) + " " KORVANE_VERSION "\n");
       return 0;
     case MazeOptions::Action::ExportDesign:
       return ExportDesign(options);
@@ -181,17 +173,23 @@ int Run(const MazeOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The maze's size warnings, in their own words after the program's name.
+  RouteQtMessages(Say);
   SetMessageDlgPresenter([](const MessageDlgRequest& request) {
     Say(request.text);
     return static_cast<int>(mrOk);
   });
   const ParsedOptions parsed = ParseMazeOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.options) {
-    Say(parsed.error + " (korvane-maze --help shows the usage)");
+    Say(parsed.error + " (" + kProgramName + " --help shows the usage)");
     return 2;
   }
+  // Fonts need Qt's Gui application: made for a book only, as codes and pictures start faster
+  // without it. It outlives everything Run makes.
+  std::unique_ptr<OffscreenApplication> application;
   try {
+    if (!parsed.options->book.empty()) {
+      application = std::make_unique<OffscreenApplication>(kProgramName, Say);
+    }
     const int status = Run(*parsed.options);
     FlushOutput();
     return status;

@@ -1,39 +1,24 @@
 // SPDX-License-Identifier: MIT
+// korvane-maze's command line: the table of options and operands, read by CLI11 for parsing and
+// by MazeHelp for --help.
 #include "tools/maze_options.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <sstream>
 
+#include "base/built_in_designs.h"
 #include "model/size_policy.h"
 
-const char kMazeHelp[] =
-    "usage: korvane-maze [--count N] [--trace] [--solve] [--design NAME|FILE] [--picture FILE]\n"
-    "                    COLUMNS ROWS\n"
-    "       korvane-maze [--count N] [--design NAME|FILE] [--paper a4|letter] --book FILE.pdf\n"
-    "                    COLUMNS ROWS\n"
-    "       korvane-maze --export-design NAME FILE\n"
-    "       korvane-maze --help | --version\n"
-    "\n"
-    "Builds N mazes of COLUMNS x ROWS cells, the ones the korvane window builds for that size,\n"
-    "and prints each as its cell codes, one line a row, mazes separated by an empty line.\n"
-    "\n"
-    "  --count N          build N mazes (default 1), each restarting the grid as New does\n"
-    "  --trace            before each maze, print its steps and the random draws of each\n"
-    "  --solve            mark the route from start to goal before printing\n"
-    "  --design NAME|FILE the tile sheet: BLACKMAP, LINEMAP, YELLOMAP (default), CASLEMAP,\n"
-    "                     GREENMAP, or a .bmp file of 6 x 10 square tiles\n"
-    "  --picture FILE     write the last maze's picture as .png or .bmp\n"
-    "  --book FILE.pdf    write a printable book instead: the N puzzles, then their answers\n"
-    "  --paper a4|letter  the book's paper (default a4)\n"
-    "  --export-design NAME FILE  write a built-in tile sheet as .bmp or .png\n"
-    "  --help, -h         show this help\n"
-    "  --version          show the version\n"
-    "\n"
-    "Exit status: 0 on success, 1 when something cannot be read or written, 2 on a usage error.\n";
+const std::vector<std::string> kPictureExtensions = {".png", ".bmp"};
+const std::vector<std::string> kBookExtensions = {".pdf"};
+const std::vector<std::string> kDesignExtensions = {".bmp", ".png"};
+
+MazeOptions::MazeOptions() : design(kStartDesign.resource) {}
 
 namespace {
-
-constexpr int64_t kSmallest = kMinMazeSide;
 
 // A whole decimal number in the range of int.
 enum class Number { Valid, TooLarge, Invalid };
@@ -45,114 +30,310 @@ Number ParseInt(const std::string& text, int& value) {
   return ec == std::errc() ? Number::Valid : Number::Invalid;
 }
 
-bool IsNumber(const std::string& text) {
-  int ignored;
-  return ParseInt(text, ignored) != Number::Invalid;
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// "A", "A and B", "A, B and C".
+std::string Listed(const std::vector<std::string>& items, const char* last = " and ") {
+  std::string text;
+  for (size_t i = 0; i < items.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == items.size() ? last : ", ") + items[i];
+  }
+  return text;
+}
+
+// A file path whose name is only one of the extensions (".png", "out/.PDF") names no file.
+std::string CheckFileName(const char* option, const std::string& path,
+                          const std::vector<std::string>& extensions) {
+  std::string name = path.substr(path.find_last_of('/') + 1);
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (std::find(extensions.begin(), extensions.end(), name) == extensions.end()) return "";
+  return std::string(option) + " " + path + " names no file: a name is needed before " + name;
+}
+
+// A whole number of at least `least` for the option, or its usage error.
+std::string TakeWholeNumber(const char* option, const std::string& text, int least, int& value) {
+  if (ParseInt(text, value) != Number::Valid || value < least) {
+    return std::string(option) + " needs a whole number of at least " + std::to_string(least) +
+           ", not " + text;
+  }
+  return "";
+}
+
+std::string DesignHelp() {
+  std::vector<std::string> names;
+  for (const BuiltInDesign& design : kBuiltInDesigns) {
+    names.push_back(std::string(design.resource) + (&design == &kStartDesign ? " (default)" : ""));
+  }
+  names.push_back("or a .bmp file of 6 x 10 square tiles");
+  return "the tile sheet: " + Listed(names, ", ");
 }
 
 const std::string kTooLarge =
     "is too large: a maze has at most " + std::to_string(kMaxMazeCells) + " cells";
 
+std::string ParseSizes(MazeOptions& options, const std::vector<std::string>& operands) {
+  const std::vector<MazeSizeOperands>& pairs = MazeSizeOperandTable();
+  std::vector<std::string> names;
+  for (const MazeSizeOperands& pair : pairs) {
+    names.insert(names.end(), {pair.columnsName, pair.rowsName});
+  }
+  if (operands.size() > names.size()) {
+    std::vector<std::string> extra(operands.begin() + static_cast<ptrdiff_t>(names.size()),
+                                   operands.end());
+    return "too many operands: " + Listed(extra) + " after " + Listed(names);
+  }
+  for (size_t k = 0; k < pairs.size(); ++k) {
+    const MazeSizeOperands& pair = pairs[k];
+    const size_t given = std::min<size_t>(operands.size() - std::min(operands.size(), 2 * k), 2);
+    if (given == 0 && !pair.required) break;
+    if (given < 2) return pair.columnsName + std::string(" and ") + pair.rowsName + " are needed";
+    int* sizes[] = {&(options.*pair.columns), &(options.*pair.rows)};
+    for (size_t i = 0; i < 2; ++i) {
+      const std::string& text = operands[2 * k + i];
+      const Number number = ParseInt(text, *sizes[i]);
+      if (number == Number::TooLarge && text[0] == '-') {
+        *sizes[i] = 0;  // as small as any count below the smallest side
+      } else if (number == Number::TooLarge) {
+        return text + " " + kTooLarge;
+      } else if (number == Number::Invalid) {
+        return pair.columnsName + std::string(" and ") + pair.rowsName +
+               " must be whole numbers, not " + text;
+      }
+    }
+    const int64_t columns = SideAsTaken(*sizes[0]);
+    const int64_t rows = SideAsTaken(*sizes[1]);
+    if (!MazeSizeAllowed(columns, rows)) {
+      return std::to_string(columns) + " x " + std::to_string(rows) + " cells " + kTooLarge;
+    }
+  }
+  return "";
+}
+
 ParsedOptions Error(std::string message) { return {std::nullopt, std::move(message)}; }
 
 }  // namespace
 
+const std::vector<MazeOption>& MazeOptionTable() {
+  using Values = std::vector<std::string>;
+  static const std::vector<MazeOption> table = {
+      {.name = "--count",
+       .values = "N",
+       .help = "build N mazes (default 1), each restarting the grid as New does",
+       .take = [](MazeOptions& o, const char* name,
+                  const Values& v) { return TakeWholeNumber(name, v[0], 1, o.count); }},
+      {.name = "--trace",
+       .help = "before each maze, print its steps and the random draws of each",
+       .take = [](MazeOptions& o, const char*,
+                  const Values&) { return o.trace = true, std::string(); }},
+      {.name = "--solve",
+       .help = "mark the route from start to goal before printing",
+       .take = [](MazeOptions& o, const char*,
+                  const Values&) { return o.solve = true, std::string(); }},
+      {.name = "--design",
+       .values = "NAME|FILE",
+       .help = DesignHelp(),
+       .take = [](MazeOptions& o, const char*,
+                  const Values& v) { return o.design = v[0], std::string(); }},
+      {.name = "--picture",
+       .values = "FILE",
+       .help = "write the last maze's picture as .png or .bmp",
+       .take =
+           [](MazeOptions& o, const char* name, const Values& v) {
+             o.picture = v[0];
+             return CheckFileName(name, v[0], kPictureExtensions);
+           }},
+      {.name = "--book",
+       .values = "FILE.pdf",
+       .help = "write a printable book instead: the N puzzles, then their answers",
+       .take =
+           [](MazeOptions& o, const char* name, const Values& v) {
+             o.book = v[0];
+             return CheckFileName(name, v[0], kBookExtensions);
+           },
+       .excludes = {"--solve", "--trace", "--picture"}},
+      {.name = "--paper",
+       .values = "a4|letter",
+       .help = "the book's paper (default a4)",
+       .take =
+           [](MazeOptions& o, const char* name, const Values& v) {
+             o.letter = v[0] == "letter";
+             return v[0] == "a4" || o.letter ? ""
+                                             : name + std::string(" is a4 or letter, not ") + v[0];
+           },
+       .forOption = "--book"},
+      {.name = "--export-design",
+       .values = "NAME FILE",
+       .help = "write a built-in tile sheet as .bmp or .png",
+       .take =
+           [](MazeOptions& o, const char* name, const Values& v) {
+             o.action = MazeOptions::Action::ExportDesign;
+             o.exportDesign = v[0];
+             o.exportFile = v[1];
+             return CheckFileName(name, v[1], kDesignExtensions);
+           },
+       .excludes = {"--picture", "--book", "--count", "--solve", "--trace", "--design", "--paper"},
+       .takesSizes = false},
+      {.name = "--help",
+       .alias = "-h",
+       .help = "show this help",
+       .take = [](MazeOptions& o, const char*,
+                  const Values&) { return o.action = MazeOptions::Action::Help, std::string(); },
+       .answersAlone = true},
+      {.name = "--version",
+       .help = "show the version",
+       .take = [](MazeOptions& o, const char*,
+                  const Values&) { return o.action = MazeOptions::Action::Version, std::string(); },
+       .answersAlone = true},
+  };
+  return table;
+}
+
+const std::vector<MazeSizeOperands>& MazeSizeOperandTable() {
+  static const std::vector<MazeSizeOperands> table = {
+      {"COLUMNS", "ROWS", &MazeOptions::columns, &MazeOptions::rows, true},
+  };
+  return table;
+}
+
 ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
-  // Asking for help or the version is answered whatever else the line holds.
-  for (const std::string& arg : args) {
-    if (arg == "--") break;
-    if (arg == "--help" || arg == "-h" || arg == "--version") {
-      MazeOptions asked;
-      asked.action = arg == "--version" ? MazeOptions::Action::Version : MazeOptions::Action::Help;
-      return {asked, ""};
-    }
-  }
-  MazeOptions options;
-  std::vector<std::string> positional;
-  bool paperGiven = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--") {
-      positional.insert(positional.end(), args.begin() + static_cast<ptrdiff_t>(i) + 1, args.end());
-      break;
-    }
-    if (arg.size() < 2 || arg[0] != '-' || IsNumber(arg)) {
-      positional.push_back(arg);
-      continue;
-    }
-    // --name=value or --name value
-    const size_t equals = arg.find('=');
-    const std::string name = arg.substr(0, equals);
-    std::optional<std::string> attached;
-    if (equals != std::string::npos) attached = arg.substr(equals + 1);
-    auto value = [&]() -> std::optional<std::string> {
-      if (attached) return attached;
-      if (i + 1 < args.size()) return args[++i];
-      return std::nullopt;
-    };
-    if (name == "--help" || name == "-h" || name == "--version" || name == "--trace" ||
-        name == "--solve") {
-      if (attached) return Error(name + " takes no value");
-      (name == "--trace" ? options.trace : options.solve) = true;
-    } else if (name == "--count" || name == "--design" || name == "--picture" || name == "--book" ||
-               name == "--paper") {
-      const std::optional<std::string> v = value();
-      if (!v || v->empty()) return Error(name + " needs a value");
-      if (name == "--count") {
-        if (ParseInt(*v, options.count) != Number::Valid || options.count < 1) {
-          return Error("--count needs a whole number of at least 1, not " + *v);
-        }
-      } else if (name == "--design") {
-        options.design = *v;
-      } else if (name == "--picture") {
-        options.picture = *v;
-      } else if (name == "--book") {
-        options.book = *v;
-      } else {
-        if (*v != "a4" && *v != "letter") return Error("--paper is a4 or letter, not " + *v);
-        options.letter = *v == "letter";
-        paperGiven = true;
-      }
-    } else if (name == "--export-design") {
-      if (attached) return Error("--export-design needs NAME and FILE");
-      if (i + 2 >= args.size()) return Error("--export-design needs NAME and FILE");
-      options.action = MazeOptions::Action::ExportDesign;
-      options.exportDesign = args[++i];
-      options.exportFile = args[++i];
+  const std::vector<MazeOption>& table = MazeOptionTable();
+  CLI::App app;
+  app.set_help_flag();  // --help is a row of the table
+  app.allow_extras();   // unknown options are reported below, in our words
+  std::vector<std::string> operands;
+  app.add_option("operands", operands);
+  std::vector<CLI::Option*> parsed;
+  const MazeOption* answer = nullptr;  // a --help or --version seen, which wins
+  for (const MazeOption& row : table) {
+    const std::string names = *row.alias ? std::string(row.alias) + "," + row.name : row.name;
+    CLI::Option* option;
+    if (row.answersAlone) {
+      option = app.add_flag_callback(names, [&answer, &row] { answer = answer ? answer : &row; })
+                   ->trigger_on_parse();
+    } else if (*row.values == '\0') {
+      option = app.add_flag(names);
     } else {
-      return Error("unknown option " + arg);
+      // All values of one occurrence are needed: CLI11 throws ArgumentMismatch when any is missing.
+      option = app.add_option(names)->type_size(static_cast<int>(Words(row.values).size()));
     }
+    parsed.push_back(option->multi_option_policy(CLI::MultiOptionPolicy::TakeAll));
   }
 
-  if (options.action == MazeOptions::Action::ExportDesign) {
-    if (!positional.empty()) return Error("--export-design takes no sizes");
+  std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 reads from the back
+  std::string missingValue;
+  try {
+    app.parse(reversed);
+  } catch (const CLI::ArgumentMismatch& e) {
+    // A value missing at the end of the line: CLI11 names the option first.
+    for (const MazeOption& row : table) {
+      if (std::string(e.what()).rfind(std::string(row.name) + ":", 0) == 0) {
+        const std::vector<std::string> names = Words(row.values);
+        missingValue =
+            std::string(row.name) + " needs " + (names.size() == 1 ? "a value" : Listed(names));
+      }
+    }
+    if (missingValue.empty()) missingValue = e.what();
+  } catch (const CLI::ParseError& e) {
+    return Error(e.what());
+  }
+
+  MazeOptions options;
+  if (answer) {
+    answer->take(options, answer->name, {});
     return {options, ""};
   }
-  if (!options.book.empty()) {
-    if (options.solve || options.trace || !options.picture.empty()) {
-      return Error("--book cannot be combined with --solve, --trace or --picture");
-    }
-  } else if (paperGiven) {
-    return Error("--paper is for --book");
+  if (!missingValue.empty()) return Error(missingValue);
+  // CLI11 keeps the "--" that ends the options among the arguments it did not take.
+  for (const std::string& unknown : app.remaining()) {
+    if (unknown != "--") return Error("unknown option " + unknown);
   }
-  if (positional.size() != 2) return Error("COLUMNS and ROWS are needed");
-  int* sizes[] = {&options.columns, &options.rows};
-  for (int k = 0; k < 2; ++k) {
-    const Number number = ParseInt(positional[k], *sizes[k]);
-    if (number == Number::TooLarge && positional[k][0] == '-') {
-      *sizes[k] = 0;  // as small as any count below the smallest side
-    } else if (number == Number::TooLarge) {
-      return Error(positional[k] + " " + kTooLarge);
+
+  auto given = [&](const std::string& name) {
+    for (size_t i = 0; i < table.size(); ++i) {
+      if (table[i].name == name) return parsed[i]->count() > 0;
     }
-    if (number == Number::Invalid) {
-      return Error("COLUMNS and ROWS must be whole numbers, not " + positional[k]);
+    return false;
+  };
+  bool sizesTaken = true;
+  for (size_t i = 0; i < table.size(); ++i) {
+    const MazeOption& row = table[i];
+    if (parsed[i]->count() == 0) continue;
+    const std::vector<std::string>& results = parsed[i]->results();
+    const size_t n = Words(row.values).size();
+    if (n == 0) {
+      // CLI11 gives a flag's value "true" unless one was written after "=".
+      for (const std::string& result : results) {
+        if (result != "true") return Error(std::string(row.name) + " takes no value");
+      }
+    }
+    const std::vector<std::string> values(results.end() - static_cast<ptrdiff_t>(n), results.end());
+    for (const std::string& value : values) {
+      if (value.empty()) return Error(std::string(row.name) + " needs a value");
+    }
+    if (std::string error = row.take(options, row.name, values); !error.empty())
+      return Error(error);
+    if (*row.forOption && !given(row.forOption)) {
+      return Error(std::string(row.name) + " is for " + row.forOption);
+    }
+    for (const std::string& other : row.excludes) {
+      if (given(other)) return Error(std::string(row.name) + " cannot be combined with " + other);
+    }
+    if (!row.takesSizes) {
+      if (!operands.empty()) return Error(std::string(row.name) + " takes no sizes");
+      sizesTaken = false;
     }
   }
-  // The grid makes a smaller count the smallest side; the policy judges what will be built.
-  const int64_t columns = std::max<int64_t>(options.columns, kSmallest);
-  const int64_t rows = std::max<int64_t>(options.rows, kSmallest);
-  if (!MazeSizeAllowed(columns, rows)) {
-    return Error(std::to_string(columns) + " x " + std::to_string(rows) + " cells " + kTooLarge);
+  if (sizesTaken) {
+    if (std::string error = ParseSizes(options, operands); !error.empty()) return Error(error);
   }
   return {options, ""};
+}
+
+std::string MazeHelp() {
+  std::string help =
+      "usage: korvane-maze [--count N] [--trace] [--solve] [--design NAME|FILE] [--picture FILE]\n"
+      "                    COLUMNS ROWS\n"
+      "       korvane-maze [--count N] [--design NAME|FILE] [--paper a4|letter] --book FILE.pdf\n"
+      "                    COLUMNS ROWS\n"
+      "       korvane-maze --export-design NAME FILE\n"
+      "       korvane-maze --help | --version\n"
+      "\n"
+      "Builds N mazes of COLUMNS x ROWS cells, the ones the korvane window builds for that size,\n"
+      "and prints each as its cell codes, one line a row, mazes separated by an empty line.\n"
+      "\n";
+  // Each option with its values, then its help from column 21 on, wrapped at 88 like the text
+  // above.
+  constexpr size_t kColumn = 21, kWidth = 88;
+  for (const MazeOption& row : MazeOptionTable()) {
+    std::string line = std::string("  ") + row.name +
+                       (*row.alias ? std::string(", ") + row.alias : "") +
+                       (*row.values ? std::string(" ") + row.values : "");
+    line += line.size() < kColumn ? std::string(kColumn - line.size(), ' ') : "  ";
+    size_t width = line.size();
+    bool first = true;
+    for (const std::string& word : Words(row.help)) {
+      if (!first && width + 1 + word.size() > kWidth) {
+        line += "\n" + std::string(kColumn, ' ');
+        width = kColumn;
+      } else if (!first) {
+        line += ' ';
+        ++width;
+      }
+      line += word;
+      width += word.size();
+      first = false;
+    }
+    help += line + "\n";
+  }
+  return help +
+         "  --                 end of the options: what follows are operands\n"
+         "\n"
+         "Exit status: 0 on success, 1 when something cannot be read or written, 2 on a usage "
+         "error.\n";
 }

@@ -14,16 +14,54 @@ struct MazeOptions {
   int count = 1;
   bool trace = false;
   bool solve = false;
-  std::string design = "YELLOMAP";  // a built-in sheet's name or a .bmp file
-  std::string picture;              // where to write the last maze's picture, if anywhere
-  std::string book;                 // where to write the puzzle book, if anywhere
-  bool letter = false;              // the book on US letter paper instead of A4
-  std::string exportDesign;         // --export-design NAME FILE
+  std::string design;        // a built-in sheet's name or a .bmp file; the start design by default
+  std::string picture;       // where to write the last maze's picture, if anywhere
+  std::string book;          // where to write the puzzle book, if anywhere
+  bool letter = false;       // the book on US letter paper instead of A4
+  std::string exportDesign;  // --export-design NAME FILE
   std::string exportFile;
+
+  MazeOptions();
 };
 
+// The extensions korvane-maze writes, lower case with the dot, the first being the usual one.
+extern const std::vector<std::string> kPictureExtensions;
+extern const std::vector<std::string> kBookExtensions;
+extern const std::vector<std::string> kDesignExtensions;
+
+// One option: the parser and --help both read this table. To add an option, add a row (and a
+// field of MazeOptions for it); the parser needs nothing else. Rows name their fields
+// ({.name = "--count", .values = "N", ...}); what a row leaves out keeps the defaults below.
+struct MazeOption {
+  const char* name = "";    // "--count"
+  const char* alias = "";   // a short name such as "-h", or ""
+  const char* values = "";  // the names of its values, one a word ("N", "NAME FILE"); "" for a flag
+  std::string help;         // its line in --help
+  // Stores the values, one a word of `values` (none for a flag), and returns the usage error
+  // for a malformed one, or "". `name` is the row's name, for the message.
+  std::string (*take)(MazeOptions& options, const char* name,
+                      const std::vector<std::string>& values) = nullptr;
+  const char* forOption = "";              // the option it only goes with ("--book"), if any
+  std::vector<std::string> excludes = {};  // the options it cannot be combined with
+  bool answersAlone = false;               // answered whatever else the line holds (--help)
+  bool takesSizes = true;                  // false: no COLUMNS and ROWS may follow
+};
+const std::vector<MazeOption>& MazeOptionTable();
+
+// The operands: pairs of sizes after the options, in order. To add a pair, add a row (and its
+// two fields of MazeOptions); sizes are read and judged alike for every pair.
+struct MazeSizeOperands {
+  const char* columnsName;  // "COLUMNS"
+  const char* rowsName;     // "ROWS"
+  int MazeOptions::*columns;
+  int MazeOptions::*rows;
+  bool required;
+};
+const std::vector<MazeSizeOperands>& MazeSizeOperandTable();
+
 // Parses the arguments after the program name. A usage error (an unknown option, a missing or
-// malformed value, sizes above the size policy's largest maze) gives its message instead.
+// malformed value, options that do not go together, too few or too many operands, sizes above
+// the size policy's largest maze) gives its message instead.
 struct ParsedOptions {
   std::optional<MazeOptions> options;
   std::string error;
@@ -31,4 +69,4 @@ struct ParsedOptions {
 ParsedOptions ParseMazeOptions(const std::vector<std::string>& args);
 
 // The usage and the options, for --help.
-extern const char kMazeHelp[];
+std::string MazeHelp();

@@ -2,6 +2,8 @@
 // The main window: construction, fitting the maze to the window, and the maze commands.
 #include "ui/korvane.h"
 
+#include "base/built_in_designs.h"
+#include "model/new_maze.h"
 #include "model/size_policy.h"
 #include "toolkit/application.h"
 #include "toolkit/help.h"
@@ -41,7 +43,7 @@ TKorvane::TKorvane(TComponent* owner)
   tiles = std::make_unique<TBitmap>();
   Board->SetBounds(0, 0, ClientWidth(), ClientHeight() - 20);
   StatusBar1->SetBounds(0, ClientHeight() - 20, ClientWidth(), 20);
-  LoadBuiltInSheet("YELLOMAP");
+  LoadBuiltInSheet(kStartDesign.resource);
 }
 
 TKorvane::~TKorvane() = default;
@@ -61,8 +63,7 @@ void TKorvane::MakeMaze(TObject*) {
   // No maze while the new one is made: a timer tick during a size warning finds none.
   maze.reset();
   maze = std::make_unique<quarn>(columns, rows);
-  while (maze->Step()) {
-  }
+  BuildNewMaze(*maze);
   ShowMaze();
 }
 
@@ -73,9 +74,7 @@ void TKorvane::ReMakeMaze(TObject* sender) {
     return;
   }
   const TBusyCursor busy(MazeIsLarge());
-  maze->state = StateReset;
-  while (maze->Step()) {
-  }
+  BuildNewMaze(*maze);
   ShowMaze();
 }
 

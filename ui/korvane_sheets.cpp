@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The main window's tile sheets: checking and adopting a sheet, from the program or a file.
+#include "base/built_in_designs.h"
 #include "picture/tile_sheet.h"
 #include "toolkit/application.h"
 #include "ui/korvane.h"
@@ -25,15 +26,16 @@ void TKorvane::UseBuiltInDesign(const char* name, TObject* sender) {
   MakeMaze(sender);
 }
 
-void TKorvane::setBW(TObject* sender) { UseBuiltInDesign("BLACKMAP", sender); }
+// The design commands, in the order of the designs table and of the Design menu.
+void TKorvane::setBW(TObject* sender) { UseBuiltInDesign(kBuiltInDesigns[0].resource, sender); }
 
-void TKorvane::setL(TObject* sender) { UseBuiltInDesign("LINEMAP", sender); }
+void TKorvane::setL(TObject* sender) { UseBuiltInDesign(kBuiltInDesigns[1].resource, sender); }
 
-void TKorvane::setY(TObject* sender) { UseBuiltInDesign("YELLOMAP", sender); }
+void TKorvane::setY(TObject* sender) { UseBuiltInDesign(kBuiltInDesigns[2].resource, sender); }
 
-void TKorvane::setC(TObject* sender) { UseBuiltInDesign("CASLEMAP", sender); }
+void TKorvane::setC(TObject* sender) { UseBuiltInDesign(kBuiltInDesigns[3].resource, sender); }
 
-void TKorvane::setG(TObject* sender) { UseBuiltInDesign("GREENMAP", sender); }
+void TKorvane::setG(TObject* sender) { UseBuiltInDesign(kBuiltInDesigns[4].resource, sender); }
 
 void TKorvane::setOther(TObject* sender) {
   if (!OpenBitDialog->Execute()) return;

@@ -71,6 +71,13 @@ expect "small side counts as 5" 2 "" "korvane-maze: 209716 x 5 cells is too larg
 expect "paper without a book" 2 "" "korvane-maze: --paper is for --book $usage" -- --paper a4 7 7
 expect "unknown paper" 2 "" "korvane-maze: --paper is a4 or letter, not a3 $usage" -- --paper a3 --book "$work/b.pdf" 7 7
 expect "book with solve" 2 "" "korvane-maze: --book cannot be combined with *" -- --solve --book "$work/b.pdf" 7 7
+expect "sizes after -- are operands, --help too" 2 "" "korvane-maze: COLUMNS and ROWS must be whole numbers, not --help $usage" -- -- 6 --help
+expect "too many operands" 2 "" "korvane-maze: too many operands: 7 after COLUMNS and ROWS $usage" -- 6 6 7
+expect "picture named only .png" 2 "" "korvane-maze: --picture .png names no file: a name is needed before .png $usage" -- --picture .png 6 6
+for other in "--picture $work/m.png" "--book $work/b.pdf" "--count 2" --solve --trace "--design CASLEMAP"; do
+  # shellcheck disable=SC2086
+  expect "export with ${other%% *}" 2 "" "korvane-maze: --export-design cannot be combined with ${other%% *} $usage" -- --export-design LINEMAP "$work/l.bmp" $other
+done
 expect "export with sizes" 2 "" "korvane-maze: --export-design takes no sizes $usage" -- --export-design LINEMAP "$work/l.bmp" 7 7
 expect "unknown design, no picture" 1 "" "korvane-maze: no design YELLOWMAP: choose one of $names, or a .bmp file" -- --design YELLOWMAP 6 6
 expect "refused sheet, no picture" 1 "" "korvane-maze: 迷路のデザインには１０×６のブロックからなるBmpファイルを指定する必要があります。" -- --design "$work/square.bmp" 6 6
@@ -82,6 +89,7 @@ expect "picture below a file" 1 "" "korvane-maze: cannot write $work/plain/m.png
 expect "picture of an unknown type" 1 "" "korvane-maze: cannot write $work/m.gif: the name must end in .png or .bmp" -- --picture "$work/m.gif" 6 6
 expect "picture onto a device" 1 "" "korvane-maze: cannot write /dev/null: not a regular file" -- --picture /dev/null 6 6
 expect "picture too large" 1 "" "korvane-maze: a picture of 40960 x 40800 pixels is too large: at most 268435456 pixels" -- --design GREENMAP --picture "$work/big.png" 1024 1020
+expect "picture too large once 4 columns are 5" 1 "" "korvane-maze: a picture of 200 x 1342200 pixels is too large: at most 268435456 pixels" -- --design GREENMAP --picture "$work/big.png" 4 33555
 expect "book of another type" 1 "" "korvane-maze: cannot write $work/b.png: the name must end in .pdf" -- --book "$work/b.png" 6 6
 expect "book in a missing folder" 1 "" "korvane-maze: cannot write $work/none/b.pdf: No such file or directory" -- --book "$work/none/b.pdf" 6 6
 expect "export of an unknown design" 1 "" "korvane-maze: no built-in design NOMAP (there are $names)" -- --export-design NOMAP "$work/n.bmp"
@@ -175,6 +183,13 @@ err=$(FONTCONFIG_FILE="$work/no-fonts.conf" "$maze" --book "$work/nofont.pdf" 6 
 check "book without its font: status" 1 $?
 check "book without its font: message" "korvane-maze: cannot write $work/nofont.pdf: the font IPAPGothic is not installed (Debian package fonts-ipafont-gothic)" "$err"
 check "book without its font: no file" "" "$(ls "$work" | grep nofont)"
+
+# fontconfig's own complaints about a broken configuration come with the program's name too.
+printf '<fontconfig><bogus></fontconfig>' >"$work/broken.conf"
+err=$(FONTCONFIG_FILE="$work/broken.conf" "$maze" --book "$work/broken.pdf" 6 6 2>&1 >/dev/null)
+check "fontconfig's messages: some" 1 "$((${#err} > 0))"
+check "fontconfig's messages: every line prefixed" "" "$(grep -v '^korvane-maze: ' <<<"$err")"
+rm -f "$work/broken.pdf"
 
 "$maze" --paper letter --book "$work/one.pdf" 6 9 2>/dev/null
 check "one-maze book: pages" "Pages:           2" "$(pdfinfo "$work/one.pdf" | grep Pages:)"

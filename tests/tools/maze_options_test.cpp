@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: MIT
+// korvane-maze's command line as CLI11 reads it from the option table: each line gives either
+// the options it asks for or its usage error.
+#include "tools/maze_options.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+namespace {
+
+// Every field, so that a case shows all that a line changed.
+std::string Describe(const MazeOptions& o) {
+  std::ostringstream out;
+  out << "action " << static_cast<int>(o.action) << ", " << o.columns << " x " << o.rows
+      << ", count " << o.count << (o.trace ? ", trace" : "") << (o.solve ? ", solve" : "")
+      << ", design " << o.design << ", picture '" << o.picture << "', book '" << o.book << "'"
+      << (o.letter ? ", letter" : "") << ", export '" << o.exportDesign << "' '" << o.exportFile
+      << "'";
+  return out.str();
+}
+
+struct Case {
+  std::vector<std::string> args;
+  std::function<void(MazeOptions&)> expect;  // applied to the defaults; null for an error
+  std::string error;
+};
+
+void Sizes(MazeOptions& o, int columns, int rows) {
+  o.columns = columns;
+  o.rows = rows;
+}
+
+using Action = MazeOptions::Action;
+
+const Case kCases[] = {
+    // Values after a space or after "=", flags, and the last of a repeated option.
+    {{"7", "9"}, [](MazeOptions& o) { Sizes(o, 7, 9); }, ""},
+    {{"--count", "3", "7", "9"}, [](MazeOptions& o) { Sizes(o, 7, 9), o.count = 3; }, ""},
+    {{"--count=3", "7", "9"}, [](MazeOptions& o) { Sizes(o, 7, 9), o.count = 3; }, ""},
+    {{"7", "--count", "2", "9", "--count=4"},
+     [](MazeOptions& o) { Sizes(o, 7, 9), o.count = 4; },
+     ""},
+    {{"--trace", "--solve", "--design=LINEMAP", "--picture", "m.png", "7", "9"},
+     [](MazeOptions& o) {
+       Sizes(o, 7, 9), o.trace = o.solve = true, o.design = "LINEMAP", o.picture = "m.png";
+     },
+     ""},
+    {{"--paper", "letter", "--book", "b.pdf", "7", "9"},
+     [](MazeOptions& o) { Sizes(o, 7, 9), o.letter = true, o.book = "b.pdf"; },
+     ""},
+    {{"--export-design", "LINEMAP", "l.bmp"},
+     [](MazeOptions& o) {
+       o.action = Action::ExportDesign, o.exportDesign = "LINEMAP", o.exportFile = "l.bmp";
+     },
+     ""},
+    // A value is taken as it is, even when it looks like an option.
+    {{"--design", "--trace", "7", "9"},
+     [](MazeOptions& o) { Sizes(o, 7, 9), o.design = "--trace"; },
+     ""},
+    // Negative numbers are sizes, not options; they count as the smallest side.
+    {{"-3", "7"}, [](MazeOptions& o) { Sizes(o, -3, 7); }, ""},
+    {{"7", "-99999999999"}, [](MazeOptions& o) { Sizes(o, 7, 0); }, ""},
+    // "--" ends the options.
+    {{"--", "6", "5"}, [](MazeOptions& o) { Sizes(o, 6, 5); }, ""},
+    {{"--", "-h", "5"}, nullptr, "COLUMNS and ROWS must be whole numbers, not -h"},
+    {{"--", "6", "--help"}, nullptr, "COLUMNS and ROWS must be whole numbers, not --help"},
+    {{"--trace", "--", "6", "--"}, nullptr, "COLUMNS and ROWS must be whole numbers, not --"},
+    // --help and --version win over anything else before "--", the first of them over the other.
+    {{"--help"}, [](MazeOptions& o) { o.action = Action::Help; }, ""},
+    {{"-h"}, [](MazeOptions& o) { o.action = Action::Help; }, ""},
+    {{"7", "--bogus", "--help"}, [](MazeOptions& o) { o.action = Action::Help; }, ""},
+    {{"--count", "x", "--version", "--help"},
+     [](MazeOptions& o) { o.action = Action::Version; },
+     ""},
+    {{"--help", "--count"}, [](MazeOptions& o) { o.action = Action::Help; }, ""},
+    // Unknown options, as typed.
+    {{"--bogus", "7", "7"}, nullptr, "unknown option --bogus"},
+    {{"--bogus=3", "7", "7"}, nullptr, "unknown option --bogus=3"},
+    {{"-count", "3", "7", "7"}, nullptr, "unknown option -count"},
+    // Values missing or malformed.
+    {{"7", "7", "--count"}, nullptr, "--count needs a value"},
+    {{"--count", "", "7", "7"}, nullptr, "--count needs a value"},
+    {{"--count", "0", "7", "7"}, nullptr, "--count needs a whole number of at least 1, not 0"},
+    {{"--count=1.5", "7", "7"}, nullptr, "--count needs a whole number of at least 1, not 1.5"},
+    {{"--trace=yes", "7", "7"}, nullptr, "--trace takes no value"},
+    {{"--export-design", "LINEMAP"}, nullptr, "--export-design needs NAME and FILE"},
+    {{"--paper", "a3", "--book", "b.pdf", "7", "7"}, nullptr, "--paper is a4 or letter, not a3"},
+    // A file name that is only an extension names no file.
+    {{"--picture", ".png", "7", "7"},
+     nullptr,
+     "--picture .png names no file: a name is needed before .png"},
+    {{"--picture", "out/.BMP", "7", "7"},
+     nullptr,
+     "--picture out/.BMP names no file: a name is needed before .bmp"},
+    {{"--book", "x/.pdf", "7", "7"},
+     nullptr,
+     "--book x/.pdf names no file: a name is needed before .pdf"},
+    {{"--export-design", "LINEMAP", ".bmp"},
+     nullptr,
+     "--export-design .bmp names no file: a name is needed before .bmp"},
+    {{"--picture", "a.png.png", "7", "7"},
+     [](MazeOptions& o) { Sizes(o, 7, 7), o.picture = "a.png.png"; },
+     ""},
+    // Options that do not go together.
+    {{"--paper", "a4", "7", "7"}, nullptr, "--paper is for --book"},
+    {{"--book", "b.pdf", "--picture", "m.png", "7", "7"},
+     nullptr,
+     "--book cannot be combined with --picture"},
+    {{"--solve", "--book", "b.pdf", "7", "7"}, nullptr, "--book cannot be combined with --solve"},
+    {{"--trace", "--book", "b.pdf", "7", "7"}, nullptr, "--book cannot be combined with --trace"},
+    {{"--export-design", "LINEMAP", "l.bmp", "--picture", "m.png"},
+     nullptr,
+     "--export-design cannot be combined with --picture"},
+    {{"--book", "b.pdf", "--export-design", "LINEMAP", "l.bmp"},
+     nullptr,
+     "--export-design cannot be combined with --book"},
+    {{"--export-design", "LINEMAP", "l.bmp", "--count", "2"},
+     nullptr,
+     "--export-design cannot be combined with --count"},
+    {{"--solve", "--export-design", "LINEMAP", "l.bmp"},
+     nullptr,
+     "--export-design cannot be combined with --solve"},
+    {{"--export-design", "LINEMAP", "l.bmp", "--trace"},
+     nullptr,
+     "--export-design cannot be combined with --trace"},
+    {{"--design", "CASLEMAP", "--export-design", "LINEMAP", "l.bmp"},
+     nullptr,
+     "--export-design cannot be combined with --design"},
+    {{"--export-design", "LINEMAP", "l.bmp", "7", "7"}, nullptr, "--export-design takes no sizes"},
+    // Operands: two sizes, whole numbers, within the size policy as the grid takes them.
+    {{}, nullptr, "COLUMNS and ROWS are needed"},
+    {{"7"}, nullptr, "COLUMNS and ROWS are needed"},
+    {{"7", "7", "7"}, nullptr, "too many operands: 7 after COLUMNS and ROWS"},
+    {{"7", "7", "8", "x"}, nullptr, "too many operands: 8 and x after COLUMNS and ROWS"},
+    {{"7x", "7"}, nullptr, "COLUMNS and ROWS must be whole numbers, not 7x"},
+    {{"99999999999", "5"}, nullptr, "99999999999 is too large: a maze has at most 1048576 cells"},
+    {{"1024", "1024"}, [](MazeOptions& o) { Sizes(o, 1024, 1024); }, ""},
+    {{"1025", "1024"}, nullptr, "1025 x 1024 cells is too large: a maze has at most 1048576 cells"},
+    {{"209715", "1"}, [](MazeOptions& o) { Sizes(o, 209715, 1); }, ""},
+    {{"209716", "1"}, nullptr, "209716 x 5 cells is too large: a maze has at most 1048576 cells"},
+};
+
+class MazeOptionsTest : public testing::TestWithParam<Case> {};
+
+TEST_P(MazeOptionsTest, LineGivesItsOptionsOrItsUsageError) {
+  const Case& c = GetParam();
+  std::string line;
+  for (const std::string& arg : c.args) line += " '" + arg + "'";
+  SCOPED_TRACE("korvane-maze" + line);
+  const ParsedOptions parsed = ParseMazeOptions(c.args);
+  if (!c.expect) {
+    EXPECT_FALSE(parsed.options.has_value());
+    EXPECT_EQ(parsed.error, c.error);
+    return;
+  }
+  MazeOptions expected;
+  c.expect(expected);
+  ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
+  EXPECT_EQ(Describe(*parsed.options), Describe(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, MazeOptionsTest, testing::ValuesIn(kCases));
+
+// --help lists every option of the table with its values, and the designs by name.
+TEST(MazeHelpTest, ListsEveryOptionAndDesign) {
+  const std::string help = MazeHelp();
+  for (const MazeOption& row : MazeOptionTable()) {
+    EXPECT_NE(help.find(std::string("  ") + row.name), std::string::npos) << row.name;
+  }
+  EXPECT_NE(help.find("BLACKMAP, LINEMAP, YELLOMAP (default), CASLEMAP"), std::string::npos);
+}
+
+}  // namespace

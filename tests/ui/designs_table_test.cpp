@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+// The designs table against the window: each row's menu item chooses that row's sheet.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "base/built_in_designs.h"
+#include "window_fixture.h"
+
+TEST_F(WindowTest, EachDesignsMenuItemChoosesItsSheet) {
+  Open();
+  EXPECT_EQ(window->TileSize(), kStartDesign.tileSize);
+  for (const BuiltInDesign& design : kBuiltInDesigns) {
+    SCOPED_TRACE(design.resource);
+    TBitmap expected;
+    expected.LoadFromResourceName(design.resource);
+    Choose(design.menuItem);
+    EXPECT_EQ(window->TileSize(), design.tileSize);
+    EXPECT_EQ(window->Tiles()->ToImage(), expected.ToImage());
+  }
+}
