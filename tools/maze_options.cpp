@@ -9,8 +9,9 @@
 const char kMazeHelp[] =
     "usage: korvane-maze [--count N] [--trace] [--solve] [--design NAME|FILE] [--picture FILE]\n"
     "                    COLUMNS ROWS\n"
-    "       korvane-maze [--count N] [--design NAME|FILE] [--paper a4|letter] --book FILE.pdf\n"
-    "                    COLUMNS ROWS\n"
+    "       korvane-maze [--count N] [--design NAME|FILE] [--paper PAPER] [--per-page N]\n"
+    "                    [--answers-per-page N] [--title TEXT] [--margin MM]\n"
+    "                    --book FILE.pdf COLUMNS ROWS [TO_COLUMNS TO_ROWS]\n"
     "       korvane-maze --export-design NAME FILE\n"
     "       korvane-maze --help | --version\n"
     "\n"
@@ -24,7 +25,14 @@ const char kMazeHelp[] =
     "                     GREENMAP, or a .bmp file of 6 x 10 square tiles\n"
     "  --picture FILE     write the last maze's picture as .png or .bmp\n"
     "  --book FILE.pdf    write a printable book instead: the N puzzles, then their answers\n"
-    "  --paper a4|letter  the book's paper (default a4)\n"
+    "  --paper PAPER      the book's paper: a4 (default), a5, b5, letter, 6x9in, 8.5x11in\n"
+    "                     or WxHmm\n"
+    "  --per-page N       puzzles a page: 1 (default), 2, 4 or 6\n"
+    "  --answers-per-page N  answers a page: 1, 2, 4 or 6 (default 4, or 1 for large mazes\n"
+    "                     one to a page)\n"
+    "  --title TEXT       begin the book with a title page\n"
+    "  --margin MM        the margins in millimetres (default 15)\n"
+    "  TO_COLUMNS TO_ROWS with --book and --count N, sizes growing evenly to these\n"
     "  --export-design NAME FILE  write a built-in tile sheet as .bmp or .png\n"
     "  --help, -h         show this help\n"
     "  --version          show the version\n"
@@ -32,8 +40,6 @@ const char kMazeHelp[] =
     "Exit status: 0 on success, 1 when something cannot be read or written, 2 on a usage error.\n";
 
 namespace {
-
-constexpr int64_t kSmallest = kMinMazeSide;
 
 // A whole decimal number in the range of int.
 enum class Number { Valid, TooLarge, Invalid };
@@ -69,7 +75,6 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
   }
   MazeOptions options;
   std::vector<std::string> positional;
-  bool paperGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--") {
@@ -94,8 +99,12 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
         name == "--solve") {
       if (attached) return Error(name + " takes no value");
       (name == "--trace" ? options.trace : options.solve) = true;
-    } else if (name == "--count" || name == "--design" || name == "--picture" || name == "--book" ||
-               name == "--paper") {
+    } else if (IsBookOption(name)) {
+      const std::optional<std::string> v = value();
+      if (!v || v->empty()) return Error(name + " needs a value");
+      const std::optional<std::string> error = ParseBookOption(name, *v, options.bookOptions);
+      if (error) return Error(*error);
+    } else if (name == "--count" || name == "--design" || name == "--picture" || name == "--book") {
       const std::optional<std::string> v = value();
       if (!v || v->empty()) return Error(name + " needs a value");
       if (name == "--count") {
@@ -106,12 +115,8 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
         options.design = *v;
       } else if (name == "--picture") {
         options.picture = *v;
-      } else if (name == "--book") {
-        options.book = *v;
       } else {
-        if (*v != "a4" && *v != "letter") return Error("--paper is a4 or letter, not " + *v);
-        options.letter = *v == "letter";
-        paperGiven = true;
+        options.book = *v;
       }
     } else if (name == "--export-design") {
       if (attached) return Error("--export-design needs NAME and FILE");
@@ -132,12 +137,18 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
     if (options.solve || options.trace || !options.picture.empty()) {
       return Error("--book cannot be combined with --solve, --trace or --picture");
     }
-  } else if (paperGiven) {
-    return Error("--paper is for --book");
+    if (const std::optional<std::string> error = CheckBookMargins(options.bookOptions)) {
+      return Error(*error);
+    }
+  } else if (!options.bookOptions.firstGiven.empty()) {
+    return Error(options.bookOptions.firstGiven + " is for --book");
   }
-  if (positional.size() != 2) return Error("COLUMNS and ROWS are needed");
-  int* sizes[] = {&options.columns, &options.rows};
-  for (int k = 0; k < 2; ++k) {
+  // A book may grow from COLUMNS ROWS to TO_COLUMNS TO_ROWS.
+  const bool progression = !options.book.empty() && positional.size() == 4;
+  if (positional.size() != 2 && !progression) return Error("COLUMNS and ROWS are needed");
+  MazeSize last;
+  int* sizes[] = {&options.columns, &options.rows, &last.columns, &last.rows};
+  for (size_t k = 0; k < positional.size(); ++k) {
     const Number number = ParseInt(positional[k], *sizes[k]);
     if (number == Number::TooLarge && positional[k][0] == '-') {
       *sizes[k] = 0;  // as small as any count below the smallest side
@@ -148,9 +159,12 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
       return Error("COLUMNS and ROWS must be whole numbers, not " + positional[k]);
     }
   }
+  if (progression) options.bookOptions.to = last;
   // The grid makes a smaller count the smallest side; the policy judges what will be built.
-  const int64_t columns = std::max<int64_t>(options.columns, kSmallest);
-  const int64_t rows = std::max<int64_t>(options.rows, kSmallest);
+  const MazeSize largest =
+      LargestBookMaze({options.columns, options.rows}, options.bookOptions.to, options.count);
+  const int64_t columns = largest.columns;
+  const int64_t rows = largest.rows;
   if (!MazeSizeAllowed(columns, rows)) {
     return Error(std::to_string(columns) + " x " + std::to_string(rows) + " cells " + kTooLarge);
   }

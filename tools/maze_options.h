@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/book_options.h"
+
 // What korvane-maze was asked to do.
 struct MazeOptions {
   enum class Action { Mazes, ExportDesign, Help, Version };
@@ -17,7 +19,7 @@ struct MazeOptions {
   std::string design = "YELLOMAP";  // a built-in sheet's name or a .bmp file
   std::string picture;              // where to write the last maze's picture, if anywhere
   std::string book;                 // where to write the puzzle book, if anywhere
-  bool letter = false;              // the book on US letter paper instead of A4
+  BookOptions bookOptions;          // paper, mazes a page, margins, title, progression
   std::string exportDesign;         // --export-design NAME FILE
   std::string exportFile;
 };

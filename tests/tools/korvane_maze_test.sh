@@ -69,7 +69,7 @@ expect "size too large for int" 2 "" "korvane-maze: 99999999999 is too large: a 
 expect "above the size policy" 2 "" "korvane-maze: 1025 x 1024 cells is too large: a maze has at most 1048576 cells $usage" -- 1025 1024
 expect "small side counts as 5" 2 "" "korvane-maze: 209716 x 5 cells is too large*" -- 209716 1
 expect "paper without a book" 2 "" "korvane-maze: --paper is for --book $usage" -- --paper a4 7 7
-expect "unknown paper" 2 "" "korvane-maze: --paper is a4 or letter, not a3 $usage" -- --paper a3 --book "$work/b.pdf" 7 7
+expect "unknown paper" 2 "" "korvane-maze: --paper is a4, a5, b5, letter, 6x9in, 8.5x11in or WxHmm, not a3 $usage" -- --paper a3 --book "$work/b.pdf" 7 7
 expect "book with solve" 2 "" "korvane-maze: --book cannot be combined with *" -- --solve --book "$work/b.pdf" 7 7
 expect "export with sizes" 2 "" "korvane-maze: --export-design takes no sizes $usage" -- --export-design LINEMAP "$work/l.bmp" 7 7
 expect "unknown design, no picture" 1 "" "korvane-maze: no design YELLOWMAP: choose one of $names, or a .bmp file" -- --design YELLOWMAP 6 6
@@ -136,7 +136,7 @@ check "direct-colour sheet gives an RGB png" 1 "$(file "$work/direct.png" | grep
 same_pixels "direct-colour sheet draws the same" "$work/GREENMAP.png" "$work/direct.png"
 
 # Books: puzzles, then answers; each page's image is the maze's picture, pixel for pixel.
-"$maze" --count 3 --design LINEMAP --book "$work/book.pdf" 12 7 >"$work/stdout" 2>"$work/stderr"
+"$maze" --count 3 --design LINEMAP --answers-per-page 1 --book "$work/book.pdf" 12 7 >"$work/stdout" 2>"$work/stderr"
 check "book: exit status" 0 $?
 check "book: nothing printed" "" "$(cat "$work/stdout" "$work/stderr")"
 check "book: pages" "Pages:           6" "$(pdfinfo "$work/book.pdf" | grep Pages:)"
@@ -155,7 +155,7 @@ for k in 1 2 3; do
   same_pixels "book: puzzle $k" "$work/puzzle$k.png" "$work/page-00$((k - 1)).png"
   same_pixels "book: answer $k" "$work/answer$k.png" "$work/page-00$((k + 2)).png"
   check "book: heading of page $k" "迷路 $k" "$(pdftotext -f $k -l $k "$work/book.pdf" - | head -1)"
-  check "book: heading of page $((k + 3))" "答え $k" \
+  check "book: heading of page $((k + 3))" "答え $k（$kページ）" \
     "$(pdftotext -f $((k + 3)) -l $((k + 3)) "$work/book.pdf" - | head -1)"
 done
 # The heading is drawn: the band above the picture has dark pixels, and they differ between a
