@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,8 @@ struct PuzzleBook::Book {
         file(path),
         reserve(new char[kEndingReserve]) {
     if (QFontInfo(FontOf(kHeadingPoints)).family() != kFont) {
+      // Font lookup fails quietly when memory runs out; that is not a missing font.
+      if (!std::unique_ptr<char[]>(new (std::nothrow) char[kEndingReserve])) throw EOutOfMemory();
       file.Fail(std::string("the font ") + kFont +
                 " is not installed (Debian package fonts-ipafont-gothic)");
     }
@@ -161,20 +164,36 @@ struct PuzzleBook::Book {
                               QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
                     pages.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                     QMarginsF(m, m, m, m), QPageLayout::Millimeter));
-    if (!painter.begin(writer.get())) file.Fail("the PDF writer could not start");
+    if (!painter->begin(writer.get())) file.Fail("the PDF writer could not start");
     // Sharp pixels, and the picture's own pixels in the file.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.setRenderHint(QPainter::LosslessImageRendering, true);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->setRenderHint(QPainter::LosslessImageRendering, true);
   }
 
+  // An unfinished book: the writer ends into the temporary file, which goes with the
+  // replacement. After an allocation failed inside Qt's writer its state is unknown and ending it
+  // may throw again (from QPainter's destructor, which would end the process): its painter and
+  // writer are then given up, a leak once memory has run out rather than a crash.
   ~Book() {
-    if (!painter.isActive()) return;
-    // Unfinished: the file is dropped with its replacement; the writer ends into it.
-    reserve.reset();
-    try {
-      painter.end();
-    } catch (...) {
+    if (!painter->isActive()) return;
+    if (!writerFailed) {
+      reserve.reset();  // room for the writer's ending
+      try {
+        painter->end();
+        return;
+      } catch (...) {
+      }
     }
+    (void)painter.release();
+    (void)writer.release();
+  }
+
+  // Runs calls into Qt's PDF writer, noting when one of them throws.
+  template <typename Calls>
+  void InWriter(Calls calls) {
+    writerFailed = true;
+    calls();
+    writerFailed = false;
   }
 
   QRectF Pixels(const BookBox& box) const {
@@ -189,31 +208,40 @@ struct PuzzleBook::Book {
   }
 
   void Write(const QRectF& where, int points, int alignment, const QString& text) {
-    painter.setFont(FontOf(points));
-    painter.drawText(where, alignment, text);
+    painter->setFont(FontOf(points));
+    painter->drawText(where, alignment, text);
   }
 
   // A new page, numbered at its foot unless it is the title page.
   void BeginPage(const PageLayout& layout, bool numbered) {
-    if (pageCount++ > 0 && !writer->newPage()) file.Fail("the PDF writer could not add a page");
+    bool added = true;
+    InWriter([&] {
+      if (pageCount++ > 0) added = writer->newPage();
+      if (numbered) {
+        Write(Pixels(layout.Foot()), kFootPoints, Qt::AlignHCenter | Qt::AlignBottom,
+              QString::number(pageCount));
+      }
+    });
+    if (!added) file.Fail("the PDF writer could not add a page");
     device.Check();
-    if (numbered) {
-      Write(Pixels(layout.Foot()), kFootPoints, Qt::AlignHCenter | Qt::AlignBottom,
-            QString::number(pageCount));
-    }
   }
 
   // The title large in the upper half, made smaller until it fits; what the book holds below.
   void DrawTitlePage() {
     BeginPage(puzzleLayout, false);
+    InWriter([&] { DrawTitle(); });
+    device.Check();
+  }
+
+  void DrawTitle() {
     const QRectF area = Printable();
     const QRectF titleArea(area.left(), area.top(), area.width(), area.height() / 2);
     const QString title = QString::fromStdString(settings.title);
     const int flags = Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap;
     int points = kTitlePoints;
     for (; points > kTitleSmallestPoints; --points) {
-      painter.setFont(FontOf(points));
-      if (titleArea.contains(painter.boundingRect(titleArea, flags, title))) break;
+      painter->setFont(FontOf(points));
+      if (titleArea.contains(painter->boundingRect(titleArea, flags, title))) break;
     }
     Write(titleArea, points, flags, title);
     QString sizes = SizeText(contents.firstColumns, contents.firstRows);
@@ -229,7 +257,9 @@ struct PuzzleBook::Book {
 
   // The maze's heading, then its picture in bands, each drawn from the maze's own codes.
   void DrawMaze(const PageLayout& layout, int slot, const QString& heading, const quarn& maze) {
-    Write(Pixels(layout.Heading(slot)), kHeadingPoints, Qt::AlignHCenter | Qt::AlignTop, heading);
+    InWriter([&] {
+      Write(Pixels(layout.Heading(slot)), kHeadingPoints, Qt::AlignHCenter | Qt::AlignTop, heading);
+    });
     const int n = sheet.tileSize;
     const BookBox box = layout.Picture(slot, static_cast<double>(maze.width) * n,
                                        static_cast<double>(maze.height) * n);
@@ -239,7 +269,8 @@ struct PuzzleBook::Book {
     for (int top = 0; top < maze.height; top += bandRows) {
       const int rows = std::min(bandRows, maze.height - top);
       const BookBox band{box.left, box.top + top * rowHeight, box.width, rows * rowHeight};
-      painter.drawImage(Pixels(band), DrawMazeImage(MazeCodes(maze, top, rows), sheet));
+      const QImage picture = DrawMazeImage(MazeCodes(maze, top, rows), sheet);
+      InWriter([&] { painter->drawImage(Pixels(band), picture); });
     }
     device.Check();
   }
@@ -255,7 +286,8 @@ struct PuzzleBook::Book {
   std::unique_ptr<char[]> reserve;
   ReplacementDevice device{file};
   std::unique_ptr<QPdfWriter> writer;
-  QPainter painter;
+  std::unique_ptr<QPainter> painter = std::make_unique<QPainter>();
+  bool writerFailed = false;
   int titlePages = settings.title.empty() ? 0 : 1;
   int pageCount = 0;
   int puzzles = 0;
@@ -289,7 +321,9 @@ void PuzzleBook::AddAnswer(const quarn& maze) {
 
 void PuzzleBook::Finish() {
   Book& b = *book_;
-  if (!b.painter.end()) b.file.Fail("the PDF writer could not finish");
+  bool ended = false;
+  b.InWriter([&] { ended = b.painter->end(); });
+  if (!ended) b.file.Fail("the PDF writer could not finish");
   b.device.Check();
   b.file.Commit();
 }
