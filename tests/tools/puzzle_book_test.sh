@@ -47,7 +47,7 @@ if [[ ${2:-} == memory ]]; then
       127) echo "limit $limit: too little to load the program" ;;
       *) fail "limit $limit: status $status: $err" ;;
     esac
-    check "limit $limit: no temporary file left" "" "$(ls -A "$work" | grep '^\.m\.pdf')"
+    check "limit $limit: no temporary file left" "" "$(find "$work" -name '.m.pdf*')"
   done
   check "the sweep reaches a finished book" 1 "$((finished > 0))"
   exit $((failures > 0))
@@ -107,7 +107,7 @@ done
 "$maze" --answers-per-page 1 --design GREENMAP --book "$work/bands.pdf" 60 50 2>/dev/null
 "$maze" --design GREENMAP --picture "$work/bands.png" 60 50 >/dev/null
 pdfimages -f 1 -l 1 -png "$work/bands.pdf" "$work/band"
-check "bands: more than one" 1 "$(($(ls "$work"/band-*.png | wc -l) > 1))"
+check "bands: more than one" 1 "$(($(find "$work" -name 'band-*.png' | wc -l) > 1))"
 convert "$work"/band-*.png -append "$work/joined.png"
 same_pixels "bands: together the picture" "$work/bands.png" "$work/joined.png"
 
@@ -180,6 +180,6 @@ expect "margins too wide" 2 "korvane-maze: margins of 30 mm leave less than 50 m
 expect "paper in inches not known" 2 "korvane-maze: --paper is a4, a5, b5, letter, 6x9in, 8.5x11in or WxHmm, not 5x8in $usage" -- --paper 5x8in --book "$work/r.pdf" 7 7
 expect "title the font cannot show" 1 "korvane-maze: cannot write $work/r.pdf: the font IPAPGothic cannot show 😀 (U+1F600), ᚠ (U+16A0) of the title" -- --title "迷路😀ᚠ😀" --book "$work/r.pdf" 7 7
 expect "title with a control character" 1 "korvane-maze: cannot write $work/r.pdf: the font IPAPGothic cannot show (U+0009) of the title" -- --title $'a\tb' --book "$work/r.pdf" 7 7
-check "refusals write nothing" "" "$(ls -A "$work" | grep -E '^r\.pdf|^\.r\.pdf')"
+check "refusals write nothing" "" "$(find "$work" -name 'r.pdf' -o -name '.r.pdf*')"
 
 exit $((failures > 0))
