@@ -7,12 +7,8 @@ set -u
 maze=$1
 work=$(mktemp -d)
 trap 'umount "$work/full" 2>/dev/null; rm -rf "$work"' EXIT
-failures=0
-ok() { echo "ok: $1"; }
-fail() { echo "FAIL: $1"; failures=$((failures + 1)); }
-check() {  # check NAME EXPECTED ACTUAL
-  if [[ "$2" == "$3" ]]; then ok "$1"; else fail "$1"; diff <(echo "$2") <(echo "$3"); fi
-}
+# shellcheck source=checks.sh
+source "$(dirname "$0")/checks.sh"
 
 # expect NAME STATUS STDOUT STDERR -- ARGS...: STDOUT and STDERR are glob patterns (a plain
 # text matches only itself).
@@ -110,12 +106,6 @@ check "stdout full: message" "korvane-maze: write error on standard output: No s
 two=$("$maze" --count 2 6 5 2>/dev/null)
 check "count 2 keeps the first" "$maze6x5" "$(echo "$two" | head -5)"
 check "count 2 lines" "11" "$(echo "$two" | wc -l)"
-
-same_pixels() {  # same_pixels NAME A B: the two images show the same colours everywhere
-  local differ
-  differ=$(compare -metric AE "$2" "$3" null: 2>&1)
-  check "$1" 0 "$differ"
-}
 
 # Pictures keep a palette sheet's palette and depth, as PNG and as BMP, with the same colours.
 declare -A bits=([BLACKMAP]=1 [LINEMAP]=4 [YELLOMAP]=4 [CASLEMAP]=4 [GREENMAP]=4)

@@ -11,15 +11,8 @@ set -u
 maze=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-ok() { echo "ok: $1"; }
-fail() { echo "FAIL: $1"; failures=$((failures + 1)); }
-check() {  # check NAME EXPECTED ACTUAL
-  if [[ "$2" == "$3" ]]; then ok "$1"; else fail "$1"; diff <(echo "$2") <(echo "$3"); fi
-}
-same_pixels() {  # same_pixels NAME A B
-  check "$1" 0 "$(compare -metric AE "$2" "$3" null: 2>&1)"
-}
+# shellcheck source=checks.sh
+source "$(dirname "$0")/checks.sh"
 pages() { pdfinfo "$1" | awk '/^Pages:/ {print $2}'; }
 page_size() { pdfinfo "$1" | awk '/^Page size:/ {print $3 "x" $5}'; }
 text_of_page() { pdftotext -f "$2" -l "$2" "$1" - | grep -v '^$' | xargs; }
