@@ -321,6 +321,9 @@ void PuzzleBook::AddAnswer(const quarn& maze) {
 
 void PuzzleBook::Finish() {
   Book& b = *book_;
+  // The ending embeds the fonts, where Qt does not survive a failed allocation: it gets the
+  // memory kept back for it.
+  b.reserve.reset();
   bool ended = false;
   b.InWriter([&] { ended = b.painter->end(); });
   if (!ended) b.file.Fail("the PDF writer could not finish");
