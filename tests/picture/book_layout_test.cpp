@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PageCase{"TallOnLetterIsPortrait", kLetter, 1, 6, 9, 215.9, 279.4, 4},
                     PageCase{"OneWiderIsLandscape", kB5, 1, 31, 30, 257, 182, 4},
                     PageCase{"LargeMazeGetsOneAnswerAPage", kA4, 1, 150, 150, 210, 297, 1},
-                    PageCase{"LargeMazesTwoAPageKeepFourAnswers", kA4, 2, 150, 150, 210, 297, 4},
+                    PageCase{"LargeSquaresTwoAPageAreSideBySide", kA4, 2, 150, 150, 297, 210, 4},
                     // Two wide mazes print larger one above the other on a portrait page.
                     PageCase{"TwoWideAPageArePortrait", kA4, 2, 30, 20, 210, 297, 4},
                     PageCase{"FourWideAPageAreLandscape", kA4, 4, 30, 20, 297, 210, 4},
