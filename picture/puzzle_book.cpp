@@ -34,8 +34,8 @@ constexpr int kContentsPoints = 16;
 // be gigabytes.
 constexpr int64_t kBandPixels = int64_t{1} << 22;
 
-// Memory kept back while the book is written and given up before an unfinished book is ended,
-// so that the writer's own ending (which allocates) has room even when memory ran out.
+// Memory kept back while the book is written and given up just before the writer ends the book,
+// finished or not, so that its ending (which allocates) has room even when memory ran out.
 constexpr size_t kEndingReserve = size_t{8} << 20;
 
 // Qt's own diagnostics (a missing runtime folder, say) are not the reader's business: what
