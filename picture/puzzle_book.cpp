@@ -91,23 +91,30 @@ std::string CharactersNotIn(const QFont& font, const QString& text) {
 QString SizeText(int columns, int rows) { return QStringLiteral("%1 × %2").arg(columns).arg(rows); }
 
 // The replacement file as the PDF writer's device, gathering small writes into larger ones. The
-// first failure is kept and raised again by Check: Qt's PDF writer ignores failed writes, and a
-// QFile forgets its error when the writer closes it.
+// first failure is kept and raised again by Check: Qt's PDF writer ignores failed writes (a
+// QFile would even forget its error when the writer closes it), and no exception may pass
+// through Qt's code.
 class ReplacementDevice : public QIODevice {
  public:
   explicit ReplacementDevice(FileReplacement& file) : file_(file) { open(QIODevice::WriteOnly); }
 
   // Writes what is gathered; throws the first failure.
   void Check() {
-    if (!failure_ && !pending_.empty()) Pass();
+    Keeping([&] { Pass(); });
     if (failure_) std::rethrow_exception(failure_);
   }
 
  protected:
   qint64 writeData(const char* data, qint64 size) override {
-    if (failure_) return -1;
-    pending_.append(data, static_cast<size_t>(size));
-    if (pending_.size() >= kGathered) Pass();
+    const size_t bytes = static_cast<size_t>(size);
+    Keeping([&] {
+      if (pending_.size() + bytes > kGathered) Pass();
+      if (bytes >= kGathered) {
+        file_.Write(data, bytes);
+      } else {
+        pending_.append(data, bytes);
+      }
+    });
     return failure_ ? -1 : size;
   }
   qint64 readData(char*, qint64) override { return -1; }
@@ -115,12 +122,19 @@ class ReplacementDevice : public QIODevice {
  private:
   static constexpr size_t kGathered = size_t{1} << 16;
 
-  void Pass() {
+  // Runs a write unless one failed before, keeping its failure.
+  template <typename Write>
+  void Keeping(Write write) {
+    if (failure_) return;
     try {
-      file_.Write(pending_.data(), pending_.size());
+      write();
     } catch (...) {
       failure_ = std::current_exception();
     }
+  }
+
+  void Pass() {
+    file_.Write(pending_.data(), pending_.size());
     pending_.clear();
   }
 
