@@ -2,101 +2,325 @@
 #include "picture/puzzle_book.h"
 
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <algorithm>
+#include <exception>
+#include <new>
+#include <string>
 #include <vector>
 
 #include "base/exception.h"
+#include "base/file_replacement.h"
 #include "picture/picture_sheet.h"
 #include "picture/sheet_image.h"
 #include "picture/tile_walk.h"
-#include "picture/whole_file.h"
 
 namespace {
 
-const char kHeadingFont[] = "IPAPGothic";
-constexpr double kMarginMillimetres = 15;
+const char kFont[] = "IPAPGothic";
 constexpr int kHeadingPoints = 16;
+constexpr int kFootPoints = 10;
+constexpr int kTitlePoints = 32;
+constexpr int kTitleSmallestPoints = 8;
+constexpr int kContentsPoints = 16;
+
+// A picture is handed to the PDF writer in bands of whole tile rows of at most this many pixels:
+// the writer makes two colour copies of each image it embeds, which for the largest maze would
+// be gigabytes.
+constexpr int64_t kBandPixels = int64_t{1} << 22;
+
+// Memory kept back while the book is written and given up just before the writer ends the book,
+// finished or not, so that its ending (which allocates) has room even when memory ran out.
+constexpr size_t kEndingReserve = size_t{8} << 20;
+
+QFont FontOf(int points) {
+  QFont font(QString::fromLatin1(kFont));
+  font.setPointSize(points);
+  return font;
+}
+
+// The characters of text that the font has no glyph for, each once, as "X (U+XXXX)".
+std::string CharactersNotIn(const QFont& font, const QString& text) {
+  const QRawFont raw = QRawFont::fromFont(font);
+  std::vector<char32_t> missing;
+  for (const char32_t c : text.toUcs4()) {
+    const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
+    if ((control || !raw.supportsCharacter(c)) &&
+        std::find(missing.begin(), missing.end(), c) == missing.end()) {
+      missing.push_back(c);
+    }
+  }
+  std::string named;
+  for (const char32_t c : missing) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
+    named += (named.empty() ? "" : ", ") +
+             (control ? std::string() : QString::fromUcs4(&c, 1).toStdString() + " ") + "(" + code +
+             ")";
+  }
+  return named;
+}
+
+QString SizeText(int columns, int rows) { return QStringLiteral("%1 × %2").arg(columns).arg(rows); }
+
+// The replacement file as the PDF writer's device, gathering small writes into larger ones. The
+// first failure is kept and raised again by Check: Qt's PDF writer ignores failed writes (a
+// QFile would even forget its error when the writer closes it), and no exception may pass
+// through Qt's code.
+class ReplacementDevice : public QIODevice {
+ public:
+  explicit ReplacementDevice(FileReplacement& file) : file_(file) { open(QIODevice::WriteOnly); }
+
+  // Writes what is gathered; throws the first failure.
+  void Check() {
+    Keeping([&] { Pass(); });
+    if (failure_) std::rethrow_exception(failure_);
+  }
+
+ protected:
+  qint64 writeData(const char* data, qint64 size) override {
+    const size_t bytes = static_cast<size_t>(size);
+    Keeping([&] {
+      if (pending_.size() + bytes > kGathered) Pass();
+      if (bytes >= kGathered) {
+        file_.Write(data, bytes);
+      } else {
+        pending_.append(data, bytes);
+      }
+    });
+    return failure_ ? -1 : size;
+  }
+  qint64 readData(char*, qint64) override { return -1; }
+
+ private:
+  static constexpr size_t kGathered = size_t{1} << 16;
+
+  // Runs a write unless one failed before, keeping its failure.
+  template <typename Write>
+  void Keeping(Write write) {
+    if (failure_) return;
+    try {
+      write();
+    } catch (...) {
+      failure_ = std::current_exception();
+    }
+  }
+
+  void Pass() {
+    file_.Write(pending_.data(), pending_.size());
+    pending_.clear();
+  }
+
+  FileReplacement& file_;
+  std::string pending_;
+  std::exception_ptr failure_;
+};
 
 }  // namespace
 
 struct PuzzleBook::Book {
-  Book(const std::string& path, Paper paper, const PictureSheet& sheet, bool landscape)
-      : sheet(sheet.Image()), file(path), writer(&file.Device()) {
+  Book(const std::string& path, const BookSettings& settings, const PictureSheet& pictures,
+       const BookContents& contents)
+      : settings(settings),
+        contents(contents),
+        sheet(pictures.Image()),
+        pages(PlanBookPages(settings, contents.largestColumns, contents.largestRows)),
+        puzzleLayout(pages.Puzzles(settings)),
+        answerLayout(pages.Answers(settings)),
+        file(path),
+        reserve(new char[kEndingReserve]) {
     // Fonts need the program's Gui application (OffscreenApplication in korvane-maze).
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-      throw Exception("cannot write " + path + ": no Gui application for the fonts");
+      file.Fail("no Gui application for the fonts");
     }
-    font.setFamily(kHeadingFont);
-    font.setPointSize(kHeadingPoints);
-    if (QFontInfo(font).family() != kHeadingFont) {
-      throw Exception(std::string("cannot write ") + path + ": the font " + kHeadingFont +
-                      " is not installed (Debian package fonts-ipafont-gothic)");
+    if (QFontInfo(FontOf(kHeadingPoints)).family() != kFont) {
+      // Font lookup fails quietly when memory runs out; that is not a missing font.
+      if (!std::unique_ptr<char[]>(new (std::nothrow) char[kEndingReserve])) throw EOutOfMemory();
+      file.Fail(std::string("the font ") + kFont +
+                " is not installed (Debian package fonts-ipafont-gothic)");
     }
-    writer.setCreator(QStringLiteral("korvane-maze " KORVANE_VERSION));
-    writer.setTitle(QStringLiteral("迷路"));
-    writer.setPageLayout(QPageLayout(
-        QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4),
-        landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-        QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
-        QPageLayout::Millimeter));
-    if (!painter.begin(&writer)) file.Fail("the PDF writer could not start");
-    painter.setFont(font);
-  }
-
-  // One page: the heading at the top of the printable area, the picture scaled uniformly into
-  // the rest and centred there.
-  void DrawPage(const QString& heading, const QImage& picture) {
-    if (pages++ > 0 && !writer.newPage()) file.Fail("the PDF writer could not add a page");
-    const QRectF area(QPointF(0, 0),
-                      QSizeF(writer.pageLayout().paintRectPixels(writer.resolution()).size()));
-    const double line = QFontMetricsF(font, &writer).height();
-    painter.drawText(QRectF(0, 0, area.width(), line), Qt::AlignHCenter | Qt::AlignTop, heading);
-    const double top = line * 1.5;
-    const double scale =
-        std::min(area.width() / picture.width(), (area.height() - top) / picture.height());
-    const QSizeF size(picture.width() * scale, picture.height() * scale);
-    const QRectF target(
-        QPointF((area.width() - size.width()) / 2, top + (area.height() - top - size.height()) / 2),
-        size);
+    const std::string missing =
+        CharactersNotIn(FontOf(kTitlePoints), QString::fromStdString(settings.title));
+    if (!missing.empty()) {
+      file.Fail(std::string("the font ") + kFont + " cannot show " + missing + " of the title");
+    }
+    writer = std::make_unique<QPdfWriter>(&device);
+    writer->setCreator(QStringLiteral("korvane-maze " KORVANE_VERSION));
+    writer->setTitle(settings.title.empty() ? QStringLiteral("迷路")
+                                            : QString::fromStdString(settings.title));
+    const double m = settings.margin;
+    writer->setPageLayout(
+        QPageLayout(QPageSize(QSizeF(settings.paper.width, settings.paper.height),
+                              QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                    pages.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                    QMarginsF(m, m, m, m), QPageLayout::Millimeter));
+    if (!painter->begin(writer.get())) file.Fail("the PDF writer could not start");
     // Sharp pixels, and the picture's own pixels in the file.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.setRenderHint(QPainter::LosslessImageRendering, true);
-    painter.drawImage(target, picture);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->setRenderHint(QPainter::LosslessImageRendering, true);
   }
 
+  // An unfinished book: the writer ends into the temporary file, which goes with the
+  // replacement. After an allocation failed inside Qt's writer its state is unknown and ending it
+  // may throw again (from QPainter's destructor, which would end the process): its painter and
+  // writer are then given up, a leak once memory has run out rather than a crash.
+  ~Book() {
+    if (!painter->isActive()) return;
+    if (!writerFailed) {
+      reserve.reset();  // room for the writer's ending
+      try {
+        painter->end();
+        return;
+      } catch (...) {
+      }
+    }
+    (void)painter.release();
+    (void)writer.release();
+  }
+
+  // Runs calls into Qt's PDF writer, noting when one of them throws.
+  template <typename Calls>
+  void InWriter(Calls calls) {
+    writerFailed = true;
+    calls();
+    writerFailed = false;
+  }
+
+  QRectF Pixels(const BookBox& box) const {
+    const double perMillimetre = writer->resolution() / 25.4;
+    return QRectF(box.left * perMillimetre, box.top * perMillimetre, box.width * perMillimetre,
+                  box.height * perMillimetre);
+  }
+
+  QRectF Printable() const {
+    return QRectF(QPointF(0, 0),
+                  QSizeF(writer->pageLayout().paintRectPixels(writer->resolution()).size()));
+  }
+
+  void Write(const QRectF& where, int points, int alignment, const QString& text) {
+    painter->setFont(FontOf(points));
+    painter->drawText(where, alignment, text);
+  }
+
+  // A new page, numbered at its foot unless it is the title page.
+  void BeginPage(const PageLayout& layout, bool numbered) {
+    bool added = true;
+    InWriter([&] {
+      if (pageCount++ > 0) added = writer->newPage();
+      if (numbered) {
+        Write(Pixels(layout.Foot()), kFootPoints, Qt::AlignHCenter | Qt::AlignBottom,
+              QString::number(pageCount));
+      }
+    });
+    if (!added) file.Fail("the PDF writer could not add a page");
+    device.Check();
+  }
+
+  // The title large in the upper half, made smaller until it fits; what the book holds below.
+  void DrawTitlePage() {
+    BeginPage(puzzleLayout, false);
+    InWriter([&] { DrawTitle(); });
+    device.Check();
+  }
+
+  void DrawTitle() {
+    const QRectF area = Printable();
+    const QRectF titleArea(area.left(), area.top(), area.width(), area.height() / 2);
+    const QString title = QString::fromStdString(settings.title);
+    const int flags = Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap;
+    int points = kTitlePoints;
+    for (; points > kTitleSmallestPoints; --points) {
+      painter->setFont(FontOf(points));
+      if (titleArea.contains(painter->boundingRect(titleArea, flags, title))) break;
+    }
+    Write(titleArea, points, flags, title);
+    QString sizes = SizeText(contents.firstColumns, contents.firstRows);
+    if (contents.lastColumns != contents.firstColumns || contents.lastRows != contents.firstRows) {
+      sizes += QStringLiteral(" 〜 ") + SizeText(contents.lastColumns, contents.lastRows);
+    }
+    const QRectF below(area.left(), area.top() + area.height() / 2, area.width(),
+                       area.height() / 2);
+    Write(below.adjusted(0, below.height() / 8, 0, 0), kContentsPoints,
+          Qt::AlignHCenter | Qt::AlignTop,
+          QStringLiteral("迷路 %1 問\n%2 マス").arg(contents.count).arg(sizes));
+  }
+
+  // The maze's heading, then its picture in bands, each drawn from the maze's own codes.
+  void DrawMaze(const PageLayout& layout, int slot, const QString& heading, const quarn& maze) {
+    InWriter([&] {
+      Write(Pixels(layout.Heading(slot)), kHeadingPoints, Qt::AlignHCenter | Qt::AlignTop, heading);
+    });
+    const int n = sheet.tileSize;
+    const BookBox box = layout.Picture(slot, static_cast<double>(maze.width) * n,
+                                       static_cast<double>(maze.height) * n);
+    const double rowHeight = box.height / maze.height;
+    const int64_t rowPixels = int64_t{maze.width} * n * n;
+    const int bandRows = static_cast<int>(std::max<int64_t>(1, kBandPixels / rowPixels));
+    for (int top = 0; top < maze.height; top += bandRows) {
+      const int rows = std::min(bandRows, maze.height - top);
+      const BookBox band{box.left, box.top + top * rowHeight, box.width, rows * rowHeight};
+      const QImage picture = DrawMazeImage(MazeCodes(maze, top, rows), sheet);
+      InWriter([&] { painter->drawImage(Pixels(band), picture); });
+    }
+    device.Check();
+  }
+
+  const BookSettings settings;
+  const BookContents contents;
   const SheetImage& sheet;
-  WholeFile file;
-  QPdfWriter writer;
-  QPainter painter;
-  QFont font;
-  std::vector<MazeCodes> answers;
+  const BookPages pages;
+  const PageLayout puzzleLayout;
+  const PageLayout answerLayout;
+  FileReplacement file;
+  std::unique_ptr<char[]> reserve;
+  ReplacementDevice device{file};
+  std::unique_ptr<QPdfWriter> writer;
+  std::unique_ptr<QPainter> painter = std::make_unique<QPainter>();
+  bool writerFailed = false;
+  int titlePages = settings.title.empty() ? 0 : 1;
+  int pageCount = 0;
   int puzzles = 0;
-  int pages = 0;
+  int answers = 0;
 };
 
-PuzzleBook::PuzzleBook(const std::string& path, Paper paper, const PictureSheet& sheet, int columns,
-                       int rows)
-    : book_(std::make_unique<Book>(path, paper, sheet, columns > rows)) {}
+PuzzleBook::PuzzleBook(const std::string& path, const BookSettings& settings,
+                       const PictureSheet& sheet, const BookContents& contents)
+    : book_(std::make_unique<Book>(path, settings, sheet, contents)) {
+  // Drawn once the book is whole, so that a failure here ends it through its destructor.
+  if (!settings.title.empty()) book_->DrawTitlePage();
+}
 
 PuzzleBook::~PuzzleBook() = default;
 
 void PuzzleBook::AddPuzzle(const quarn& maze) {
-  book_->DrawPage(QStringLiteral("迷路 %1").arg(++book_->puzzles),
-                  DrawMazeImage(MazeCodes(maze), book_->sheet));
+  Book& b = *book_;
+  const int slot = b.puzzles++ % b.settings.perPage;
+  if (slot == 0) b.BeginPage(b.puzzleLayout, true);
+  b.DrawMaze(b.puzzleLayout, slot, QStringLiteral("迷路 %1").arg(b.puzzles), maze);
 }
 
-void PuzzleBook::AddAnswer(const quarn& maze) { book_->answers.emplace_back(maze); }
+void PuzzleBook::AddAnswer(const quarn& maze) {
+  Book& b = *book_;
+  const int slot = b.answers++ % b.pages.answersPerPage;
+  if (slot == 0) b.BeginPage(b.answerLayout, true);
+  const int puzzlePage = b.titlePages + 1 + (b.answers - 1) / b.settings.perPage;
+  b.DrawMaze(b.answerLayout, slot,
+             QStringLiteral("答え %1（%2ページ）").arg(b.answers).arg(puzzlePage), maze);
+}
 
 void PuzzleBook::Finish() {
-  for (size_t k = 0; k < book_->answers.size(); ++k) {
-    book_->DrawPage(QStringLiteral("答え %1").arg(k + 1),
-                    DrawMazeImage(book_->answers[k], book_->sheet));
-  }
-  if (!book_->painter.end()) book_->file.Fail("the PDF writer could not finish");
-  book_->file.Commit();
+  Book& b = *book_;
+  // The ending embeds the fonts, where Qt does not survive a failed allocation: it gets the
+  // memory kept back for it.
+  b.reserve.reset();
+  bool ended = false;
+  b.InWriter([&] { ended = b.painter->end(); });
+  if (!ended) b.file.Fail("the PDF writer could not finish");
+  b.device.Check();
+  b.file.Commit();
 }

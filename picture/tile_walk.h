@@ -24,9 +24,11 @@ void ForEachTile(const Grid& grid, int n, Place&& place) {
 
 // The codes of a maze at one moment, kept to be drawn after the maze has moved on.
 struct MazeCodes {
-  explicit MazeCodes(const quarn& maze) : width(maze.width), height(maze.height) {
+  explicit MazeCodes(const quarn& maze) : MazeCodes(maze, 0, maze.height) {}
+  // The band of `rows` rows from row `top`, for pictures drawn a band at a time.
+  MazeCodes(const quarn& maze, int32_t top, int32_t rows) : width(maze.width), height(rows) {
     codes.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
-    for (int32_t y = 0; y < height; ++y)
+    for (int32_t y = top; y < top + height; ++y)
       for (int32_t x = 0; x < width; ++x) codes.push_back(maze.Get(x, y));
   }
   int8_t Get(int32_t x, int32_t y) const {

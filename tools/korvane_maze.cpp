@@ -22,9 +22,9 @@
 #include "picture/output_file.h"
 #include "picture/picture_sheet.h"
 #include "picture/picture_size.h"
-#include "picture/puzzle_book.h"
 #include "picture/tile_sheet.h"
 #include "toolkit/graphics.h"
+#include "tools/maze_book.h"
 #include "tools/maze_options.h"
 
 namespace {
@@ -118,10 +118,12 @@ int BuildMazes(const MazeOptions& options) {
   if (!options.picture.empty()) CheckOutputFile(options.picture, kPictureExtensions);
   if (!options.book.empty()) CheckOutputFile(options.book, kBookExtensions);
   std::unique_ptr<PictureSheet> pictures;
-  std::unique_ptr<PuzzleBook> book;
   if (!options.picture.empty() || !options.book.empty()) {
-    const int64_t columns = SideAsTaken(options.columns);
-    const int64_t rows = SideAsTaken(options.rows);
+    // A progression's largest maze; otherwise the one size, as the grid takes it.
+    const MazeSize largest =
+        LargestBookMaze({options.columns, options.rows}, options.bookOptions.to, options.count);
+    const int64_t columns = largest.columns;
+    const int64_t rows = largest.rows;
     const int64_t n = sheet.tileSize;
     if (!PictureSizeAllowed(columns, rows, n)) {
       throw Exception("a picture of " + std::to_string(columns * n) + " x " +
@@ -131,25 +133,18 @@ int BuildMazes(const MazeOptions& options) {
     pictures = std::make_unique<PictureSheet>(sheet.tiles, sheet.tileSize);
   }
   if (!options.book.empty()) {
-    book = std::make_unique<PuzzleBook>(options.book, options.letter ? Paper::Letter : Paper::A4,
-                                        *pictures, options.columns, options.rows);
+    WriteMazeBook(options.book, options.bookOptions, {options.columns, options.rows}, options.count,
+                  *pictures);
+    return 0;
   }
 
   quarn maze(options.columns, options.rows);
   for (int i = 0; i < options.count; ++i) {
-    if (book) {
-      Build(maze, false);
-      book->AddPuzzle(maze);
-      maze.Solve();
-      book->AddAnswer(maze);
-      continue;
-    }
     if (i > 0) Print("\n");
     Build(maze, options.trace);
     if (options.solve) maze.Solve();
     PrintMaze(maze);
   }
-  if (book) book->Finish();
   if (!options.picture.empty()) pictures->WritePicture(maze, options.picture);
   return 0;
 }

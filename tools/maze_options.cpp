@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <sstream>
 
 #include "base/built_in_designs.h"
@@ -65,6 +66,12 @@ std::string TakeWholeNumber(const char* option, const std::string& text, int lea
   return "";
 }
 
+// A value of the book's layout, or its usage error.
+std::string TakeBookValue(MazeOptions& options, const char* name,
+                          const std::vector<std::string>& values) {
+  return ParseBookOption(name, values[0], options.bookOptions).value_or("");
+}
+
 std::string DesignHelp() {
   std::vector<std::string> names;
   for (const BuiltInDesign& design : kBuiltInDesigns) {
@@ -77,8 +84,13 @@ std::string DesignHelp() {
 const std::string kTooLarge =
     "is too large: a maze has at most " + std::to_string(kMaxMazeCells) + " cells";
 
-std::string ParseSizes(MazeOptions& options, const std::vector<std::string>& operands) {
-  const std::vector<MazeSizeOperands>& pairs = MazeSizeOperandTable();
+// Reads the pairs of sizes; a pair that goes with an option not given is not on the line.
+std::string ParseSizes(MazeOptions& options, const std::vector<std::string>& operands,
+                       const std::function<bool(const std::string&)>& given) {
+  std::vector<MazeSizeOperands> pairs;
+  for (const MazeSizeOperands& pair : MazeSizeOperandTable()) {
+    if (!*pair.forOption || given(pair.forOption)) pairs.push_back(pair);
+  }
   std::vector<std::string> names;
   for (const MazeSizeOperands& pair : pairs) {
     names.insert(names.end(), {pair.columnsName, pair.rowsName});
@@ -150,7 +162,8 @@ const std::vector<MazeOption>& MazeOptionTable() {
            }},
       {.name = "--book",
        .values = "FILE.pdf",
-       .help = "write a printable book instead: the N puzzles, then their answers",
+       .help = "write a printable book instead: the N puzzles, then their answers; with TO_COLUMNS "
+               "TO_ROWS the sizes grow evenly to these",
        .take =
            [](MazeOptions& o, const char* name, const Values& v) {
              o.book = v[0];
@@ -158,14 +171,29 @@ const std::vector<MazeOption>& MazeOptionTable() {
            },
        .excludes = {"--solve", "--trace", "--picture"}},
       {.name = "--paper",
-       .values = "a4|letter",
-       .help = "the book's paper (default a4)",
-       .take =
-           [](MazeOptions& o, const char* name, const Values& v) {
-             o.letter = v[0] == "letter";
-             return v[0] == "a4" || o.letter ? ""
-                                             : name + std::string(" is a4 or letter, not ") + v[0];
-           },
+       .values = "PAPER",
+       .help = "the book's paper: a4 (default), a5, b5, letter, 6x9in, 8.5x11in or WxHmm",
+       .take = TakeBookValue,
+       .forOption = "--book"},
+      {.name = "--per-page",
+       .values = "N",
+       .help = "puzzles a page: 1 (default), 2, 4 or 6",
+       .take = TakeBookValue,
+       .forOption = "--book"},
+      {.name = "--answers-per-page",
+       .values = "N",
+       .help = "answers a page: 1, 2, 4 or 6 (default 4, or 1 for large mazes one to a page)",
+       .take = TakeBookValue,
+       .forOption = "--book"},
+      {.name = "--title",
+       .values = "TEXT",
+       .help = "begin the book with a title page",
+       .take = TakeBookValue,
+       .forOption = "--book"},
+      {.name = "--margin",
+       .values = "MM",
+       .help = "the book's margins in millimetres (default 15)",
+       .take = TakeBookValue,
        .forOption = "--book"},
       {.name = "--export-design",
        .values = "NAME FILE",
@@ -197,6 +225,7 @@ const std::vector<MazeOption>& MazeOptionTable() {
 const std::vector<MazeSizeOperands>& MazeSizeOperandTable() {
   static const std::vector<MazeSizeOperands> table = {
       {"COLUMNS", "ROWS", &MazeOptions::columns, &MazeOptions::rows, true},
+      {"TO_COLUMNS", "TO_ROWS", &MazeOptions::toColumns, &MazeOptions::toRows, false, "--book"},
   };
   return table;
 }
@@ -290,7 +319,21 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
     }
   }
   if (sizesTaken) {
-    if (std::string error = ParseSizes(options, operands); !error.empty()) return Error(error);
+    if (std::string error = ParseSizes(options, operands, given); !error.empty()) {
+      return Error(error);
+    }
+  }
+  if (!options.book.empty()) {
+    if (std::optional<std::string> error = CheckBookMargins(options.bookOptions))
+      return Error(*error);
+    if (operands.size() == 4) options.bookOptions.to = MazeSize{options.toColumns, options.toRows};
+    // Between its two sizes a progression may hold a maze larger than either.
+    const MazeSize largest =
+        LargestBookMaze({options.columns, options.rows}, options.bookOptions.to, options.count);
+    if (!MazeSizeAllowed(largest.columns, largest.rows)) {
+      return Error(std::to_string(largest.columns) + " x " + std::to_string(largest.rows) +
+                   " cells " + kTooLarge);
+    }
   }
   return {options, ""};
 }
@@ -299,8 +342,9 @@ std::string MazeHelp() {
   std::string help =
       "usage: korvane-maze [--count N] [--trace] [--solve] [--design NAME|FILE] [--picture FILE]\n"
       "                    COLUMNS ROWS\n"
-      "       korvane-maze [--count N] [--design NAME|FILE] [--paper a4|letter] --book FILE.pdf\n"
-      "                    COLUMNS ROWS\n"
+      "       korvane-maze [--count N] [--design NAME|FILE] [--paper PAPER] [--per-page N]\n"
+      "                    [--answers-per-page N] [--title TEXT] [--margin MM]\n"
+      "                    --book FILE.pdf COLUMNS ROWS [TO_COLUMNS TO_ROWS]\n"
       "       korvane-maze --export-design NAME FILE\n"
       "       korvane-maze --help | --version\n"
       "\n"

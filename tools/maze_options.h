@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/book_options.h"
+
 // What korvane-maze was asked to do.
 struct MazeOptions {
   enum class Action { Mazes, ExportDesign, Help, Version };
@@ -14,10 +16,12 @@ struct MazeOptions {
   int count = 1;
   bool trace = false;
   bool solve = false;
-  std::string design;        // a built-in sheet's name or a .bmp file; the start design by default
-  std::string picture;       // where to write the last maze's picture, if anywhere
-  std::string book;          // where to write the puzzle book, if anywhere
-  bool letter = false;       // the book on US letter paper instead of A4
+  std::string design;       // a built-in sheet's name or a .bmp file; the start design by default
+  std::string picture;      // where to write the last maze's picture, if anywhere
+  std::string book;         // where to write the puzzle book, if anywhere
+  BookOptions bookOptions;  // paper, mazes a page, margins, title; the progression's last size
+  int toColumns = 0;        // TO_COLUMNS TO_ROWS, kept in bookOptions.to once read
+  int toRows = 0;
   std::string exportDesign;  // --export-design NAME FILE
   std::string exportFile;
 
@@ -56,6 +60,7 @@ struct MazeSizeOperands {
   int MazeOptions::*columns;
   int MazeOptions::*rows;
   bool required;
+  const char* forOption = "";  // the option the pair only goes with ("--book"), if any
 };
 const std::vector<MazeSizeOperands>& MazeSizeOperandTable();
 

@@ -7,12 +7,8 @@ set -u
 maze=$1
 work=$(mktemp -d)
 trap 'umount "$work/full" 2>/dev/null; rm -rf "$work"' EXIT
-failures=0
-ok() { echo "ok: $1"; }
-fail() { echo "FAIL: $1"; failures=$((failures + 1)); }
-check() {  # check NAME EXPECTED ACTUAL
-  if [[ "$2" == "$3" ]]; then ok "$1"; else fail "$1"; diff <(echo "$2") <(echo "$3"); fi
-}
+# shellcheck source=checks.sh
+source "$(dirname "$0")/checks.sh"
 
 # expect NAME STATUS STDOUT STDERR -- ARGS...: STDOUT and STDERR are glob patterns (a plain
 # text matches only itself).
@@ -69,7 +65,7 @@ expect "size too large for int" 2 "" "korvane-maze: 99999999999 is too large: a 
 expect "above the size policy" 2 "" "korvane-maze: 1025 x 1024 cells is too large: a maze has at most 1048576 cells $usage" -- 1025 1024
 expect "small side counts as 5" 2 "" "korvane-maze: 209716 x 5 cells is too large*" -- 209716 1
 expect "paper without a book" 2 "" "korvane-maze: --paper is for --book $usage" -- --paper a4 7 7
-expect "unknown paper" 2 "" "korvane-maze: --paper is a4 or letter, not a3 $usage" -- --paper a3 --book "$work/b.pdf" 7 7
+expect "unknown paper" 2 "" "korvane-maze: --paper is a4, a5, b5, letter, 6x9in, 8.5x11in or WxHmm, not a3 $usage" -- --paper a3 --book "$work/b.pdf" 7 7
 expect "book with solve" 2 "" "korvane-maze: --book cannot be combined with *" -- --solve --book "$work/b.pdf" 7 7
 expect "sizes after -- are operands, --help too" 2 "" "korvane-maze: COLUMNS and ROWS must be whole numbers, not --help $usage" -- -- 6 --help
 expect "too many operands" 2 "" "korvane-maze: too many operands: 7 after COLUMNS and ROWS $usage" -- 6 6 7
@@ -119,12 +115,6 @@ two=$("$maze" --count 2 6 5 2>/dev/null)
 check "count 2 keeps the first" "$maze6x5" "$(echo "$two" | head -5)"
 check "count 2 lines" "11" "$(echo "$two" | wc -l)"
 
-same_pixels() {  # same_pixels NAME A B: the two images show the same colours everywhere
-  local differ
-  differ=$(compare -metric AE "$2" "$3" null: 2>&1)
-  check "$1" 0 "$differ"
-}
-
 # Pictures keep a palette sheet's palette and depth, as PNG and as BMP, with the same colours.
 declare -A bits=([BLACKMAP]=1 [LINEMAP]=4 [YELLOMAP]=4 [CASLEMAP]=4 [GREENMAP]=4)
 for design in BLACKMAP LINEMAP YELLOMAP CASLEMAP GREENMAP; do
@@ -144,7 +134,7 @@ check "direct-colour sheet gives an RGB png" 1 "$(file "$work/direct.png" | grep
 same_pixels "direct-colour sheet draws the same" "$work/GREENMAP.png" "$work/direct.png"
 
 # Books: puzzles, then answers; each page's image is the maze's picture, pixel for pixel.
-"$maze" --count 3 --design LINEMAP --book "$work/book.pdf" 12 7 >"$work/stdout" 2>"$work/stderr"
+"$maze" --count 3 --design LINEMAP --answers-per-page 1 --book "$work/book.pdf" 12 7 >"$work/stdout" 2>"$work/stderr"
 check "book: exit status" 0 $?
 check "book: nothing printed" "" "$(cat "$work/stdout" "$work/stderr")"
 check "book: pages" "Pages:           6" "$(pdfinfo "$work/book.pdf" | grep Pages:)"
@@ -163,7 +153,7 @@ for k in 1 2 3; do
   same_pixels "book: puzzle $k" "$work/puzzle$k.png" "$work/page-00$((k - 1)).png"
   same_pixels "book: answer $k" "$work/answer$k.png" "$work/page-00$((k + 2)).png"
   check "book: heading of page $k" "迷路 $k" "$(pdftotext -f $k -l $k "$work/book.pdf" - | head -1)"
-  check "book: heading of page $((k + 3))" "答え $k" \
+  check "book: heading of page $((k + 3))" "答え $k（$kページ）" \
     "$(pdftotext -f $((k + 3)) -l $((k + 3)) "$work/book.pdf" - | head -1)"
 done
 # The heading is drawn: the band above the picture has dark pixels, and they differ between a

@@ -16,8 +16,14 @@ std::string Describe(const MazeOptions& o) {
   out << "action " << static_cast<int>(o.action) << ", " << o.columns << " x " << o.rows
       << ", count " << o.count << (o.trace ? ", trace" : "") << (o.solve ? ", solve" : "")
       << ", design " << o.design << ", picture '" << o.picture << "', book '" << o.book << "'"
-      << (o.letter ? ", letter" : "") << ", export '" << o.exportDesign << "' '" << o.exportFile
-      << "'";
+      << ", paper " << o.bookOptions.settings.paper.width << " x "
+      << o.bookOptions.settings.paper.height << ", margin " << o.bookOptions.settings.margin
+      << ", per page " << o.bookOptions.settings.perPage << "/"
+      << o.bookOptions.settings.answersPerPage << ", title '" << o.bookOptions.settings.title << "'"
+      << (o.bookOptions.to ? ", to " + std::to_string(o.bookOptions.to->columns) + " x " +
+                                 std::to_string(o.bookOptions.to->rows)
+                           : "")
+      << ", export '" << o.exportDesign << "' '" << o.exportFile << "'";
   return out.str();
 }
 
@@ -48,8 +54,24 @@ const Case kCases[] = {
      },
      ""},
     {{"--paper", "letter", "--book", "b.pdf", "7", "9"},
-     [](MazeOptions& o) { Sizes(o, 7, 9), o.letter = true, o.book = "b.pdf"; },
+     [](MazeOptions& o) {
+       Sizes(o, 7, 9), o.bookOptions.settings.paper = {215.9, 279.4}, o.book = "b.pdf";
+     },
      ""},
+    {{"--book", "b.pdf", "--per-page", "4", "--title", "迷路の本", "--count", "3", "7", "9", "20",
+      "30"},
+     [](MazeOptions& o) {
+       Sizes(o, 7, 9), o.book = "b.pdf", o.count = 3, o.bookOptions.settings.perPage = 4,
+                       o.bookOptions.settings.title = "迷路の本", o.toColumns = 20, o.toRows = 30,
+                       o.bookOptions.to = MazeSize{20, 30};
+     },
+     ""},
+    {{"--book", "b.pdf", "7", "9", "20"}, nullptr, "TO_COLUMNS and TO_ROWS are needed"},
+    {{"--per-page", "2", "7", "9"}, nullptr, "--per-page is for --book"},
+    // Between 5 x 2050 and 2050 x 5 lies a maze of 1027 x 1028 cells, above the limit.
+    {{"--book", "b.pdf", "--count", "3", "5", "2050", "2050", "5"},
+     nullptr,
+     "1028 x 1028 cells is too large: a maze has at most 1048576 cells"},
     {{"--export-design", "LINEMAP", "l.bmp"},
      [](MazeOptions& o) {
        o.action = Action::ExportDesign, o.exportDesign = "LINEMAP", o.exportFile = "l.bmp";
@@ -86,7 +108,9 @@ const Case kCases[] = {
     {{"--count=1.5", "7", "7"}, nullptr, "--count needs a whole number of at least 1, not 1.5"},
     {{"--trace=yes", "7", "7"}, nullptr, "--trace takes no value"},
     {{"--export-design", "LINEMAP"}, nullptr, "--export-design needs NAME and FILE"},
-    {{"--paper", "a3", "--book", "b.pdf", "7", "7"}, nullptr, "--paper is a4 or letter, not a3"},
+    {{"--paper", "a3", "--book", "b.pdf", "7", "7"},
+     nullptr,
+     "--paper is a4, a5, b5, letter, 6x9in, 8.5x11in or WxHmm, not a3"},
     // A file name that is only an extension names no file.
     {{"--picture", ".png", "7", "7"},
      nullptr,

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+// Where a puzzle book puts things, in millimetres: the paper turned for the mazes, the grid of
+// mazes on a page, each maze's heading band and its picture below, and the page number's band at
+// the foot. Everything is measured inside the printable area, from its top-left corner.
+
+struct PaperSize {
+  double width = 210;  // across, the shorter side
+  double height = 297;
+};
+
+struct BookSettings {
+  PaperSize paper;
+  double margin = 15;
+  int perPage = 1;         // 1, 2, 4 or 6 puzzles a page
+  int answersPerPage = 0;  // 1, 2, 4 or 6; 0 for 4, or 1 for one large maze a page
+  std::string title;       // a title page when not empty
+};
+
+struct BookBox {
+  double left = 0;
+  double top = 0;
+  double width = 0;
+  double height = 0;
+};
+
+// The heading band above each maze, the band at the foot for the page number, the space between
+// two mazes of a page, and the smallest cell that an answer four to a page may have.
+constexpr double kHeadingBand = 9;
+constexpr double kFootBand = 7;
+constexpr double kGutter = 6;
+constexpr double kSmallestAnswerCell = 2;
+
+// The printable area must be at least this wide and high.
+constexpr double kSmallestPrintable = 50;
+
+struct SlotGrid {
+  int columns = 1;
+  int rows = 1;
+};
+
+// The grid of n mazes (1, 2, 4 or 6) a page: two side by side on a landscape page, one above
+// the other on a portrait one; six as 3 x 2 or 2 x 3.
+SlotGrid GridFor(int n, bool landscape);
+
+// One page's geometry: a printable area of width x height holding a grid of mazes.
+class PageLayout {
+ public:
+  PageLayout(double width, double height, SlotGrid grid);
+  // The heading band of the maze in slot k, counted row by row from the top left.
+  BookBox Heading(int slot) const;
+  // A picture of pixelsWide x pixelsHigh, scaled evenly to fill what its slot leaves below the
+  // heading, and centred there.
+  BookBox Picture(int slot, double pixelsWide, double pixelsHigh) const;
+  // The band for the page number.
+  BookBox Foot() const;
+
+ private:
+  BookBox Slot(int slot) const;
+  double width_;
+  double height_;
+  SlotGrid grid_;
+};
+
+// The pages of a book whose largest maze is columns x rows cells.
+struct BookPages {
+  double width = 0;  // the page as printed, in millimetres
+  double height = 0;
+  bool landscape = false;
+  int answersPerPage = 1;
+  PageLayout Puzzles(const BookSettings& settings) const;
+  PageLayout Answers(const BookSettings& settings) const;
+};
+
+// One puzzle a page: landscape when the maze is wider than tall. More a page: the orientation in
+// which the puzzles print larger, portrait on a tie. Answers default to four a page, or one when
+// one puzzle a page is asked for and four would print a cell smaller than kSmallestAnswerCell.
+BookPages PlanBookPages(const BookSettings& settings, int columns, int rows);

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+#include "picture/book_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr PaperSize kA4{210, 297};
+constexpr PaperSize kLetter{215.9, 279.4};
+constexpr PaperSize kB5{182, 257};
+constexpr PaperSize kSixByNine{152.4, 228.6};
+
+BookSettings Settings(PaperSize paper, int perPage, int answersPerPage = 0, double margin = 15) {
+  BookSettings settings;
+  settings.paper = paper;
+  settings.perPage = perPage;
+  settings.answersPerPage = answersPerPage;
+  settings.margin = margin;
+  return settings;
+}
+
+struct PageCase {
+  std::string name;
+  PaperSize paper;
+  int perPage;
+  int columns;
+  int rows;
+  double width;  // the page as printed
+  double height;
+  int answersPerPage;  // as planned when not asked for
+};
+
+class BookPageSize : public testing::TestWithParam<PageCase> {};
+
+TEST_P(BookPageSize, FollowsTheMazeAndThePaper) {
+  const PageCase& c = GetParam();
+  const BookPages pages = PlanBookPages(Settings(c.paper, c.perPage), c.columns, c.rows);
+  EXPECT_DOUBLE_EQ(pages.width, c.width);
+  EXPECT_DOUBLE_EQ(pages.height, c.height);
+  EXPECT_EQ(pages.landscape, c.width > c.height);
+  EXPECT_EQ(pages.answersPerPage, c.answersPerPage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BookPageSize,
+    testing::Values(PageCase{"WideOnA4IsLandscape", kA4, 1, 12, 7, 297, 210, 4},
+                    PageCase{"SquareIsPortrait", kA4, 1, 5, 5, 210, 297, 4},
+                    PageCase{"TallOnLetterIsPortrait", kLetter, 1, 6, 9, 215.9, 279.4, 4},
+                    PageCase{"OneWiderIsLandscape", kB5, 1, 31, 30, 257, 182, 4},
+                    PageCase{"LargeMazeGetsOneAnswerAPage", kA4, 1, 150, 150, 210, 297, 1},
+                    PageCase{"LargeSquaresTwoAPageAreSideBySide", kA4, 2, 150, 150, 297, 210, 4},
+                    // Two wide mazes print larger one above the other on a portrait page.
+                    PageCase{"TwoWideAPageArePortrait", kA4, 2, 30, 20, 210, 297, 4},
+                    PageCase{"FourWideAPageAreLandscape", kA4, 4, 30, 20, 297, 210, 4},
+                    PageCase{"SixSquareAPageArePortrait", kSixByNine, 6, 12, 12, 152.4, 228.6, 4}),
+    [](const testing::TestParamInfo<PageCase>& info) { return info.param.name; });
+
+TEST(BookPageSize, AnswersAPageAsAsked) {
+  EXPECT_EQ(PlanBookPages(Settings(kA4, 1, 6), 150, 150).answersPerPage, 6);
+  EXPECT_EQ(PlanBookPages(Settings(kA4, 6, 1), 12, 8).answersPerPage, 1);
+}
+
+TEST(BookGrid, FitsTheOrientation) {
+  struct Case {
+    int n;
+    bool landscape;
+    int columns;
+    int rows;
+  };
+  for (const Case& c :
+       {Case{1, false, 1, 1}, Case{1, true, 1, 1}, Case{2, false, 1, 2}, Case{2, true, 2, 1},
+        Case{4, false, 2, 2}, Case{4, true, 2, 2}, Case{6, false, 2, 3}, Case{6, true, 3, 2}}) {
+    const SlotGrid grid = GridFor(c.n, c.landscape);
+    EXPECT_EQ(grid.columns, c.columns) << c.n << " landscape " << c.landscape;
+    EXPECT_EQ(grid.rows, c.rows) << c.n << " landscape " << c.landscape;
+  }
+}
+
+bool Inside(const BookBox& inner, const BookBox& outer) {
+  constexpr double e = 1e-9;
+  return inner.left >= outer.left - e && inner.top >= outer.top - e &&
+         inner.left + inner.width <= outer.left + outer.width + e &&
+         inner.top + inner.height <= outer.top + outer.height + e;
+}
+
+// Every picture lies inside the printable area, below its heading and above the foot, keeps its
+// proportions, fills its room one way and is centred in it the other.
+TEST(BookPicturePlace, BelowItsHeadingAndCentredInTheRoomLeft) {
+  struct Case {
+    double width;
+    double height;
+    SlotGrid grid;
+    double pixelsWide;
+    double pixelsHigh;
+  };
+  for (const Case& c : {Case{180, 267, {1, 1}, 360, 210}, Case{180, 267, {1, 1}, 150, 900},
+                        Case{267, 180, {2, 1}, 300, 300}, Case{180, 267, {2, 3}, 1000, 10},
+                        Case{267, 180, {3, 2}, 77, 300}, Case{180, 267, {2, 2}, 450, 301}}) {
+    const PageLayout layout(c.width, c.height, c.grid);
+    const BookBox area{0, 0, c.width, c.height};
+    const BookBox foot = layout.Foot();
+    EXPECT_TRUE(Inside(foot, area));
+    EXPECT_DOUBLE_EQ(foot.top + foot.height, c.height);
+    for (int slot = 0; slot < c.grid.columns * c.grid.rows; ++slot) {
+      const BookBox heading = layout.Heading(slot);
+      const BookBox picture = layout.Picture(slot, c.pixelsWide, c.pixelsHigh);
+      SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " slot " << slot);
+      EXPECT_TRUE(Inside(picture, area));
+      EXPECT_TRUE(Inside(heading, area));
+      EXPECT_GE(picture.top, heading.top + heading.height - 1e-9);
+      EXPECT_LE(picture.top + picture.height, foot.top + 1e-9);
+      EXPECT_NEAR(picture.width / picture.height, c.pixelsWide / c.pixelsHigh, 1e-9);
+      // The room left: the heading's width, from below the heading to the slot's foot, which is
+      // the foot band or the gutter above the next row.
+      const double roomTop = heading.top + heading.height;
+      const int row = slot / c.grid.columns;
+      const double roomBottom =
+          row + 1 == c.grid.rows ? foot.top : layout.Heading(slot + c.grid.columns).top - kGutter;
+      const double left = picture.left - heading.left;
+      const double right = heading.left + heading.width - picture.left - picture.width;
+      const double above = picture.top - roomTop;
+      const double below = roomBottom - picture.top - picture.height;
+      EXPECT_NEAR(left, right, 1e-9);
+      EXPECT_NEAR(above, below, 1e-9);
+      EXPECT_TRUE(left < 1e-9 || above < 1e-9) << "the picture fills its room one way";
+    }
+  }
+}
+
+}  // namespace

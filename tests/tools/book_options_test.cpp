@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+#include "tools/book_options.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct OptionCase {
+  std::string name;
+  std::string value;
+  std::string error;      // empty when the value is taken
+  BookSettings expected;  // what the settings hold afterwards
+};
+
+// The default settings with one change.
+template <typename Change>
+BookSettings With(Change change) {
+  BookSettings settings;
+  change(settings);
+  return settings;
+}
+BookSettings Paper(double width, double height) {
+  return With([&](BookSettings& s) { s.paper = {width, height}; });
+}
+const BookSettings kDefault;
+
+class BookOptionValue : public testing::TestWithParam<OptionCase> {};
+
+TEST_P(BookOptionValue, IsTakenOrRefused) {
+  const OptionCase& c = GetParam();
+  BookOptions book;
+  const std::optional<std::string> error = ParseBookOption(c.name, c.value, book);
+  EXPECT_EQ(error.value_or(""), c.error);
+  EXPECT_EQ(book.firstGiven, c.name);
+  const BookSettings& s = book.settings;
+  EXPECT_DOUBLE_EQ(s.paper.width, c.expected.paper.width);
+  EXPECT_DOUBLE_EQ(s.paper.height, c.expected.paper.height);
+  EXPECT_EQ(s.perPage, c.expected.perPage);
+  EXPECT_EQ(s.answersPerPage, c.expected.answersPerPage);
+  EXPECT_DOUBLE_EQ(s.margin, c.expected.margin);
+  EXPECT_EQ(s.title, c.expected.title);
+}
+
+const std::string kPapers = "--paper is a4, a5, b5, letter, 6x9in, 8.5x11in or WxHmm, not ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BookOptionValue,
+    testing::Values(
+        OptionCase{"--paper", "a4", "", Paper(210, 297)},
+        OptionCase{"--paper", "a5", "", Paper(148, 210)},
+        OptionCase{"--paper", "b5", "", Paper(182, 257)},
+        OptionCase{"--paper", "letter", "", Paper(215.9, 279.4)},
+        OptionCase{"--paper", "6x9in", "", Paper(152.4, 228.6)},
+        OptionCase{"--paper", "8.5x11in", "", Paper(215.9, 279.4)},
+        OptionCase{"--paper", "100x150mm", "", Paper(100, 150)},
+        OptionCase{"--paper", "297.5x210mm", "", Paper(210, 297.5)},  // kept upright
+        OptionCase{"--paper", "5080x5080mm", "", Paper(5080, 5080)},
+        OptionCase{"--paper", "A4", kPapers + "A4", kDefault},
+        OptionCase{"--paper", "a3", kPapers + "a3", kDefault},
+        OptionCase{"--paper", "0x100mm", kPapers + "0x100mm", kDefault},
+        OptionCase{"--paper", "5081x100mm", kPapers + "5081x100mm", kDefault},
+        OptionCase{"--paper", "-10x100mm", kPapers + "-10x100mm", kDefault},
+        OptionCase{"--paper", "100x150", kPapers + "100x150", kDefault},
+        OptionCase{"--paper", "infxinfmm", kPapers + "infxinfmm", kDefault},
+        OptionCase{"--paper", "100x150mmx2mm", kPapers + "100x150mmx2mm", kDefault},
+        OptionCase{"--per-page", "6", "", With([](BookSettings& s) { s.perPage = 6; })},
+        OptionCase{"--per-page", "3", "--per-page is 1, 2, 4 or 6, not 3", kDefault},
+        OptionCase{"--per-page", "04", "--per-page is 1, 2, 4 or 6, not 04", kDefault},
+        OptionCase{"--answers-per-page", "1", "",
+                   With([](BookSettings& s) { s.answersPerPage = 1; })},
+        OptionCase{"--answers-per-page", "0", "--answers-per-page is 1, 2, 4 or 6, not 0",
+                   kDefault},
+        OptionCase{"--margin", "0", "", With([](BookSettings& s) { s.margin = 0; })},
+        OptionCase{"--margin", "12.5", "", With([](BookSettings& s) { s.margin = 12.5; })},
+        OptionCase{"--margin", "-1", "--margin needs millimetres, 0 or more, not -1", kDefault},
+        OptionCase{"--margin", "nan", "--margin needs millimetres, 0 or more, not nan", kDefault},
+        OptionCase{"--margin", "1e3", "--margin needs millimetres, 0 or more, not 1e3", kDefault},
+        OptionCase{"--title", "やさしい迷路", "",
+                   With([](BookSettings& s) { s.title = "やさしい迷路"; })}));
+
+TEST(BookMargins, LeaveEnoughOfThePaper) {
+  struct Case {
+    std::string paper;
+    std::string margin;
+    std::string error;
+  };
+  for (const Case& c :
+       {Case{"a4", "80", ""},
+        Case{"a4", "80.5", "margins of 80.5 mm leave less than 50 mm of the paper's width"},
+        Case{"60x300mm", "5", ""},
+        Case{"60x300mm", "6", "margins of 6 mm leave less than 50 mm of the paper's width"}}) {
+    BookOptions book;
+    ASSERT_FALSE(ParseBookOption("--paper", c.paper, book));
+    ASSERT_FALSE(ParseBookOption("--margin", c.margin, book));
+    EXPECT_EQ(CheckBookMargins(book).value_or(""), c.error) << c.paper << " " << c.margin;
+  }
+}
+
+using SizeList = std::vector<std::pair<int, int>>;
+
+SizeList Sizes(MazeSize first, std::optional<MazeSize> last, int count) {
+  SizeList sizes;
+  for (int k = 0; k < count; ++k) {
+    const MazeSize size = BookMazeSize(first, last, k, count);
+    sizes.emplace_back(size.columns, size.rows);
+  }
+  return sizes;
+}
+
+TEST(BookProgression, GrowsEvenlyInWholeCells) {
+  EXPECT_EQ(Sizes({10, 10}, MazeSize{20, 14}, 7),
+            (SizeList{{10, 10}, {12, 11}, {13, 11}, {15, 12}, {17, 13}, {18, 13}, {20, 14}}));
+  // Halves round upwards.
+  EXPECT_EQ(Sizes({5, 6}, MazeSize{6, 7}, 3), (SizeList{{5, 6}, {6, 7}, {6, 7}}));
+  // Shrinking works as well.
+  EXPECT_EQ(Sizes({9, 9}, MazeSize{5, 5}, 3), (SizeList{{9, 9}, {7, 7}, {5, 5}}));
+}
+
+TEST(BookProgression, SidesAreTakenUpToFiveFirst) {
+  EXPECT_EQ(Sizes({1, 0}, MazeSize{-3, 9}, 3), (SizeList{{5, 5}, {5, 7}, {5, 9}}));
+  EXPECT_EQ(Sizes({3, 12}, std::nullopt, 2), (SizeList{{5, 12}, {5, 12}}));
+}
+
+TEST(BookProgression, OneMazeOrNoSecondPairIsTheFirstSize) {
+  EXPECT_EQ(Sizes({8, 9}, MazeSize{40, 40}, 1), (SizeList{{8, 9}}));
+  EXPECT_EQ(Sizes({8, 9}, std::nullopt, 3), (SizeList{{8, 9}, {8, 9}, {8, 9}}));
+}
+
+TEST(BookProgression, LargestMazeMayLieBetweenTheEnds) {
+  const MazeSize largest = LargestBookMaze({5, 100}, MazeSize{100, 5}, 3);
+  EXPECT_EQ(largest.columns, 53);  // 52.5 rounded up
+  EXPECT_EQ(largest.rows, 53);
+  const MazeSize single = LargestBookMaze({3, 7}, std::nullopt, 10);
+  EXPECT_EQ(single.columns, 5);
+  EXPECT_EQ(single.rows, 7);
+}
+
+}  // namespace

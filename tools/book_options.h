@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "picture/book_layout.h"
+
+// The values of a puzzle book on korvane-maze's command line: --paper, --per-page,
+// --answers-per-page, --margin and --title, and the sizes of an easy-to-hard progression.
+
+struct MazeSize {
+  int columns = 0;
+  int rows = 0;
+};
+
+struct BookOptions {
+  BookSettings settings;
+  std::optional<MazeSize> to;  // TO_COLUMNS TO_ROWS: the last maze of a progression
+  std::string firstGiven;      // the first of these options given, for a line without --book
+};
+
+// True for the options above, each of which takes one value.
+bool IsBookOption(const std::string& name);
+
+// Takes one option's value into the book; a usage error's message instead when it is malformed.
+std::optional<std::string> ParseBookOption(const std::string& name, const std::string& value,
+                                           BookOptions& book);
+
+// A usage error's message when the margins leave too little of the paper; else nothing.
+std::optional<std::string> CheckBookMargins(const BookOptions& book);
+
+// The size of maze k (0 to count - 1): the first size, or in a progression the sizes growing
+// evenly from the first to the last, rounded to whole cells. Sides are taken up to the grid's
+// smallest first, as the grid takes them.
+MazeSize BookMazeSize(MazeSize first, const std::optional<MazeSize>& last, int k, int count);
+
+// The book's maze with the most cells (the first on a tie), for the limits and the page's
+// orientation.
+MazeSize LargestBookMaze(MazeSize first, const std::optional<MazeSize>& last, int count);

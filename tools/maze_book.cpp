@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#include "tools/maze_book.h"
+
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "base/message_dlg.h"
+#include "model/new_maze.h"
+#include "model/quarn.h"
+#include "model/random_source.h"
+#include "picture/puzzle_book.h"
+
+namespace {
+
+// Passes each message to the presenter it replaces the first time only, while it lives.
+class MessagesOnce {
+ public:
+  MessagesOnce()
+      : previous_(SetMessageDlgPresenter([this](const MessageDlgRequest& request) {
+          if (!shown_.insert(request.text).second) return static_cast<int>(mrOk);
+          return previous_ ? previous_(request) : static_cast<int>(mrOk);
+        })) {}
+  ~MessagesOnce() { SetMessageDlgPresenter(std::move(previous_)); }
+  MessagesOnce(const MessagesOnce&) = delete;
+  MessagesOnce& operator=(const MessagesOnce&) = delete;
+
+ private:
+  MessageDlgPresenter previous_;
+  std::set<std::string> shown_;
+};
+
+// Builds the book's mazes in order from the start state and hands each, complete, to use.
+template <typename Use>
+void ForEachBookMaze(const BookOptions& book, MazeSize first, int count, Use use) {
+  ResetRandomSource();
+  std::unique_ptr<quarn> maze;
+  for (int k = 0; k < count; ++k) {
+    const MazeSize size = BookMazeSize(first, book.to, k, count);
+    if (!maze || book.to) {
+      maze.reset();  // the last grid is given up before the next is made
+      maze = std::make_unique<quarn>(size.columns, size.rows);
+    }
+    BuildNewMaze(*maze);  // on a grid kept from the last maze, as the New command does
+    use(*maze);
+  }
+}
+
+}  // namespace
+
+void WriteMazeBook(const std::string& path, const BookOptions& book, MazeSize first, int count,
+                   const PictureSheet& pictures) {
+  const MazeSize from = BookMazeSize(first, book.to, 0, count);
+  const MazeSize to = BookMazeSize(first, book.to, count - 1, count);
+  const MazeSize largest = LargestBookMaze(first, book.to, count);
+  PuzzleBook pdf(
+      path, book.settings, pictures,
+      {count, from.columns, from.rows, to.columns, to.rows, largest.columns, largest.rows});
+  MessagesOnce warnings;
+  ForEachBookMaze(book, first, count, [&](quarn& maze) { pdf.AddPuzzle(maze); });
+  ForEachBookMaze(book, first, count, [&](quarn& maze) {
+    maze.Solve();
+    pdf.AddAnswer(maze);
+  });
+  pdf.Finish();
+}

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+#include "tools/book_options.h"
+
+class PictureSheet;
+
+// Writes the puzzle book of count mazes from the program's start state of the random source: as
+// --count prints them (one grid, restarted as New does), or in a progression each on a grid of
+// its own size. The answers are the same mazes built again and solved, so that no page waits in
+// memory. Each size warning is shown once. Throws Exception as PuzzleBook does.
+void WriteMazeBook(const std::string& path, const BookOptions& book, MazeSize first, int count,
+                   const PictureSheet& pictures);
