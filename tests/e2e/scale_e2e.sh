@@ -16,7 +16,7 @@ mkdir -p "$out"
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$factor
 unset QT_QPA_PLATFORMTHEME QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
 
-fail() { echo "FAIL: $*"; import -window root "$out/failure.png" 2>/dev/null || true; exit 1; }
+source "$(dirname "$0")/x11_helpers.sh"
 
 # The rule the README gives: a block of the scale rounded to a whole number of device pixels;
 # the board (688 x 406 at the design size) measured in blocks, divided by the tile edge 20.
@@ -31,14 +31,6 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 win=$(timeout 30 xdotool search --sync --name '^迷路$' | head -1) || fail "no window titled 迷路"
 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowactivate --sync "$win" 2>/dev/null || true
 sleep 1
-
-key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
-copy() {
-  rm -f "$1"
-  key ctrl+c
-  timeout 10 xclip -selection clipboard -t image/png -o > "$1" 2>/dev/null || true
-}
-same() { [[ -s "$1" && -s "$2" ]] && [[ "$(compare -metric AE "$1" "$2" null: 2>&1)" == "0" ]]; }
 
 "$maze" --picture "$out/expected.png" "$columns" "$rows" >/dev/null 2>&1
 copy "$out/clip.png"

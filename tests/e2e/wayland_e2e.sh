@@ -26,7 +26,8 @@ cleanup() {
   rm -rf "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT
-fail() {
+source "$(dirname "$0")/x11_helpers.sh"
+fail() {  # with what weston said
   echo "FAIL: $*"
   import -window root "$out/failure.png" 2>/dev/null || true
   tail -20 "$out/weston.log" 2>/dev/null || true
@@ -78,7 +79,7 @@ for _ in $(seq 1 10); do
   [[ -s "$out/clip.png" ]] && break
 done
 [[ -s "$out/clip.png" ]] || fail "nothing of type image/png on the Wayland clipboard"
-[[ "$(compare -metric AE "$out/clip.png" "$out/expected.png" null: 2>&1)" == "0" ]] ||
+same "$out/clip.png" "$out/expected.png" ||
   fail "the Wayland clipboard's picture differs from korvane-maze's"
 echo "ok: Ctrl+C puts the first maze on the Wayland clipboard"
 

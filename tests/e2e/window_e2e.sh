@@ -14,7 +14,7 @@ mkdir -p "$out"
 export QT_QPA_PLATFORM=xcb
 unset QT_QPA_PLATFORMTHEME
 
-fail() { echo "FAIL: $*"; import -window root "$out/failure.png" 2>/dev/null || true; exit 1; }
+source "$(dirname "$0")/x11_helpers.sh"
 
 "$korvane" &
 pid=$!
@@ -24,19 +24,6 @@ win=$(timeout 30 xdotool search --sync --name '^迷路$' | head -1) || fail "no 
 echo "window $win: $(xdotool getwindowname "$win")"
 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowactivate --sync "$win" 2>/dev/null || true
 sleep 1
-
-key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
-
-# The clipboard's picture after Ctrl+C, as PNG.
-copy() {
-  rm -f "$out/clip.png"
-  key ctrl+c
-  timeout 10 xclip -selection clipboard -t image/png -o > "$out/clip.png" 2>/dev/null || true
-}
-
-same() {  # same A.png B.png: identical pixels
-  [[ -s "$1" && -s "$2" ]] && [[ "$(compare -metric AE "$1" "$2" null: 2>&1)" == "0" ]]
-}
 
 "$maze" --picture "$out/expected1.png" 34 20 >/dev/null 2>&1
 copy
