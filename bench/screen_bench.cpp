@@ -36,7 +36,8 @@ struct Program {
 struct Screen {
   int width, height;
   const char* sheet;
-  int designItem;  // the sheet's place in the Design menu
+  int designItem;    // the sheet's place in the Design menu
+  double scale = 1;  // the screen's scale (QT_SCALE_FACTOR)
 };
 
 // The same maze, 384 columns, at 4K with 10-pixel tiles and at 8K with 20-pixel tiles; and the
@@ -45,6 +46,14 @@ const Screen kScreens[] = {
     {3840, 2160, "BLACKMAP", 0},
     {7680, 4320, "YELLOMAP", 2},
     {7680, 4320, "BLACKMAP", 0},
+};
+
+// New on the 4K screen at 150 % and 200 %: the board holds a quarter of the cells at 200 %, each
+// tile pixel a block of device pixels, so the build and the picture shrink and only the last copy
+// to the screen stays as large.
+const Screen kScaledScreens[] = {
+    {3840, 2160, "BLACKMAP", 0, 1.5},
+    {3840, 2160, "BLACKMAP", 0, 2},
 };
 
 // A resize that changes the counts of every design: the window is made this much smaller, then
@@ -57,14 +66,14 @@ struct Running {
   std::unique_ptr<ScreenSession> session;
   std::string sheet = "YELLOMAP";  // the program starts with it
 };
-std::map<std::tuple<size_t, int, int>, Running> running;
+std::map<std::tuple<size_t, int, int, double>, Running> running;
 
 // The program's session on a screen of that size, showing that sheet.
 ScreenSession& SessionFor(size_t program, const Screen& screen) {
-  Running& r = running[{program, screen.width, screen.height}];
+  Running& r = running[{program, screen.width, screen.height, screen.scale}];
   if (!r.session) {
-    r.session =
-        std::make_unique<ScreenSession>(programs[program].path, screen.width, screen.height);
+    r.session = std::make_unique<ScreenSession>(programs[program].path, screen.width, screen.height,
+                                                screen.scale);
   }
   if (r.sheet != screen.sheet) {
     r.session->Settle("d", false, true);  // デザイン(&D), its first item active
@@ -127,7 +136,7 @@ void RunCommand(benchmark::State& state, size_t program, const Screen& screen, C
       serverCpu += cost.serverCpuSeconds * 1e3;
     }
   } catch (const std::exception& e) {
-    running.erase({program, screen.width, screen.height});  // start afresh next time
+    running.erase({program, screen.width, screen.height, screen.scale});  // start afresh next time
     state.SkipWithError(e.what());
     return;
   }
@@ -137,20 +146,32 @@ void RunCommand(benchmark::State& state, size_t program, const Screen& screen, C
   state.counters["cpu_ms"] = Counter(programCpu + serverCpu, Counter::kAvgIterations);
 }
 
-void RegisterAll() {
-  for (const Screen& screen : kScreens) {
-    for (const auto& [name, command] : kCommands) {
-      for (size_t p = 0; p < programs.size(); ++p) {
-        const std::string title = "screen/" + programs[p].label + "/" +
-                                  std::to_string(screen.width) + "x" +
-                                  std::to_string(screen.height) + "/" + screen.sheet + "/" + name;
-        benchmark::RegisterBenchmark(title.c_str(), RunCommand, p, screen, command)
-            ->Iterations(1)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-      }
+void Register(const Screen& screen, const char* name, Command command) {
+  for (size_t p = 0; p < programs.size(); ++p) {
+    std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+    if (screen.scale != 1) {
+      char scale[16];
+      std::snprintf(scale, sizeof scale, "@%g", screen.scale);
+      size += scale;
     }
+    const std::string title =
+        "screen/" + programs[p].label + "/" + size + "/" + screen.sheet + "/" + name;
+    benchmark::RegisterBenchmark(title.c_str(), RunCommand, p, screen, command)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
   }
+}
+
+// New (F2, the first command) on the scaled screens.
+void RegisterScaled() {
+  const auto& [name, command] = kCommands[0];
+  for (const Screen& screen : kScaledScreens) Register(screen, name, command);
+}
+
+void RegisterAll() {
+  for (const Screen& screen : kScreens)
+    for (const auto& [name, command] : kCommands) Register(screen, name, command);
 }
 
 }  // namespace
@@ -181,6 +202,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   RegisterAll();
+  RegisterScaled();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   running.clear();

@@ -86,8 +86,8 @@ struct ScreenSession::X {
   int fixesEvent = 0;
 };
 
-ScreenSession::ScreenSession(const std::string& program, int width, int height)
-    : width_(width), height_(height), x_(new X) {
+ScreenSession::ScreenSession(const std::string& program, int width, int height, double scale)
+    : width_(width), height_(height), scale_(scale), x_(new X) {
   try {
     StartServer();
     StartProgram(program);
@@ -157,6 +157,11 @@ void ScreenSession::StartProgram(const std::string& program) {
     unsetenv("QT_QPA_PLATFORMTHEME");
     unsetenv("WAYLAND_DISPLAY");
     setenv("NO_AT_BRIDGE", "1", 1);
+    unsetenv("QT_SCREEN_SCALE_FACTORS");
+    if (scale_ == 1)
+      unsetenv("QT_SCALE_FACTOR");
+    else
+      setenv("QT_SCALE_FACTOR", std::to_string(scale_).c_str(), 1);
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }

@@ -33,8 +33,9 @@ struct CommandCost {
 class ScreenSession {
  public:
   // Starts Xvfb at width x height x 24 and the program, and fills the screen with its window.
+  // A scale other than 1 runs the program as on a screen of that scale (QT_SCALE_FACTOR).
   // Throws std::runtime_error when any of it fails.
-  ScreenSession(const std::string& program, int width, int height);
+  ScreenSession(const std::string& program, int width, int height, double scale = 1);
   ~ScreenSession();
   ScreenSession(const ScreenSession&) = delete;
   ScreenSession& operator=(const ScreenSession&) = delete;
@@ -71,6 +72,7 @@ class ScreenSession {
   CommandCost Measure(Clock::time_point start, const CpuSample& before, Until until);
 
   int width_, height_;
+  double scale_;
   pid_t server_ = -1;
   pid_t program_ = -1;
   std::string display_;

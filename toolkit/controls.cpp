@@ -4,11 +4,12 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegion>
 #include <QStatusBar>
 #include <QWidget>
 
 #include <algorithm>
+
+#include "device_pixels.h"
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {
   host_ = dynamic_cast<TControlHost*>(owner);
@@ -120,9 +121,9 @@ void TControl::SetWidget(std::unique_ptr<QWidget> widget) {
 
 namespace {
 
-// Paints the picture 1:1 from the top-left corner; the form's colour shows around it. The
-// widget paints all of itself, so Qt does not fill the form's background beneath it first: at a
-// 4K board that fill costs as much as the picture.
+// Paints the picture from the top-left corner in blocks of whole device pixels; the form's colour
+// shows around it. The widget paints all of itself, so Qt does not fill the form's background
+// beneath it first: at a 4K board that fill costs as much as the picture.
 class ImageWidget : public QWidget {
  public:
   explicit ImageWidget(const TImage* image) : image_(image) {
@@ -132,18 +133,15 @@ class ImageWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    painter.setClipRect(event->rect());
     const TBitmap* picture = image_->Picture();
-    QRegion uncovered(event->rect());
+    QImage image;
     try {
-      if (picture) {
-        painter.drawImage(0, 0, picture->ToImage());
-        uncovered -= QRect(0, 0, picture->Width(), picture->Height());
-      }
+      if (picture) image = picture->ToImage();
     } catch (...) {
       // A picture that cannot be converted (no memory) is simply not drawn this time.
     }
-    for (const QRect& rect : uncovered) painter.fillRect(rect, palette().color(QPalette::Window));
+    PaintPixelBlocks(painter, event->rect(), image, image_->PixelScale(),
+                     palette().color(QPalette::Window));
   }
 
  private:
@@ -166,6 +164,16 @@ void TImage::SetPicture(std::unique_ptr<TBitmap> bitmap) {
   QWidget* widget = Widget();
   if (picture_) picture_->OnChange = [widget] { widget->update(); };
   widget->update();
+}
+
+int TImage::PixelScale() const { return PixelScaleFor(Widget()->devicePixelRatioF()); }
+
+int TImage::PictureWidth() const {
+  return PictureExtentFor(Width(), Widget()->devicePixelRatioF(), PixelScale());
+}
+
+int TImage::PictureHeight() const {
+  return PictureExtentFor(Height(), Widget()->devicePixelRatioF(), PixelScale());
 }
 
 TStatusBar::TStatusBar(TComponent* owner) : TControl(owner) {

@@ -69,13 +69,22 @@ class TControl : public TComponent {
   int baseClientWidth_ = 0, baseClientHeight_ = 0;
 };
 
-// Shows its picture, a bitmap, 1:1 from its top-left corner; repaints when the bitmap changes.
+// Shows its picture, a bitmap, from its top-left corner; repaints when the bitmap changes. Each
+// picture pixel is a square block of PixelScale() device pixels (1:1 on a screen at 100 %).
 class TImage : public TControl {
  public:
   explicit TImage(TComponent* owner);
   ~TImage() override;
   TBitmap* Picture() const { return picture_.get(); }  // null until a bitmap is given
   void SetPicture(std::unique_ptr<TBitmap> bitmap);
+
+  // The edge of the block of device pixels one picture pixel covers: the screen's scale
+  // rounded to a whole number (device_pixels.h).
+  int PixelScale() const;
+  // The control's size in picture pixels: the picture that fills it exactly. The same as
+  // Width() and Height() on a screen at 100 %.
+  int PictureWidth() const;
+  int PictureHeight() const;
 
  private:
   std::unique_ptr<TBitmap> picture_;

@@ -27,6 +27,16 @@ void ClientWidget::resizeEvent(QResizeEvent* event) {
   if (events_) Safely([&] { events_->ClientResized(event->size()); });
 }
 
+bool FormWindow::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  bool scaleChanged = event->type() == QEvent::ScreenChangeInternal;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  scaleChanged = scaleChanged || event->type() == QEvent::DevicePixelRatioChange;
+#endif
+  if (events_ && scaleChanged) Safely([&] { events_->ScaleChanged(); });
+  return handled;
+}
+
 void FormWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (events_) Safely([&] { events_->Shown(); });

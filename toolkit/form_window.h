@@ -14,6 +14,8 @@ class WindowEvents {
   virtual void Shown() = 0;
   virtual void StateChanged(Qt::WindowStates oldState) = 0;
   virtual void FrameChanged() = 0;
+  // The window moved to a screen of another scale, or its screen's scale changed.
+  virtual void ScaleChanged() = 0;
   virtual bool CloseRequested(bool spontaneous) = 0;
 
  protected:
@@ -42,6 +44,7 @@ class FormWindow : public QMainWindow {
   void Detach() { events_ = nullptr; }
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;

@@ -85,6 +85,8 @@ struct TForm::Data final : WindowEvents {
   void Shown() override;
   void StateChanged(Qt::WindowStates oldState) override;
   void FrameChanged() override { ApplyConstraints(); }
+  // The controls' sizes in device pixels changed: the handler fits the maze again.
+  void ScaleChanged() override { RequestResize(); }
   bool CloseRequested(bool spontaneous) override;
 
   void FitControls();

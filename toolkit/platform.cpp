@@ -78,9 +78,11 @@ bool InstallQtTranslation() {
 QIcon ProgramIcon(const QString& folder) {
   const QDir icons(folder);
   QIcon icon;
-  for (int size : {16, 32, 48, 64, 128, 256}) {
-    const QString file = icons.filePath(QString("korvane-%1.png").arg(size));
-    if (QFileInfo::exists(file)) icon.addFile(file, QSize(size, size));
+  // Each size drawn for itself: Qt picks the one the desktop asks for instead of scaling another.
+  for (const QString& name : icons.entryList({"korvane-*.png"}, QDir::Files)) {
+    bool number = false;
+    const int size = name.section('-', 1).section('.', 0, 0).toInt(&number);
+    if (number && size > 0) icon.addFile(icons.filePath(name), QSize(size, size));
   }
   if (icon.isNull()) {
     QImage bitmap(icons.filePath("MAINICON"));

@@ -25,9 +25,9 @@ std::string MissingDisplay();
 // buttons must too. False when the translation is not installed; Qt's texts stay English then.
 bool InstallQtTranslation();
 
-// The program's icon from a folder of resources: every korvane-SIZE.png there (16 to 256
-// pixels, so docks and launchers pick a sharp one), else the single MAINICON bitmap; a null
-// icon when there is neither.
+// The program's icon from a folder of resources: every korvane-SIZE.png there (so docks and
+// launchers at any scale pick a sharp one), else the single MAINICON bitmap; a null icon when
+// there is neither.
 QIcon ProgramIcon(const QString& folder);
 
 // Creates the Qt application. Raises ENoDisplay when the display is missing or Qt cannot connect

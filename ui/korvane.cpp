@@ -50,8 +50,9 @@ TKorvane::~TKorvane() = default;
 
 void TKorvane::MakeMaze(TObject*) {
   if (tileSize < 2) return;
-  const int columns = Board->Width() / tileSize;
-  const int rows = Board->Height() / tileSize;
+  // The board's size in picture pixels: on a scaled screen each is a block of device pixels.
+  const int columns = Board->PictureWidth() / tileSize;
+  const int rows = Board->PictureHeight() / tileSize;
   const TBusyCursor busy(IsLargeMaze(columns, rows));
   if (maze && maze->width == columns && maze->height == rows) {
     ShowMaze();

@@ -9,7 +9,7 @@ void TKorvane::RenderMaze(TCanvas* canvas) { ::RenderMaze(*maze, *tiles, tileSiz
 void TKorvane::ShowMaze() {
   // Made before the board is touched: if it cannot be made, the board keeps its picture.
   const std::unique_ptr<TBitmap> picture = MakeMazePicture(*maze, *tiles, tileSize);
-  ComposeBoard(*Board->Picture(), Board->Width(), Board->Height(), *picture);
+  ComposeBoard(*Board->Picture(), Board->PictureWidth(), Board->PictureHeight(), *picture);
 }
 
 void TKorvane::Copy(TObject*) {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // korvane-art OUTDIR: draws the built-in tile sheets and the program icon into OUTDIR as
-// Windows bitmap files (NAME.bmp, MAINICON.bmp).
+// Windows bitmap files (NAME.bmp, MAINICON.bmp, and SMALLICON.bmp for the smallest icon sizes).
 #include <cstdio>
 #include <string>
 
+#include "base/exception.h"
 #include "designs.h"
 #include "icon.h"
-#include "base/exception.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
       WriteFileBytes(dir + "/" + design.name + ".bmp", EncodeBmp(DrawSheet(design)));
     }
     WriteFileBytes(dir + "/MAINICON.bmp", EncodeBmp(DrawIcon()));
+    WriteFileBytes(dir + "/SMALLICON.bmp", EncodeBmp(DrawSmallIcon()));
   } catch (const Exception& e) {
     std::fprintf(stderr, "korvane-art: %s\n", e.Message().c_str());
     return 1;

@@ -9,13 +9,12 @@ if [[ -z "${KORVANE_E2E_INSIDE:-}" ]]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 
-source "$(dirname "$0")/../wait_until.sh"
 korvane=$(readlink -f "$1"); maze=$(readlink -f "$2"); out=$3
 mkdir -p "$out"
 export QT_QPA_PLATFORM=xcb
 unset QT_QPA_PLATFORMTHEME
 
-fail() { echo "FAIL: $*"; import -window root "$out/failure.png" 2>/dev/null || true; exit 1; }
+source "$(dirname "$0")/x11_helpers.sh"
 
 "$korvane" &
 pid=$!
@@ -23,23 +22,7 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 
 win=$(timeout 30 xdotool search --sync --name '^迷路$' | head -1) || fail "no window titled 迷路"
 echo "window $win: $(xdotool getwindowname "$win")"
-xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowactivate --sync "$win" 2>/dev/null || true
-focused() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$win" ]]; }
-wait_until 10 focused || fail "the window never got the keyboard focus"
-
-key() { xdotool key --clearmodifiers "$@"; }
-
-same() {  # same A.png B.png: identical pixels
-  [[ -s "$1" && -s "$2" ]] && [[ "$(compare -metric AE "$1" "$2" null: 2>&1)" == "0" ]]
-}
-
-# clipboard_is EXPECTED.png: Ctrl+C puts a picture with EXPECTED's pixels on the clipboard.
-clipboard_is() {
-  rm -f "$out/clip.png"
-  key ctrl+c
-  timeout 10 xclip -selection clipboard -t image/png -o > "$out/clip.png" 2>/dev/null || true
-  same "$out/clip.png" "$1"
-}
+focus_window "$win" || fail "the window never got the keyboard focus"
 
 "$maze" --picture "$out/expected1.png" 34 20 >/dev/null 2>&1
 wait_until 10 clipboard_is "$out/expected1.png" || fail "Ctrl+C: first maze differs from korvane-maze"

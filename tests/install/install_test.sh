@@ -13,7 +13,7 @@ src=$(cd "$(dirname "$0")/../.." && pwd)
 [[ $bindir == /* ]] || bindir=$prefix/$bindir
 [[ $datadir == /* ]] || datadir=$prefix/$datadir
 app_id=io.github.korvane.korvane
-icon_sizes=(16 32 48 64 128 256)
+icon_sizes=(16 24 32 48 64 96 128 256)
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 ok() { echo "ok: $*"; }
@@ -72,8 +72,10 @@ else
 fi
 
 # The icons: PNGs of their folder's size. Whole multiples of the art program's 32 x 32 icon
-# repeat each of its pixels as a square; the other sizes use none but its colours.
+# repeat each of its pixels as a square; the other sizes use none but its colours, and repeat
+# each pixel of its 16 x 16 drawing as a square.
 art=$build/resources/art/MAINICON.bmp
+small=$build/resources/art/SMALLICON.bmp
 colours() { convert "$1" -unique-colors txt:- | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p' | sort; }
 for size in "${icon_sizes[@]}"; do
   icon=$root$datadir/icons/hicolor/${size}x$size/apps/korvane.png
@@ -87,10 +89,19 @@ for size in "${icon_sizes[@]}"; do
     else
       fail "icon $size is not the art program's icon enlarged pixel for pixel"
     fi
-  elif [[ -z $(comm -13 <(colours "$art") <(colours "$icon")) ]]; then
-    ok "icon $size: the icon's colours only"
-  else
+  elif [[ -n $(comm -13 <(colours "$art") <(colours "$icon")) ]]; then
     fail "icon $size has colours that the icon has not: blurred"
+  else
+    ok "icon $size: the icon's colours only"
+    # The 16 x 16 drawing enlarged by a whole number, centred on its ground.
+    edge=$((size / 16 * 16))
+    convert "$small" -scale "${edge}x$edge" -background "#001E6E" -gravity center \
+      -extent "${size}x$size" "$root.expected.png"
+    if [[ $(compare -metric AE "$root.expected.png" "$icon" null: 2>&1) == 0 ]]; then
+      ok "icon $size: each pixel of the small icon as a square of $((size / 16))"
+    else
+      fail "icon $size is not the small icon enlarged pixel for pixel"
+    fi
   fi
 done
 

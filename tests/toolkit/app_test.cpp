@@ -92,6 +92,7 @@ TEST(ProgramIcon, EverySizeOfThePngsElseTheBitmap) {
   const Case cases[] = {
       {"all six PNGs", {16, 32, 48, 64, 128, 256}, true, {16, 32, 48, 64, 128, 256}},
       {"some PNGs", {16, 256}, true, {16, 256}},
+      {"sizes of any number", {24, 96}, false, {24, 96}},
       {"only the bitmap", {}, true, {32}},
       {"nothing", {}, false, {}},
   };
