@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "base/exception.h"
+#include "picture/file_replacement_device.h"
 #include "picture/picture_sheet.h"
 #include "picture/sheet_image.h"
 #include "picture/tile_walk.h"
-#include "picture/whole_file.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ struct PuzzleBook::Book {
 
   std::unique_ptr<QGuiApplication> application;  // first made, last gone
   const SheetImage& sheet;
-  WholeFile file;
+  FileReplacementDevice file;
   QPdfWriter writer;
   QPainter painter;
   QFont font;
