@@ -45,6 +45,7 @@ printf 'これはビットマップではありません' >"$work/text.bmp"
 convert -size 100x100 xc:white "BMP3:$work/square.bmp"
 convert -size 6x10 xc:white "BMP3:$work/tiny.bmp"
 mkdir "$work/dir.png"
+mkfifo "$work/pipe.png"  # a refusal never aims at a real device
 touch "$work/plain"
 
 # name | status | stdout | stderr | arguments
@@ -74,19 +75,20 @@ expect "book with solve" 2 "" "korvane-maze: --book cannot be combined with *" -
 expect "export with sizes" 2 "" "korvane-maze: --export-design takes no sizes $usage" -- --export-design LINEMAP "$work/l.bmp" 7 7
 expect "unknown design, no picture" 1 "" "korvane-maze: no design YELLOWMAP: choose one of $names, or a .bmp file" -- --design YELLOWMAP 6 6
 expect "refused sheet, no picture" 1 "" "korvane-maze: 迷路のデザインには１０×６のブロックからなるBmpファイルを指定する必要があります。" -- --design "$work/square.bmp" 6 6
-expect "sheet too small to use" 0 "$maze6x5" $'korvane-maze: '"$work"$'/tiny.bmp is too small to be a design; YELLOMAP is used\nkorvane-maze: 縦幅が小さすぎます' -- --design "$work/tiny.bmp" 6 5
+expect "sheet too small to use" 1 "" "korvane-maze: $work/tiny.bmp is too small to be a design: 10 pixels high, and a design is at least 20 (ten tiles of 2 pixels)" -- --design "$work/tiny.bmp" 6 5
 expect "design not a bitmap" 1 "" "korvane-maze: ?*" -- --design "$work/text.bmp" 6 6
 expect "picture in a missing folder" 1 "" "korvane-maze: cannot write $work/none/m.png: No such file or directory" -- --picture "$work/none/m.png" 6 6
 expect "picture onto a directory" 1 "" "korvane-maze: cannot write $work/dir.png: Is a directory" -- --picture "$work/dir.png" 6 6
 expect "picture below a file" 1 "" "korvane-maze: cannot write $work/plain/m.png: Not a directory" -- --picture "$work/plain/m.png" 6 6
 expect "picture of an unknown type" 1 "" "korvane-maze: cannot write $work/m.gif: the name must end in .png or .bmp" -- --picture "$work/m.gif" 6 6
-expect "picture onto a device" 1 "" "korvane-maze: cannot write /dev/null: not a regular file" -- --picture /dev/null 6 6
+expect "picture onto a pipe" 1 "" "korvane-maze: cannot write $work/pipe.png: not a regular file" -- --picture "$work/pipe.png" 6 6
 expect "picture too large" 1 "" "korvane-maze: a picture of 40960 x 40800 pixels is too large: at most 268435456 pixels" -- --design GREENMAP --picture "$work/big.png" 1024 1020
 expect "book of another type" 1 "" "korvane-maze: cannot write $work/b.png: the name must end in .pdf" -- --book "$work/b.png" 6 6
 expect "book in a missing folder" 1 "" "korvane-maze: cannot write $work/none/b.pdf: No such file or directory" -- --book "$work/none/b.pdf" 6 6
 expect "export of an unknown design" 1 "" "korvane-maze: no built-in design NOMAP (there are $names)" -- --export-design NOMAP "$work/n.bmp"
 expect "export of an unknown type" 1 "" "korvane-maze: cannot write $work/n.jpg: the name must end in .bmp or .png" -- --export-design LINEMAP "$work/n.jpg"
-check "refused outputs leave no files" "dir.png plain square.bmp stderr text.bmp tiny.bmp" "$(ls "$work" | xargs)"
+check "refused outputs leave no files" "dir.png pipe.png plain square.bmp stderr text.bmp tiny.bmp" "$(ls "$work" | xargs)"
+check "the pipe is still a pipe" p "$(stat -c %A "$work/pipe.png" | head -c 1)"
 
 # Not writable: a folder of root's, tried by nobody when the tests run as root.
 mkdir "$work/locked" && chmod 755 "$work" && chmod 555 "$work/locked"
