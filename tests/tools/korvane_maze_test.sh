@@ -7,32 +7,8 @@ set -u
 maze=$1
 work=$(mktemp -d)
 trap 'umount "$work/full" 2>/dev/null; rm -rf "$work"' EXIT
-failures=0
-ok() { echo "ok: $1"; }
-fail() { echo "FAIL: $1"; failures=$((failures + 1)); }
-check() {  # check NAME EXPECTED ACTUAL
-  if [[ "$2" == "$3" ]]; then ok "$1"; else fail "$1"; diff <(echo "$2") <(echo "$3"); fi
-}
-
-# expect NAME STATUS STDOUT STDERR -- ARGS...: STDOUT and STDERR are glob patterns (a plain
-# text matches only itself).
-expect() {
-  local name=$1 status=$2 out=$3 err=$4
-  shift 5
-  local got_out got_err got_status
-  got_out=$("$maze" "$@" 2>"$work/stderr")
-  got_status=$?
-  got_err=$(cat "$work/stderr")
-  # shellcheck disable=SC2053
-  if [[ $got_status == "$status" && $got_out == $out && $got_err == $err ]]; then
-    ok "$name"
-  else
-    fail "$name"
-    echo "  exit $got_status (want $status)"
-    echo "  stdout: $(head -c 300 <<<"$got_out")"
-    echo "  stderr: $got_err"
-  fi
-}
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/command_table.sh"
 
 maze5=$'20 14 2 9 7\n15 9 14 16 12\n8 16 14 6 15\n9 6 9 14 6\n8 2 8 14 21'
 maze6x5=$'20 14 7 9 14 7\n15 9 16 16 14 6\n8 12 8 16 14 7\n9 17 7 4 9 12\n4 4 8 14 6 22'
