@@ -93,8 +93,9 @@ std::vector<uint8_t> Encode(const QImage& picture, int bits, std::vector<png_col
   std::vector<png_byte> row(indexed ? (width * static_cast<std::size_t>(bits) + 7) / 8 : width * 3);
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &output, Fail, Ignore);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+  const bool made = info != nullptr;
   bool written = false;
-  if (info != nullptr) {
+  if (made) {
     png_set_write_fn(png, &output, Append, Flush);
     written = WriteRows(png, info, picture, bits, indexed ? palette.data() : nullptr,
                         static_cast<int>(palette.size()), row.data());
@@ -102,7 +103,7 @@ std::vector<uint8_t> Encode(const QImage& picture, int bits, std::vector<png_col
   png_destroy_write_struct(&png, &info);
   if (written) return bytes;
   // libpng says "memory" in each of its messages about memory it could not have.
-  if (info == nullptr || output.failed || output.error.find("memory") != std::string::npos) {
+  if (!made || output.failed || output.error.find("memory") != std::string::npos) {
     throw EOutOfMemory();
   }
   throw Exception("the PNG encoder failed: " + output.error);
