@@ -14,6 +14,19 @@ namespace {
 // The number of links the system follows before it reports a loop.
 constexpr int kMaxLinks = 40;
 
+// The rule Linux keeps for links in a shared folder such as /tmp (sticky and writable by all,
+// fs.protected_symlinks): only a link of the folder's owner or of the user's own is followed, so
+// that nobody can plant a link there that leads another user's program over that user's files.
+// Kept here even where the system is set otherwise.
+bool MayFollow(const std::string& link, const struct stat& status) {
+  const std::size_t slash = link.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : link.substr(0, slash + 1);
+  struct stat shared;
+  if (stat(folder.c_str(), &shared) != 0) return true;
+  const bool sticky = (shared.st_mode & S_ISVTX) != 0 && (shared.st_mode & S_IWOTH) != 0;
+  return !sticky || status.st_uid == geteuid() || status.st_uid == shared.st_uid;
+}
+
 }  // namespace
 
 std::string LowerExtension(const std::string& path) {
@@ -36,6 +49,10 @@ FilePlace ResolveFilePlace(const std::string& path) {
     if (lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) break;
     if (links == kMaxLinks) {
       place.error = ELOOP;
+      return place;
+    }
+    if (!MayFollow(current, status)) {
+      place.error = EACCES;
       return place;
     }
     std::string target(static_cast<std::size_t>(status.st_size) + 1, '\0');

@@ -74,6 +74,17 @@ if [[ -n $ro_reason ]]; then
   check "  and the file it names is written" "PNG" "$(head -c 4 "$free/target.png" | tail -c 3)"
 fi
 
+# A link planted by another user in a shared folder such as /tmp is not followed, as the system
+# would not follow it: it could lead over any file of the user's.
+if [[ $root == yes ]]; then
+  shared=$work/shared
+  mkdir "$shared" && chmod 1777 "$shared"
+  echo mine >"$free/mine.png"
+  ln -s "$free/mine.png" "$shared/planted.png" && chown -h nobody "$shared/planted.png"
+  expect "a link planted in a shared folder" 1 "" "korvane-maze: cannot write $shared/planted.png: Permission denied" -- --picture "$shared/planted.png" 6 6
+  check "  leaves the file it names alone" "mine" "$(cat "$free/mine.png")"
+fi
+
 # A file mounted over another cannot be replaced: refused before the work.
 if [[ $root == yes ]]; then
   echo old >"$free/mounted.png"
