@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QIODevice>
+#include <exception>
 #include <string>
 
 #include "base/file_replacement.h"
@@ -24,7 +25,7 @@ class FileReplacementDevice {
   class Sink final : public QIODevice {
    public:
     explicit Sink(FileReplacement& file);
-    std::string failure;  // the whole message
+    std::exception_ptr failure;  // the first, thrown again by Commit
 
    protected:
     qint64 readData(char*, qint64) override { return -1; }
