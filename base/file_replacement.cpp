@@ -76,6 +76,7 @@ void FileReplacement::Release() noexcept {
   fd_ = -1;
   if (!committed_ && !temporary_.empty()) unlinkat(folder_, temporary_.c_str(), 0);
   temporary_.clear();
+  cleanup_.reset();
   if (folder_ >= 0) close(folder_);
   folder_ = -1;
 }
@@ -110,7 +111,10 @@ void FileReplacement::Open() {
   for (int attempt = 0; fd_ < 0 && attempt < kNameAttempts; ++attempt) {
     const std::string name = TemporaryName(name_, folder_);
     fd_ = openat(folder_, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-    if (fd_ >= 0) temporary_ = name;
+    if (fd_ >= 0) {
+      temporary_ = name;
+      cleanup_ = std::make_unique<RemovedOnTermination>(folder_, temporary_);
+    }
     if (fd_ < 0 && errno != EEXIST) Fail(std::strerror(errno));
   }
   if (fd_ < 0) Fail(std::strerror(EEXIST));
@@ -212,6 +216,7 @@ void FileReplacement::Commit() {
   if (fsync(fd_) != 0) Fail(std::strerror(errno));
   PutInPlace();
   committed_ = true;
+  cleanup_.reset();  // the name is the target's now
   // The content is on the disk: closing can no longer lose it.
   close(fd_);
   fd_ = -1;

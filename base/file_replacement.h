@@ -4,14 +4,18 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
+
+#include "base/termination_cleanup.h"
 
 // A file replaced whole or not at all. Its new content is written, as it is made (nothing need
 // be gathered in memory first), into an unnamed temporary file in the target's folder; Commit
 // flushes it to the disk and puts it in the file's place. Until Commit succeeds the old file
 // stays as it was, and a replacement dropped without Commit, or ended by a signal, leaves
 // nothing behind. Where the folder cannot hold unnamed files, the temporary file is a hidden
-// one beside the target, removed when the replacement is dropped.
+// one beside the target, removed when the replacement is dropped or a termination signal that
+// the program leaves at its default action ends the process.
 //
 // Where it is written: through a symbolic link (a dangling one included) the file it names is
 // written, never the link; a loop is refused. An existing file keeps its permissions, and its
@@ -51,7 +55,8 @@ class FileReplacement {
   std::string path_;       // as the caller named it, for messages
   std::string name_;       // the target's name in its folder
   std::string temporary_;  // the temporary file's name in the folder, empty while it has none
-  int folder_ = -1;        // the target's folder
+  std::unique_ptr<RemovedOnTermination> cleanup_;  // for a named temporary file
+  int folder_ = -1;                                // the target's folder
   int fd_ = -1;
   bool committed_ = false;
 };

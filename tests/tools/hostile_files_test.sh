@@ -5,10 +5,12 @@
 # million pixels, owners and extended attributes, and design files that are no bitmap. Each
 # output is refused before any maze is built (nothing on standard output) or written whole, and
 # nothing is left behind. Run as root, the table runs again as nobody.
-# Usage: hostile_files_test.sh KORVANE_MAZE
+# Usage: hostile_files_test.sh KORVANE_MAZE [PRELOAD]: with the preloaded library that hides
+# unnamed temporary files, the signals are sent again to a writer that has a named one.
 set -u
 export LC_ALL=C.UTF-8  # the system's reasons in English, names sorted by their bytes
 maze=$1
+no_unnamed_files=${2:-}
 work=$(mktemp -d)
 mounts=()
 cleanup() {
@@ -150,34 +152,41 @@ writing() {  # writing PID FOLDER: a file of the process's in the folder, open o
   [[ -n $(find "$2" -maxdepth 1 -name '.*' -size +0) ]]
 }
 convert -size 120x200 xc:white -type TrueColor "BMP3:$work/rgb20.bmp"
-for signal in TERM INT HUP KILL; do
-  folder=$work/signal-$signal
-  mkdir "$folder"
-  echo old >"$folder/big.bmp"
-  env --default-signal=INT,TERM,HUP "$maze" --design "$work/rgb20.bmp" \
-    --picture "$folder/big.bmp" 220 220 >/dev/null 2>&1 &
-  pid=$!
-  deadline=$((SECONDS + 60))
-  until writing "$pid" "$folder" || ((SECONDS > deadline)); do sleep 0.01; done
-  check "SIG$signal: the write was seen" 1 "$((SECONDS <= deadline))"
-  kill -s "$signal" "$pid"
-  { wait "$pid"; } 2>/dev/null  # without the shell's word on how it ended
-  status=$?
-  check "SIG$signal during a write ends the run" 1 "$((status > 128))"
-  check "SIG$signal: the old file is kept" "old" "$(cat "$folder/big.bmp")"
-  hidden=$(ls -A "$folder" | grep -c '^\.')
-  if [[ $signal == KILL ]]; then
-    check "SIG$signal: at most one hidden file" 1 "$((hidden <= 1))"
-  else
-    check "SIG$signal: nothing left behind" "big.bmp" "$(listing "$folder")"
-  fi
+kinds=(unnamed)
+[[ -n $no_unnamed_files ]] && kinds+=(named)
+for kind in "${kinds[@]}"; do
+  preload=()
+  [[ $kind == named ]] && preload=(LD_PRELOAD="$no_unnamed_files")
+  for signal in TERM INT HUP KILL; do
+    name="SIG$signal, $kind temporary file"
+    folder=$work/signal-$signal-$kind
+    mkdir "$folder"
+    echo old >"$folder/big.bmp"
+    env --default-signal=INT,TERM,HUP "${preload[@]}" "$maze" --design "$work/rgb20.bmp" \
+      --picture "$folder/big.bmp" 220 220 >/dev/null 2>&1 &
+    pid=$!
+    deadline=$((SECONDS + 60))
+    until writing "$pid" "$folder" || ((SECONDS > deadline)); do sleep 0.01; done
+    check "$name: the write was seen" 1 "$((SECONDS <= deadline))"
+    kill -s "$signal" "$pid"
+    { wait "$pid"; } 2>/dev/null  # without the shell's word on how it ended
+    status=$?
+    check "$name: the run ends" 1 "$((status > 128))"
+    check "$name: the old file is kept" "old" "$(cat "$folder/big.bmp")"
+    hidden=$(ls -A "$folder" | grep -c '^\.')
+    if [[ $signal == KILL ]]; then
+      check "$name: at most one hidden file" 1 "$((hidden <= 1))"
+    else
+      check "$name: nothing left behind" "big.bmp" "$(listing "$folder")"
+    fi
+  done
 done
 
 # The same table as a user who may not write everywhere.
 if [[ $root == yes && -z ${HOSTILE_FILES_NESTED:-} ]]; then
   as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
   if "${as_user[@]}" test -x "$maze"; then
-    HOSTILE_FILES_NESTED=1 "${as_user[@]}" env HOSTILE_FILES_NESTED=1 bash "$0" "$maze" ||
+    "${as_user[@]}" env HOSTILE_FILES_NESTED=1 bash "$0" "$maze" "$no_unnamed_files" ||
       failures=$((failures + 1))
   else
     echo "skip: nobody cannot run $maze"
