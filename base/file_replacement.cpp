@@ -2,52 +2,163 @@
 #include "base/file_replacement.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
+#include <random>
 
 #include "base/exception.h"
+#include "base/file_name.h"
 
 namespace {
 
-// The permissions the file will have: an existing file's own, else what a new file would get.
-mode_t ModeFor(const std::string& path) {
-  struct stat status;
-  if (stat(path.c_str(), &status) == 0) return status.st_mode & 07777;
+// How often a free temporary name is looked for before the folder is taken to be full of them.
+constexpr int kNameAttempts = 100;
+
+// A hidden name beside the target with a random ending, no longer than the folder allows names
+// to be, so that it fits wherever the target's own name fits.
+std::string TemporaryName(const std::string& name, int folder) {
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937 random{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+  std::string ending = ".";
+  for (int i = 0; i < 6; ++i) ending += kLetters[letter(random)];
+  long longest = fpathconf(folder, _PC_NAME_MAX);
+  if (longest <= 0) longest = 255;
+  const std::size_t room = static_cast<std::size_t>(longest) - 1 - ending.size();
+  return "." + ShortenName(name, room) + ending;
+}
+
+// The permissions a new file gets from the process's mask.
+mode_t NewFileMode() {
   const mode_t mask = umask(0);
   umask(mask);
   return 0666 & ~mask;
 }
 
+// Termination signals are held back while a temporary name exists, so that none can end the
+// process between linking the file under that name and renaming it into place.
+class TerminationHeld {
+ public:
+  TerminationHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) sigaddset(&held, signal);
+    pthread_sigmask(SIG_BLOCK, &held, &before_);
+  }
+  ~TerminationHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  TerminationHeld(const TerminationHeld&) = delete;
+  TerminationHeld& operator=(const TerminationHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
 }  // namespace
 
 FileReplacement::FileReplacement(std::string path) : path_(std::move(path)) {
-  // Through a symbolic link the file it names is replaced, not the link.
-  std::error_code ignored;
-  const std::filesystem::path resolved = std::filesystem::weakly_canonical(path_, ignored);
-  target_ = resolved.empty() ? path_ : resolved.string();
-  const std::filesystem::path place(target_);
-  temporary_ = (place.parent_path() / ("." + place.filename().string() + ".XXXXXX")).string();
-  fd_ = mkostemp(temporary_.data(), O_CLOEXEC);
-  if (fd_ < 0) Fail(std::strerror(errno));
-  if (fchmod(fd_, ModeFor(target_)) != 0) {
-    const int error = errno;
-    close(fd_);  // a constructor that throws has no destructor run
-    unlink(temporary_.c_str());
-    Fail(std::strerror(error));
+  try {
+    Open();
+  } catch (...) {
+    Release();  // a constructor that throws has no destructor run
+    throw;
   }
 }
 
-FileReplacement::~FileReplacement() {
+FileReplacement::~FileReplacement() { Release(); }
+
+void FileReplacement::Release() noexcept {
   if (fd_ >= 0) close(fd_);
-  if (!committed_ && !temporary_.empty()) unlink(temporary_.c_str());
+  fd_ = -1;
+  if (!committed_ && !temporary_.empty()) unlinkat(folder_, temporary_.c_str(), 0);
+  temporary_.clear();
+  cleanup_.reset();
+  if (folder_ >= 0) close(folder_);
+  folder_ = -1;
 }
 
 void FileReplacement::Fail(const std::string& reason) const {
   throw Exception("cannot write " + path_ + ": " + reason);
+}
+
+void FileReplacement::Open() {
+  const FilePlace place = ResolveFilePlace(path_);
+  if (place.error != 0) Fail(std::strerror(place.error));
+  if (place.name.empty() || place.name == "." || place.name == "..") Fail(std::strerror(EISDIR));
+  name_ = place.name;
+  folder_ = open(place.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folder_ < 0) Fail(std::strerror(errno));
+
+  struct stat target;
+  const bool exists = fstatat(folder_, name_.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0;
+  if (!exists && errno != ENOENT) Fail(std::strerror(errno));
+  if (exists) {
+    if (S_ISDIR(target.st_mode)) Fail(std::strerror(EISDIR));
+    // Renaming over a device, a pipe or a socket would replace it with a plain file.
+    if (!S_ISREG(target.st_mode)) Fail("not a regular file");
+    if (faccessat(folder_, name_.c_str(), W_OK, 0) != 0) Fail(std::strerror(errno));
+  }
+
+  fd_ = openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    Fail(std::strerror(errno));
+  }
+  // A file system without unnamed files: a hidden one beside the target.
+  for (int attempt = 0; fd_ < 0 && attempt < kNameAttempts; ++attempt) {
+    const std::string name = TemporaryName(name_, folder_);
+    fd_ = openat(folder_, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd_ >= 0) {
+      temporary_ = name;
+      cleanup_ = std::make_unique<RemovedOnTermination>(folder_, temporary_);
+    }
+    if (fd_ < 0 && errno != EEXIST) Fail(std::strerror(errno));
+  }
+  if (fd_ < 0) Fail(std::strerror(EEXIST));
+
+  if (!exists) {
+    if (fchmod(fd_, NewFileMode()) != 0) Fail(std::strerror(errno));
+    return;
+  }
+  struct stat temporary;
+  if (fstat(fd_, &temporary) != 0) Fail(std::strerror(errno));
+  struct statx targetMount, temporaryMount;
+  const bool mountsKnown =
+      statx(folder_, name_.c_str(), AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &targetMount) == 0 &&
+      statx(fd_, "", AT_EMPTY_PATH, STATX_MNT_ID, &temporaryMount) == 0 &&
+      (targetMount.stx_mask & temporaryMount.stx_mask & STATX_MNT_ID) != 0;
+  if (temporary.st_dev != target.st_dev ||
+      (mountsKnown && targetMount.stx_mnt_id != temporaryMount.stx_mnt_id)) {
+    Fail("it is mounted over another file and cannot be replaced");
+  }
+  KeepMetadataOf(place.folder + "/" + name_, target);
+}
+
+void FileReplacement::KeepMetadataOf(const std::string& target, const struct stat& status) {
+  // Owner and group where the system allows; a user may at least keep a group of their own.
+  if (fchown(fd_, status.st_uid, status.st_gid) != 0) {
+    [[maybe_unused]] const int ignored = fchown(fd_, static_cast<uid_t>(-1), status.st_gid);
+  }
+  // After the owner, which may clear the set-user and set-group bits.
+  if (fchmod(fd_, status.st_mode & 07777) != 0) Fail(std::strerror(errno));
+  // Extended attributes, each where the system lets this process set it.
+  ssize_t size = llistxattr(target.c_str(), nullptr, 0);
+  if (size <= 0) return;
+  std::string names(static_cast<std::size_t>(size), '\0');
+  size = llistxattr(target.c_str(), names.data(), names.size());
+  if (size <= 0) return;
+  names.resize(static_cast<std::size_t>(size));
+  for (std::size_t at = 0; at < names.size(); at += std::strlen(names.c_str() + at) + 1) {
+    const char* name = names.c_str() + at;
+    const ssize_t length = lgetxattr(target.c_str(), name, nullptr, 0);
+    if (length < 0) continue;
+    std::string value(static_cast<std::size_t>(length), '\0');
+    const ssize_t read = lgetxattr(target.c_str(), name, value.data(), value.size());
+    if (read >= 0) fsetxattr(fd_, name, value.data(), static_cast<std::size_t>(read), 0);
+  }
 }
 
 void FileReplacement::Write(const void* data, std::size_t size) {
@@ -62,13 +173,53 @@ void FileReplacement::Write(const void* data, std::size_t size) {
   }
 }
 
+namespace {
+
+// Gives an unnamed file a name. Through /proc any user may; without it only a privileged one.
+bool LinkUnnamed(int fd, int folder, const std::string& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  if (linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+  if (errno != ENOENT || access("/proc/self/fd", F_OK) == 0) return false;
+  return linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+}  // namespace
+
+bool FileReplacement::LinkUnderTemporaryName() {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const std::string name = TemporaryName(name_, folder_);
+    if (LinkUnnamed(fd_, folder_, name)) {
+      temporary_ = name;
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+void FileReplacement::PutInPlace() {
+  const TerminationHeld held;
+  if (temporary_.empty()) {
+    // A new file takes its name at once; an existing one is replaced through a hidden name.
+    if (LinkUnnamed(fd_, folder_, name_)) return;
+    if (errno != EEXIST || !LinkUnderTemporaryName()) Fail(std::strerror(errno));
+  }
+  if (renameat(folder_, temporary_.c_str(), folder_, name_.c_str()) != 0) {
+    const int error = errno;
+    unlinkat(folder_, temporary_.c_str(), 0);
+    temporary_.clear();
+    Fail(std::strerror(error));
+  }
+}
+
 void FileReplacement::Commit() {
   if (fsync(fd_) != 0) Fail(std::strerror(errno));
-  const int fd = fd_;
-  fd_ = -1;
-  if (close(fd) != 0) Fail(std::strerror(errno));
-  if (rename(temporary_.c_str(), target_.c_str()) != 0) Fail(std::strerror(errno));
+  PutInPlace();
   committed_ = true;
+  cleanup_.reset();  // the name is the target's now
+  // The content is on the disk: closing can no longer lose it.
+  close(fd_);
+  fd_ = -1;
 }
 
 void WriteWholeFile(const std::string& path, const void* data, std::size_t size) {

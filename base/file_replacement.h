@@ -1,14 +1,28 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
+#include <memory>
 #include <string>
 
-// A file replaced whole or not at all. Its new content is written into a temporary file beside
-// it, as it is made (nothing need be gathered in memory first); Commit flushes it to the disk and
-// puts it in the file's place. Through a symbolic link the file it names is replaced; an existing
-// file keeps its permissions. Until Commit succeeds the old file stays as it was, and a
-// replacement dropped without Commit removes its temporary file.
+#include "base/termination_cleanup.h"
+
+// A file replaced whole or not at all. Its new content is written, as it is made (nothing need
+// be gathered in memory first), into an unnamed temporary file in the target's folder; Commit
+// flushes it to the disk and puts it in the file's place. Until Commit succeeds the old file
+// stays as it was, and a replacement dropped without Commit, or ended by a signal, leaves
+// nothing behind. Where the folder cannot hold unnamed files, the temporary file is a hidden
+// one beside the target, removed when the replacement is dropped or a termination signal that
+// the program leaves at its default action ends the process.
+//
+// Where it is written: through a symbolic link (a dangling one included) the file it names is
+// written, never the link; a loop is refused. An existing file keeps its permissions, and its
+// owner, group and extended attributes where the system permits; other hard links to it keep the
+// old content. Refused before anything is written, with the system's reason where it gives one:
+// a folder that is missing or cannot be written, a directory, anything but a regular file, a file
+// that may not be written, and a file mounted over another (which cannot be replaced).
 class FileReplacement {
  public:
   // Makes the temporary file. Throws Exception("cannot write PATH: REASON").
@@ -31,9 +45,18 @@ class FileReplacement {
   const std::string& Path() const { return path_; }
 
  private:
+  void Open();
+  void KeepMetadataOf(const std::string& target, const struct stat& status);
+  // Gives the temporary file a free hidden name beside the target; false when none was free.
+  bool LinkUnderTemporaryName();
+  void PutInPlace();
+  void Release() noexcept;
+
   std::string path_;       // as the caller named it, for messages
-  std::string target_;     // where the file really is
-  std::string temporary_;  // the temporary file beside it
+  std::string name_;       // the target's name in its folder
+  std::string temporary_;  // the temporary file's name in the folder, empty while it has none
+  std::unique_ptr<RemovedOnTermination> cleanup_;  // for a named temporary file
+  int folder_ = -1;                                // the target's folder
   int fd_ = -1;
   bool committed_ = false;
 };

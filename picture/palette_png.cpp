@@ -4,14 +4,19 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <string>
 
 #include "base/exception.h"
 
 namespace {
 
+// The longest side PNG allows.
+constexpr png_uint_32 kLargestSide = 0x7FFFFFFF;
+
 struct Output {
   std::vector<uint8_t>* bytes;
-  bool failed = false;
+  bool failed = false;  // the output could not grow
+  std::string error;    // libpng's reason for giving up
 };
 
 void Append(png_structp png, png_bytep data, png_size_t length) {
@@ -26,59 +31,93 @@ void Append(png_structp png, png_bytep data, png_size_t length) {
 
 void Flush(png_structp) {}
 
-// Errors jump back to WriteRows without a word; warnings are not the reader's business.
-[[noreturn]] void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+// Errors jump back to WriteRows with their reason kept for the caller; warnings are not the
+// reader's business.
+[[noreturn]] void Fail(png_structp png, png_const_charp message) {
+  static_cast<Output*>(png_get_error_ptr(png))->error = message;
+  png_longjmp(png, 1);
+}
 void Ignore(png_structp, png_const_charp) {}
+
+// Packs one row of the picture as the PNG stores it: palette indices at bits each, leftmost
+// pixel in the highest bits; or, without a palette, red, green and blue bytes.
+void PackRow(const QImage& picture, int y, int bits, bool palette, png_bytep row) {
+  if (!palette) {
+    const QRgb* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    for (int x = 0; x < picture.width(); ++x) {
+      row[3 * x] = static_cast<png_byte>(qRed(in[x]));
+      row[3 * x + 1] = static_cast<png_byte>(qGreen(in[x]));
+      row[3 * x + 2] = static_cast<png_byte>(qBlue(in[x]));
+    }
+    return;
+  }
+  const uchar* in = picture.constScanLine(y);
+  const int perByte = 8 / bits;
+  for (int x = 0; x < picture.width(); x += perByte) {
+    png_byte packed = 0;
+    for (int k = 0; k < perByte; ++k) {
+      packed = static_cast<png_byte>(packed << bits);
+      if (x + k < picture.width()) packed |= static_cast<png_byte>(in[x + k]);
+    }
+    row[x / perByte] = packed;
+  }
+}
 
 // libpng reports errors by a jump back to here, so nothing with a destructor lives in this
 // function: its callers own the structures, the palette and the row.
-bool WriteRows(png_structp png, png_infop info, const QImage& indexed, int bits, png_colorp palette,
+bool WriteRows(png_structp png, png_infop info, const QImage& picture, int bits, png_colorp palette,
                int entries, png_bytep row) {
   if (setjmp(png_jmpbuf(png))) return false;
-  png_set_IHDR(png, info, static_cast<png_uint_32>(indexed.width()),
-               static_cast<png_uint_32>(indexed.height()), bits, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(png, info, palette, entries);
+  // libpng's default limit of a million pixels a side guards its readers; PNG allows more.
+  png_set_user_limits(png, kLargestSide, kLargestSide);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width()),
+               static_cast<png_uint_32>(picture.height()), bits,
+               palette != nullptr ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (palette != nullptr) png_set_PLTE(png, info, palette, entries);
   png_write_info(png, info);
-  const int perByte = 8 / bits;
-  for (int y = 0; y < indexed.height(); ++y) {
-    const uchar* in = indexed.constScanLine(y);
-    // Leftmost pixel in the highest bits, as PNG packs them.
-    for (int x = 0; x < indexed.width(); x += perByte) {
-      png_byte packed = 0;
-      for (int k = 0; k < perByte; ++k) {
-        packed = static_cast<png_byte>(packed << bits);
-        if (x + k < indexed.width()) packed |= static_cast<png_byte>(in[x + k]);
-      }
-      row[x / perByte] = packed;
-    }
+  for (int y = 0; y < picture.height(); ++y) {
+    PackRow(picture, y, bits, palette != nullptr, row);
     png_write_row(png, row);
   }
   png_write_end(png, nullptr);
   return true;
 }
 
+// bits is per pixel with a palette, per channel without.
+std::vector<uint8_t> Encode(const QImage& picture, int bits, std::vector<png_color> palette) {
+  std::vector<uint8_t> bytes;
+  Output output{&bytes, false, {}};
+  const bool indexed = !palette.empty();
+  const std::size_t width = static_cast<std::size_t>(picture.width());
+  std::vector<png_byte> row(indexed ? (width * static_cast<std::size_t>(bits) + 7) / 8 : width * 3);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &output, Fail, Ignore);
+  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+  const bool made = info != nullptr;
+  bool written = false;
+  if (made) {
+    png_set_write_fn(png, &output, Append, Flush);
+    written = WriteRows(png, info, picture, bits, indexed ? palette.data() : nullptr,
+                        static_cast<int>(palette.size()), row.data());
+  }
+  png_destroy_write_struct(&png, &info);
+  if (written) return bytes;
+  // libpng says "memory" in each of its messages about memory it could not have.
+  if (!made || output.failed || output.error.find("memory") != std::string::npos) {
+    throw EOutOfMemory();
+  }
+  throw Exception("the PNG encoder failed: " + output.error);
+}
+
 }  // namespace
 
 std::vector<uint8_t> EncodePalettePng(const QImage& indexed, int bitsPerPixel) {
-  std::vector<uint8_t> bytes;
-  Output output{&bytes};
   std::vector<png_color> palette;
   for (QRgb entry : indexed.colorTable()) {
     palette.push_back({static_cast<png_byte>(qRed(entry)), static_cast<png_byte>(qGreen(entry)),
                        static_cast<png_byte>(qBlue(entry))});
   }
-  const int perByte = 8 / bitsPerPixel;
-  std::vector<png_byte> row(static_cast<size_t>((indexed.width() + perByte - 1) / perByte));
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Ignore);
-  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-  bool written = false;
-  if (info != nullptr) {
-    png_set_write_fn(png, &output, Append, Flush);
-    written = WriteRows(png, info, indexed, bitsPerPixel, palette.data(),
-                        static_cast<int>(palette.size()), row.data());
-  }
-  png_destroy_write_struct(&png, &info);
-  if (!written) throw EOutOfMemory();
-  return bytes;
+  return Encode(indexed, bitsPerPixel, std::move(palette));
 }
+
+std::vector<uint8_t> EncodeRgbPng(const QImage& rgb) { return Encode(rgb, 8, {}); }

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "base/exception.h"
-#include "base/file_replacement.h"
+#include "picture/file_replacement_device.h"
 #include "picture/picture_sheet.h"
 #include "picture/sheet_image.h"
 #include "picture/tile_walk.h"
@@ -68,58 +68,6 @@ std::string CharactersNotIn(const QFont& font, const QString& text) {
 
 QString SizeText(int columns, int rows) { return QStringLiteral("%1 × %2").arg(columns).arg(rows); }
 
-// The replacement file as the PDF writer's device, gathering small writes into larger ones. The
-// first failure is kept and raised again by Check: Qt's PDF writer ignores failed writes (a
-// QFile would even forget its error when the writer closes it), and no exception may pass
-// through Qt's code.
-class ReplacementDevice : public QIODevice {
- public:
-  explicit ReplacementDevice(FileReplacement& file) : file_(file) { open(QIODevice::WriteOnly); }
-
-  // Writes what is gathered; throws the first failure.
-  void Check() {
-    Keeping([&] { Pass(); });
-    if (failure_) std::rethrow_exception(failure_);
-  }
-
- protected:
-  qint64 writeData(const char* data, qint64 size) override {
-    const size_t bytes = static_cast<size_t>(size);
-    Keeping([&] {
-      if (pending_.size() + bytes > kGathered) Pass();
-      if (bytes >= kGathered) {
-        file_.Write(data, bytes);
-      } else {
-        pending_.append(data, bytes);
-      }
-    });
-    return failure_ ? -1 : size;
-  }
-  qint64 readData(char*, qint64) override { return -1; }
-
- private:
-  static constexpr size_t kGathered = size_t{1} << 16;
-
-  // Runs a write unless one failed before, keeping its failure.
-  template <typename Write>
-  void Keeping(Write write) {
-    if (failure_) return;
-    try {
-      write();
-    } catch (...) {
-      failure_ = std::current_exception();
-    }
-  }
-
-  void Pass() {
-    file_.Write(pending_.data(), pending_.size());
-    pending_.clear();
-  }
-
-  FileReplacement& file_;
-  std::string pending_;
-  std::exception_ptr failure_;
-};
 
 }  // namespace
 
@@ -149,7 +97,7 @@ struct PuzzleBook::Book {
     if (!missing.empty()) {
       file.Fail(std::string("the font ") + kFont + " cannot show " + missing + " of the title");
     }
-    writer = std::make_unique<QPdfWriter>(&device);
+    writer = std::make_unique<QPdfWriter>(&file.Device());
     writer->setCreator(QStringLiteral("korvane-maze " KORVANE_VERSION));
     writer->setTitle(settings.title.empty() ? QStringLiteral("迷路")
                                             : QString::fromStdString(settings.title));
@@ -218,14 +166,14 @@ struct PuzzleBook::Book {
       }
     });
     if (!added) file.Fail("the PDF writer could not add a page");
-    device.Check();
+    file.Check();
   }
 
   // The title large in the upper half, made smaller until it fits; what the book holds below.
   void DrawTitlePage() {
     BeginPage(puzzleLayout, false);
     InWriter([&] { DrawTitle(); });
-    device.Check();
+    file.Check();
   }
 
   void DrawTitle() {
@@ -267,7 +215,7 @@ struct PuzzleBook::Book {
       const QImage picture = DrawMazeImage(MazeCodes(maze, top, rows), sheet);
       InWriter([&] { painter->drawImage(Pixels(band), picture); });
     }
-    device.Check();
+    file.Check();
   }
 
   const BookSettings settings;
@@ -276,9 +224,8 @@ struct PuzzleBook::Book {
   const BookPages pages;
   const PageLayout puzzleLayout;
   const PageLayout answerLayout;
-  FileReplacement file;
+  FileReplacementDevice file;
   std::unique_ptr<char[]> reserve;
-  ReplacementDevice device{file};
   std::unique_ptr<QPdfWriter> writer;
   std::unique_ptr<QPainter> painter = std::make_unique<QPainter>();
   bool writerFailed = false;
@@ -320,7 +267,9 @@ void PuzzleBook::Finish() {
   b.reserve.reset();
   bool ended = false;
   b.InWriter([&] { ended = b.painter->end(); });
-  if (!ended) b.file.Fail("the PDF writer could not finish");
-  b.device.Check();
+  if (!ended) {
+    b.file.Check();  // a failed write is the better reason
+    b.file.Fail("the PDF writer could not finish");
+  }
   b.file.Commit();
 }

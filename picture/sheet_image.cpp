@@ -9,10 +9,11 @@
 #include "base/bmp_writer.h"
 #include "base/exception.h"
 #include "base/file_name.h"
+#include "base/file_replacement.h"
+#include "picture/file_replacement_device.h"
 #include "picture/palette_png.h"
 #include "picture/picture_size.h"
 #include "picture/tile_walk.h"
-#include "picture/whole_file.h"
 #include "toolkit/graphics.h"
 
 namespace {
@@ -105,18 +106,17 @@ QImage DrawMazeImage(const MazeCodes& maze, const SheetImage& sheet) {
 
 void WriteImageFile(const QImage& image, int bitsPerPixel, const std::string& path) {
   const bool bmp = LowerExtension(path) == ".bmp";
-  WholeFile file(path);
-  if (bitsPerPixel > 0) {
-    // Qt writes palette pictures with 8 bits a pixel; these encoders keep 1 and 4.
-    const std::vector<uint8_t> bytes =
-        bmp ? BmpBytes(image, bitsPerPixel) : EncodePalettePng(image, bitsPerPixel);
-    const qint64 size = static_cast<qint64>(bytes.size());
-    if (file.Device().write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
-      throw EOutOfMemory();  // the file's content is gathered in memory
-    }
-  } else {
-    QImageWriter writer(&file.Device(), bmp ? "bmp" : "png");
+  if (bmp && bitsPerPixel == 0) {
+    FileReplacementDevice file(path);
+    QImageWriter writer(&file.Device(), "bmp");
     if (!writer.write(image)) file.Fail(writer.errorString().toStdString());
+    file.Commit();
+    return;
   }
-  file.Commit();
+  // Qt writes palette pictures with 8 bits a pixel, and no PNG with a side above a million
+  // pixels; these encoders keep 1 and 4 bits and take any side PNG allows.
+  const std::vector<uint8_t> bytes = bmp                ? BmpBytes(image, bitsPerPixel)
+                                     : bitsPerPixel > 0 ? EncodePalettePng(image, bitsPerPixel)
+                                                        : EncodeRgbPng(image);
+  WriteWholeFile(path, bytes.data(), bytes.size());
 }

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "bmp_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
+#include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -375,20 +378,33 @@ LoadedBitmap ReadWindowsBitmap(const uint8_t* data, size_t size) {
 }
 
 std::vector<uint8_t> ReadBitmapFileBytes(const std::string& path) {
-  const std::filesystem::path file(path);
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) {
-    throw Exception("ファイル " + path + " を開けません。");
-  }
-  const uintmax_t size = std::filesystem::file_size(file, error);
-  if (error) throw Exception("ファイル " + path + " を開けません。");
-  if (size > static_cast<uintmax_t>(kMaxFileBytes)) {
+  const auto cannotOpen = [&](const std::string& reason) {
+    return Exception("ファイル " + path + " を開けません (" + reason + ")。");
+  };
+  // Without waiting: opening a pipe would otherwise wait for a writer that may never come.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw cannotOpen(std::strerror(errno));
+  struct Closing {
+    int fd;
+    ~Closing() { close(fd); }
+  } const closing{fd};
+  struct stat status;
+  if (fstat(fd, &status) != 0) throw cannotOpen(std::strerror(errno));
+  if (S_ISDIR(status.st_mode)) throw cannotOpen(std::strerror(EISDIR));
+  // A pipe or a device such as /dev/zero has no end to read up to.
+  if (!S_ISREG(status.st_mode)) throw cannotOpen("not a regular file");
+  if (status.st_size > kMaxFileBytes) {
     throw Exception("ファイル " + path + " はビットマップとして大きすぎます。");
   }
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  std::ifstream in(file, std::ios::binary);
-  if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-    throw Exception("ファイル " + path + " を開けません。");
+  std::vector<uint8_t> bytes(static_cast<size_t>(status.st_size));
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = read(fd, bytes.data() + done, bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw cannotOpen(std::strerror(errno));
+    if (got == 0) break;  // shorter than it was: the decoder judges what there is
+    done += static_cast<size_t>(got);
   }
+  bytes.resize(done);
   return bytes;
 }

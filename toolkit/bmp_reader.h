@@ -27,6 +27,8 @@ struct LoadedBitmap {
 // naming what is wrong; nothing is decoded from a file that fails a check.
 LoadedBitmap ReadWindowsBitmap(const uint8_t* data, size_t size);
 
-// The whole content of a file; raises Exception("ファイル PATH を開けません。") when it cannot be
-// read, and refuses files far larger than any picture the loader accepts.
+// The whole content of a file; raises Exception("ファイル PATH を開けません (REASON)。") with the
+// system's reason when it cannot be read (a pipe or a device is refused without reading, so
+// neither waits nor reads forever), and refuses files far larger than any picture the loader
+// accepts.
 std::vector<uint8_t> ReadBitmapFileBytes(const std::string& path);

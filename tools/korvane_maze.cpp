@@ -74,8 +74,8 @@ void Build(quarn& maze, bool trace) {
 }
 
 // The sheet the window would use after choosing this design: a built-in sheet by name, or a
-// bitmap file. A sheet too small to use is ignored, as the window ignores it, and the start
-// design stays.
+// bitmap file. The window ignores a sheet too small to use; here the user named it, so it is
+// refused.
 struct Sheet {
   TBitmap tiles;
   int tileSize = 0;
@@ -85,17 +85,17 @@ void LoadSheet(const std::string& design, Sheet& sheet) {
   TBitmap chosen;
   if (IsBuiltInSheet(design)) {
     chosen.LoadFromResourceName(design);
-  } else if (std::error_code error; std::filesystem::exists(design, error)) {
-    chosen.LoadFromFile(design);
+  } else if (std::error_code error; std::filesystem::symlink_status(design, error).type() !=
+                                    std::filesystem::file_type::not_found) {
+    chosen.LoadFromFile(design);  // a dangling link too, for the loader to name the reason
   } else {
     throw Exception("no design " + design + ": choose one of " + BuiltInDesignNames() +
                     ", or a .bmp file");
   }
-  if (AdoptTileSheet(chosen, sheet.tiles, sheet.tileSize)) return;
-  Say(design + " is too small to be a design; " + kStartDesign.resource + " is used");
-  TBitmap start;
-  start.LoadFromResourceName(kStartDesign.resource);
-  AdoptTileSheet(start, sheet.tiles, sheet.tileSize);
+  if (!AdoptTileSheet(chosen, sheet.tiles, sheet.tileSize)) {
+    throw Exception(design + " is too small to be a design: " + std::to_string(chosen.Height()) +
+                    " pixels high, and a design is at least 20 (ten tiles of 2 pixels)");
+  }
 }
 
 int ExportDesign(const MazeOptions& options) {

@@ -4,41 +4,18 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "base/exception.h"
+#include "picture/file_replacement_device.h"
 #include "picture/output_file.h"
-#include "picture/whole_file.h"
+#include "tests/file_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder of the test's own.
-std::string Folder(const std::string& name) {
-  const fs::path folder = fs::path(testing::TempDir()) / name;
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  return folder.string();
-}
-
-std::string Content(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> Names(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-void Write(WholeFile& file, const std::string& text) {
+void Write(FileReplacementDevice& file, const std::string& text) {
   file.Device().write(text.data(), static_cast<qint64>(text.size()));
 }
 
@@ -49,6 +26,10 @@ TEST(CheckOutputFile, RefusesWithTheSystemsReason) {
   fs::create_directory(folder + "/dir.png");
   std::ofstream(folder + "/file") << "x";
   std::ofstream(folder + "/old.PNG") << "x";
+  mkfifo((folder + "/fifo.png").c_str(), 0644);
+  fs::create_symlink("real/out.png", folder + "/into-missing.png");
+  fs::create_symlink("loop.png", folder + "/loop.png");
+  fs::create_symlink("dir.png", folder + "/to-dir.png");
   struct Case {
     std::string path;
     std::string reason;  // empty: accepted
@@ -61,7 +42,10 @@ TEST(CheckOutputFile, RefusesWithTheSystemsReason) {
       {folder + "/none/new.png", "No such file or directory"},
       {folder + "/file/new.png", "Not a directory"},
       {folder + "/dir.png", "Is a directory"},
-      {"/dev/null", "not a regular file"},
+      {folder + "/fifo.png", "not a regular file"},  // never a real device: nothing to harm
+      {folder + "/into-missing.png", "No such file or directory"},
+      {folder + "/loop.png", "Too many levels of symbolic links"},
+      {folder + "/to-dir.png", "Is a directory"},
       {folder + "/new.gif", "the name must end in .png or .bmp"},
       {folder + "/new", "the name must end in .png or .bmp"},
   };
@@ -74,42 +58,30 @@ TEST(CheckOutputFile, RefusesWithTheSystemsReason) {
       EXPECT_EQ(e.Message(), "cannot write " + c.path + ": " + c.reason);
     }
   }
-  EXPECT_EQ(Names(folder), (std::vector<std::string>{"dir.png", "file", "old.PNG"}))
+  EXPECT_EQ(Names(folder),
+            (std::vector<std::string>{"dir.png", "fifo.png", "file", "into-missing.png", "loop.png",
+                                      "old.PNG", "to-dir.png"}))
       << "checking leaves nothing behind";
 }
 
-TEST(WholeFile, ReplacesTheFileKeepingItsPermissions) {
-  const std::string folder = Folder("whole");
-  const std::string path = folder + "/out.txt";
-  std::ofstream(path) << "old";
-  chmod(path.c_str(), 0640);
-  WholeFile file(path);
-  Write(file, "new content");
-  EXPECT_EQ(Content(path), "old") << "nothing is written before Commit";
-  file.Commit();
-  EXPECT_EQ(Content(path), "new content");
-  struct stat status;
-  ASSERT_EQ(stat(path.c_str(), &status), 0);
-  EXPECT_EQ(status.st_mode & 07777, 0640u);
-  EXPECT_EQ(Names(folder), std::vector<std::string>{"out.txt"});
-}
-
-TEST(WholeFile, WritesThroughASymbolicLink) {
+TEST(FileReplacementDevice, WritesThroughASymbolicLink) {
   const std::string folder = Folder("link");
   std::ofstream(folder + "/real.txt") << "old";
   fs::create_symlink("real.txt", folder + "/link.txt");
-  WholeFile file(folder + "/link.txt");
+  FileReplacementDevice file(folder + "/link.txt");
   Write(file, "new");
   file.Commit();
   EXPECT_TRUE(fs::is_symlink(folder + "/link.txt"));
   EXPECT_EQ(Content(folder + "/real.txt"), "new");
 }
 
-TEST(WholeFile, FailingCommitLeavesNothingAndNamesTheReason) {
+TEST(FileReplacementDevice, FailingCommitLeavesNothingAndNamesTheReason) {
   const std::string folder = Folder("vanished");
   const std::string path = folder + "/gone/out.txt";
-  WholeFile file(path);
+  fs::create_directory(folder + "/gone");
+  FileReplacementDevice file(path);
   Write(file, "content");
+  fs::remove(folder + "/gone");
   try {
     file.Commit();
     ADD_FAILURE() << "committed into a missing folder";
@@ -119,10 +91,28 @@ TEST(WholeFile, FailingCommitLeavesNothingAndNamesTheReason) {
   EXPECT_TRUE(Names(folder).empty());
 }
 
-TEST(WholeFile, DroppedWithoutCommitWritesNothing) {
+TEST(FileReplacementDevice, AWriteThatFailedInQtsBufferFailsTheCommit) {
+  const std::string folder = Folder("too-large");
+  const std::string path = folder + "/out.txt";
+  std::ofstream(path) << "old";
+  std::string message;
+  try {
+    const FileSizeLimit limit;
+    FileReplacementDevice file(path);
+    Write(file, std::string(100000, 'x'));
+    file.Commit();
+  } catch (const Exception& e) {
+    message = e.Message();
+  }
+  EXPECT_EQ(message, "cannot write " + path + ": File too large");
+  EXPECT_EQ(Content(path), "old");
+  EXPECT_EQ(Names(folder), std::vector<std::string>{"out.txt"});
+}
+
+TEST(FileReplacementDevice, DroppedWithoutCommitWritesNothing) {
   const std::string folder = Folder("dropped");
   {
-    WholeFile file(folder + "/out.txt");
+    FileReplacementDevice file(folder + "/out.txt");
     Write(file, "content");
   }
   EXPECT_TRUE(Names(folder).empty());

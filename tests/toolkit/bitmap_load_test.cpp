@@ -2,6 +2,9 @@
 // Loading, keeping and saving Windows bitmap files: formats and palettes survive load, Assign
 // and save; damaged files are refused with a message and change nothing.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -639,12 +642,42 @@ TEST(BitmapLoad, UnreadableFilesAndUnknownResources) {
   TBitmap bitmap;
   TempDir dir;
   EXPECT_EQ(MessageOf([&] { bitmap.LoadFromFile(dir.Path("missing.bmp")); }),
-            "ファイル " + dir.Path("missing.bmp") + " を開けません。");
+            "ファイル " + dir.Path("missing.bmp") + " を開けません (No such file or directory)。");
   EXPECT_EQ(MessageOf([&] { bitmap.LoadFromFile(dir.Path("")); }),
-            "ファイル " + dir.Path("") + " を開けません。");
+            "ファイル " + dir.Path("") + " を開けません (Is a directory)。");
   EXPECT_EQ(MessageOf([&] { bitmap.LoadFromResourceName("NOSUCHMAP"); }),
             "リソース NOSUCHMAP が見つかりません。");
   EXPECT_EQ(StateOf(bitmap), BitmapState{});
+}
+
+// Whatever a user may name instead of a bitmap file is refused at once with the system's reason:
+// nothing waits for a pipe's writer or reads a device without end.
+TEST(BitmapLoad, FilesThatAreNoBitmapSayWhy) {
+  TempDir dir;
+  mkfifo(dir.Path("pipe.bmp").c_str(), 0644);
+  symlink("nowhere.bmp", dir.Path("dangling.bmp").c_str());
+  symlink("loop.bmp", dir.Path("loop.bmp").c_str());
+  dir.Write("secret.bmp", {'B', 'M'});
+  chmod(dir.Path("secret.bmp").c_str(), 0);
+  struct Case {
+    std::string path;
+    std::string reason;
+  };
+  std::vector<Case> cases = {
+      {dir.Path("pipe.bmp"), "not a regular file"},
+      {"/dev/zero", "not a regular file"},
+      {dir.Path("dangling.bmp"), "No such file or directory"},
+      {dir.Path("loop.bmp"), "Too many levels of symbolic links"},
+      {dir.Path("."), "Is a directory"},
+  };
+  if (geteuid() != 0) cases.push_back({dir.Path("secret.bmp"), "Permission denied"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    TBitmap bitmap;
+    EXPECT_EQ(MessageOf([&] { bitmap.LoadFromFile(c.path); }),
+              "ファイル " + c.path + " を開けません (" + c.reason + ")。");
+    EXPECT_EQ(StateOf(bitmap), BitmapState{});
+  }
 }
 
 TEST(BitmapSave, DirectColourAndChoiceByExtension) {

@@ -7,28 +7,8 @@ set -u
 maze=$1
 work=$(mktemp -d)
 trap 'umount "$work/full" 2>/dev/null; rm -rf "$work"' EXIT
-# shellcheck source=checks.sh
-source "$(dirname "$0")/checks.sh"
-
-# expect NAME STATUS STDOUT STDERR -- ARGS...: STDOUT and STDERR are glob patterns (a plain
-# text matches only itself).
-expect() {
-  local name=$1 status=$2 out=$3 err=$4
-  shift 5
-  local got_out got_err got_status
-  got_out=$("$maze" "$@" 2>"$work/stderr")
-  got_status=$?
-  got_err=$(cat "$work/stderr")
-  # shellcheck disable=SC2053
-  if [[ $got_status == "$status" && $got_out == $out && $got_err == $err ]]; then
-    ok "$name"
-  else
-    fail "$name"
-    echo "  exit $got_status (want $status)"
-    echo "  stdout: $(head -c 300 <<<"$got_out")"
-    echo "  stderr: $got_err"
-  fi
-}
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/command_table.sh"
 
 maze5=$'20 14 2 9 7\n15 9 14 16 12\n8 16 14 6 15\n9 6 9 14 6\n8 2 8 14 21'
 maze6x5=$'20 14 7 9 14 7\n15 9 16 16 14 6\n8 12 8 16 14 7\n9 17 7 4 9 12\n4 4 8 14 6 22'
@@ -41,6 +21,7 @@ printf 'これはビットマップではありません' >"$work/text.bmp"
 convert -size 100x100 xc:white "BMP3:$work/square.bmp"
 convert -size 6x10 xc:white "BMP3:$work/tiny.bmp"
 mkdir "$work/dir.png"
+mkfifo "$work/pipe.png"  # a refusal never aims at a real device
 touch "$work/plain"
 
 # name | status | stdout | stderr | arguments
@@ -77,20 +58,21 @@ done
 expect "export with sizes" 2 "" "korvane-maze: --export-design takes no sizes $usage" -- --export-design LINEMAP "$work/l.bmp" 7 7
 expect "unknown design, no picture" 1 "" "korvane-maze: no design YELLOWMAP: choose one of $names, or a .bmp file" -- --design YELLOWMAP 6 6
 expect "refused sheet, no picture" 1 "" "korvane-maze: 迷路のデザインには１０×６のブロックからなるBmpファイルを指定する必要があります。" -- --design "$work/square.bmp" 6 6
-expect "sheet too small to use" 0 "$maze6x5" $'korvane-maze: '"$work"$'/tiny.bmp is too small to be a design; YELLOMAP is used\nkorvane-maze: 縦幅が小さすぎます' -- --design "$work/tiny.bmp" 6 5
+expect "sheet too small to use" 1 "" "korvane-maze: $work/tiny.bmp is too small to be a design: 10 pixels high, and a design is at least 20 (ten tiles of 2 pixels)" -- --design "$work/tiny.bmp" 6 5
 expect "design not a bitmap" 1 "" "korvane-maze: ?*" -- --design "$work/text.bmp" 6 6
 expect "picture in a missing folder" 1 "" "korvane-maze: cannot write $work/none/m.png: No such file or directory" -- --picture "$work/none/m.png" 6 6
 expect "picture onto a directory" 1 "" "korvane-maze: cannot write $work/dir.png: Is a directory" -- --picture "$work/dir.png" 6 6
 expect "picture below a file" 1 "" "korvane-maze: cannot write $work/plain/m.png: Not a directory" -- --picture "$work/plain/m.png" 6 6
 expect "picture of an unknown type" 1 "" "korvane-maze: cannot write $work/m.gif: the name must end in .png or .bmp" -- --picture "$work/m.gif" 6 6
-expect "picture onto a device" 1 "" "korvane-maze: cannot write /dev/null: not a regular file" -- --picture /dev/null 6 6
+expect "picture onto a pipe" 1 "" "korvane-maze: cannot write $work/pipe.png: not a regular file" -- --picture "$work/pipe.png" 6 6
 expect "picture too large" 1 "" "korvane-maze: a picture of 40960 x 40800 pixels is too large: at most 268435456 pixels" -- --design GREENMAP --picture "$work/big.png" 1024 1020
 expect "picture too large once 4 columns are 5" 1 "" "korvane-maze: a picture of 200 x 1342200 pixels is too large: at most 268435456 pixels" -- --design GREENMAP --picture "$work/big.png" 4 33555
 expect "book of another type" 1 "" "korvane-maze: cannot write $work/b.png: the name must end in .pdf" -- --book "$work/b.png" 6 6
 expect "book in a missing folder" 1 "" "korvane-maze: cannot write $work/none/b.pdf: No such file or directory" -- --book "$work/none/b.pdf" 6 6
 expect "export of an unknown design" 1 "" "korvane-maze: no built-in design NOMAP (there are $names)" -- --export-design NOMAP "$work/n.bmp"
 expect "export of an unknown type" 1 "" "korvane-maze: cannot write $work/n.jpg: the name must end in .bmp or .png" -- --export-design LINEMAP "$work/n.jpg"
-check "refused outputs leave no files" "dir.png plain square.bmp stderr text.bmp tiny.bmp" "$(ls "$work" | xargs)"
+check "refused outputs leave no files" "dir.png pipe.png plain square.bmp stderr text.bmp tiny.bmp" "$(ls "$work" | xargs)"
+check "the pipe is still a pipe" p "$(stat -c %A "$work/pipe.png" | head -c 1)"
 
 # Not writable: a folder of root's, tried by nobody when the tests run as root.
 mkdir "$work/locked" && chmod 755 "$work" && chmod 555 "$work/locked"

@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# korvane-maze's files under hostile conditions: long names, symbolic links and loops, read-only
+# folders, a file mounted over another, signals during a write, pictures taller or wider than a
+# million pixels, owners and extended attributes, and design files that are no bitmap. Each
+# output is refused before any maze is built (nothing on standard output) or written whole, and
+# nothing is left behind. Run as root, the table runs again as nobody.
+# Usage: hostile_files_test.sh KORVANE_MAZE [PRELOAD]: with the preloaded library that hides
+# unnamed temporary files, the signals are sent again to a writer that has a named one.
+set -u
+export LC_ALL=C.UTF-8  # the system's reasons in English, names sorted by their bytes
+maze=$1
+no_unnamed_files=${2:-}
+work=$(mktemp -d)
+mounts=()
+cleanup() {
+  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount "${mounts[i]}" 2>/dev/null; done
+  chmod -R u+w "$work"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+chmod 755 "$work"
+root=$([[ $(id -u) == 0 ]] && echo yes || echo no)
+echo "as $(id -un)"
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/command_table.sh"
+listing() { ls -A "$1" | xargs; }
+
+# Folders: a free one, one that cannot be written (read-only mounted for root, who may write
+# anywhere else), and links between them.
+free=$work/free ro=$work/ro links=$work/links
+mkdir "$free" "$ro" "$links"
+echo old >"$free/target.png"
+ln -s ../free/target.png "$ro/link.png"
+if [[ $root == yes ]]; then
+  if mount --bind "$ro" "$ro" 2>/dev/null && mounts+=("$ro") &&
+    mount -o remount,bind,ro "$ro" 2>/dev/null; then
+    ro_reason="Read-only file system"
+  else
+    ro_reason=""
+  fi
+else
+  chmod 555 "$ro"
+  ro_reason="Permission denied"
+fi
+ln -s ../ro/new.png "$links/into-ro.png"
+ln -s ../ro/new.pdf "$links/into-ro.pdf"
+ln -s missing.png "$links/dangling.png"
+ln -s loop-b.png "$links/loop-a.png"
+ln -s loop-a.png "$links/loop-b.png"
+ln -s ../free "$links/folder"
+long=$(printf 'n%.0s' {1..251}).png  # 255 bytes, the longest name a folder takes
+japanese=$(printf '迷%.0s' {1..83}).png  # 253 bytes
+echo old >"$free/$long"
+
+# name | status | stdout | stderr | arguments
+expect "a name of 255 bytes" 0 "*" "" -- --picture "$free/$long" 6 6
+expect "a new name of 253 bytes in UTF-8" 0 "*" "" -- --picture "$free/$japanese" 6 6
+expect "a dangling link writes the file it names" 0 "*" "" -- --picture "$links/dangling.png" 6 6
+expect "a link loop is refused" 1 "" "korvane-maze: cannot write $links/loop-a.png: Too many levels of symbolic links" -- --picture "$links/loop-a.png" 6 6
+expect "a link to a folder is refused" 1 "" "korvane-maze: cannot write $links/folder: Is a directory" -- --picture "$links/folder" 6 6
+if [[ -n $ro_reason ]]; then
+  expect "a link into a folder that cannot be written" 1 "" "korvane-maze: cannot write $links/into-ro.png: $ro_reason" -- --picture "$links/into-ro.png" 6 6
+  expect "a book through such a link" 1 "" "korvane-maze: cannot write $links/into-ro.pdf: $ro_reason" -- --book "$links/into-ro.pdf" 6 6
+  expect "a link in a read-only folder to a writable file" 0 "*" "" -- --picture "$ro/link.png" 6 6
+else
+  echo "skip: no folder that cannot be written (mount not permitted)"
+fi
+check "a long name replaced, nothing else left" "$long target.png $japanese" "$(listing "$free")"
+check "  and written whole" "PNG" "$(head -c 4 "$free/$long" | tail -c 3)"
+check "the dangling link stays a link" "missing.png" "$(readlink "$links/dangling.png")"
+check "  and the file it named is written" "PNG" "$(head -c 4 "$links/missing.png" | tail -c 3)"
+check "the loop stays as it was" "loop-b.png loop-a.png" "$(readlink "$links/loop-a.png" "$links/loop-b.png" | xargs)"
+check "the link in the read-only folder stays a link" "../free/target.png" "$(readlink "$ro/link.png")"
+if [[ -n $ro_reason ]]; then
+  check "  and the file it names is written" "PNG" "$(head -c 4 "$free/target.png" | tail -c 3)"
+fi
+
+# A link planted by another user in a shared folder such as /tmp is not followed, as the system
+# would not follow it: it could lead over any file of the user's.
+if [[ $root == yes ]]; then
+  shared=$work/shared
+  mkdir "$shared" && chmod 1777 "$shared"
+  echo mine >"$free/mine.png"
+  ln -s "$free/mine.png" "$shared/planted.png" && chown -h nobody "$shared/planted.png"
+  expect "a link planted in a shared folder" 1 "" "korvane-maze: cannot write $shared/planted.png: Permission denied" -- --picture "$shared/planted.png" 6 6
+  check "  leaves the file it names alone" "mine" "$(cat "$free/mine.png")"
+fi
+
+# A file mounted over another cannot be replaced: refused before the work.
+if [[ $root == yes ]]; then
+  echo old >"$free/mounted.png"
+  echo other >"$work/other.png"
+  if mount --bind "$work/other.png" "$free/mounted.png" 2>/dev/null; then
+    mounts+=("$free/mounted.png")
+    expect "a file mounted over another" 1 "" "korvane-maze: cannot write $free/mounted.png: it is mounted over another file and cannot be replaced" -- --picture "$free/mounted.png" 6 6
+    check "  keeps its content" "other" "$(cat "$free/mounted.png")"
+  else
+    echo "skip: mount --bind not permitted"
+  fi
+else
+  echo "skip: mounts need root"
+fi
+
+# Pictures taller or wider than a million pixels: PNG allows 2^31 - 1 a side.
+convert -size 36x60 xc:white -type TrueColor "BMP3:$work/rgb.bmp"  # 24 bits, 6-pixel tiles
+expect "a tall palette PNG" 0 "*" "" -- --design BLACKMAP --picture "$free/tall.png" 6 100001
+expect "a wide palette PNG" 0 "*" "" -- --design BLACKMAP --picture "$free/wide.png" 100001 6
+expect "a tall 24-bit PNG" 0 "*" "" -- --design "$work/rgb.bmp" --picture "$free/rgb.png" 6 166668
+check "  tall" "PNG image data, 60 x 1000010, 1-bit colormap, non-interlaced" "$(file -b "$free/tall.png")"
+check "  wide" "PNG image data, 1000010 x 60, 1-bit colormap, non-interlaced" "$(file -b "$free/wide.png")"
+check "  24-bit" "PNG image data, 36 x 1000008, 8-bit/color RGB, non-interlaced" "$(file -b "$free/rgb.png")"
+rm -f "$free"/{tall,wide,rgb}.png
+
+# Design files that are no bitmap say which file and why, at once.
+mkfifo "$work/pipe.bmp"
+ln -s nowhere.bmp "$work/dangling.bmp"
+convert -size 6x10 xc:white "BMP3:$work/tiny.bmp"
+cannot="korvane-maze: ファイル"
+expect "a design that is a folder" 1 "" "$cannot $free を開けません (Is a directory)。" -- --design "$free" 6 6
+expect "a design that is a pipe" 1 "" "$cannot $work/pipe.bmp を開けません (not a regular file)。" -- --design "$work/pipe.bmp" 6 6
+expect "a design that is a device" 1 "" "$cannot /dev/zero を開けません (not a regular file)。" -- --design /dev/zero 6 6
+expect "a design behind a dangling link" 1 "" "$cannot $work/dangling.bmp を開けません (No such file or directory)。" -- --design "$work/dangling.bmp" 6 6
+expect "a design too small to use" 1 "" "korvane-maze: $work/tiny.bmp is too small to be a design: *" -- --design "$work/tiny.bmp" 6 6
+if [[ $root == no ]]; then
+  cp "$work/tiny.bmp" "$work/secret.bmp" && chmod 0 "$work/secret.bmp"
+  expect "a design that may not be read" 1 "" "$cannot $work/secret.bmp を開けません (Permission denied)。" -- --design "$work/secret.bmp" 6 6
+fi
+
+# What replacing keeps: mode, extended attributes, and as root the owner and group.
+echo old >"$free/kept.png"
+chmod 640 "$free/kept.png"
+[[ $root == yes ]] && chown 12345:23456 "$free/kept.png"
+attributes=no
+setfattr -n user.origin -v korvane "$free/kept.png" 2>/dev/null && attributes=yes
+before=$(stat -c "%a %u %g" "$free/kept.png")
+expect "replacing a file" 0 "*" "" -- --picture "$free/kept.png" 6 6
+check "  keeps mode, owner and group" "$before" "$(stat -c "%a %u %g" "$free/kept.png")"
+if [[ $attributes == yes ]]; then
+  check "  keeps extended attributes" "korvane" "$(getfattr --only-values -n user.origin "$free/kept.png" 2>/dev/null)"
+else
+  echo "skip: no user extended attributes here"
+fi
+
+# Signals during a long write (a 58 MB picture): nothing is left but the old file; a SIGKILL
+# leaves at most one hidden file.
+writing() {  # writing PID FOLDER: a file of the process's in the folder, open or hidden, has content
+  local fd
+  for fd in "/proc/$1/fd/"*; do
+    [[ $(readlink "$fd") == "$2"/* && $(stat -L -c %s "$fd" 2>/dev/null) -gt 0 ]] && return 0
+  done
+  [[ -n $(find "$2" -maxdepth 1 -name '.*' -size +0) ]]
+}
+convert -size 120x200 xc:white -type TrueColor "BMP3:$work/rgb20.bmp"
+kinds=(unnamed)
+[[ -n $no_unnamed_files ]] && kinds+=(named)
+for kind in "${kinds[@]}"; do
+  preload=()
+  [[ $kind == named ]] && preload=(LD_PRELOAD="$no_unnamed_files")
+  for signal in TERM INT HUP KILL; do
+    name="SIG$signal, $kind temporary file"
+    folder=$work/signal-$signal-$kind
+    mkdir "$folder"
+    echo old >"$folder/big.bmp"
+    env --default-signal=INT,TERM,HUP "${preload[@]}" "$maze" --design "$work/rgb20.bmp" \
+      --picture "$folder/big.bmp" 220 220 >/dev/null 2>&1 &
+    pid=$!
+    deadline=$((SECONDS + 60))
+    until writing "$pid" "$folder" || ((SECONDS > deadline)); do sleep 0.01; done
+    check "$name: the write was seen" 1 "$((SECONDS <= deadline))"
+    kill -s "$signal" "$pid"
+    { wait "$pid"; } 2>/dev/null  # without the shell's word on how it ended
+    status=$?
+    check "$name: the run ends" 1 "$((status > 128))"
+    check "$name: the old file is kept" "old" "$(cat "$folder/big.bmp")"
+    hidden=$(ls -A "$folder" | grep -c '^\.')
+    if [[ $signal == KILL ]]; then
+      check "$name: at most one hidden file" 1 "$((hidden <= 1))"
+    else
+      check "$name: nothing left behind" "big.bmp" "$(listing "$folder")"
+    fi
+  done
+done
+
+# The same table as a user who may not write everywhere.
+if [[ $root == yes && -z ${HOSTILE_FILES_NESTED:-} ]]; then
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  if "${as_user[@]}" test -x "$maze"; then
+    "${as_user[@]}" env HOSTILE_FILES_NESTED=1 bash "$0" "$maze" "$no_unnamed_files" ||
+      failures=$((failures + 1))
+  else
+    echo "skip: nobody cannot run $maze"
+  fi
+fi
+
+exit $((failures > 0))
