@@ -12,6 +12,10 @@
 
 class QImage;
 
+// The largest bitmap made: 2^28 pixels, 1 GiB at 32 bits. A larger one is taken as running out of
+// memory rather than tried.
+constexpr int64_t kMaxCanvasPixels = int64_t{1} << 28;
+
 // Colours: 0x00RRGGBB, or a system colour (top bit set) resolved from the system palette.
 using TColor = uint32_t;
 constexpr TColor clBlack = 0x000000;
@@ -71,6 +75,9 @@ class TBitmap : public TObject {
 
   // Copies picture, size, pixel format and palette; null makes this bitmap empty.
   void Assign(const TBitmap* source);
+  // Makes this bitmap empty with the pixel format and palette of source (null: the device
+  // format), so that, sized again, it is white in them.
+  void ClearToFormatOf(const TBitmap* source);
 
   // Windows bitmap files. Damaged or hostile files raise Exception with a clear message and
   // leave the bitmap as it was.
@@ -83,6 +90,9 @@ class TBitmap : public TObject {
 
   // The picture in 32-bit RGB, for the clipboard, the screen and tests.
   QImage ToImage() const;
+  // The picture as stored, for the file encoders: Format_Indexed8 with the palette for 1-, 4-
+  // and 8-bit bitmaps, Format_RGB32 otherwise; null while the bitmap is empty.
+  QImage Pixels() const;
 
   // Called after every change of the picture (the image control repaints from it).
   std::function<void()> OnChange;
