@@ -5,6 +5,7 @@
 
 #include <csetjmp>
 
+#include "base/bmp_writer.h"
 #include "base/exception.h"
 
 namespace {
@@ -40,18 +41,8 @@ bool WriteRows(png_structp png, png_infop info, const QImage& indexed, int bits,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, palette, entries);
   png_write_info(png, info);
-  const int perByte = 8 / bits;
   for (int y = 0; y < indexed.height(); ++y) {
-    const uchar* in = indexed.constScanLine(y);
-    // Leftmost pixel in the highest bits, as PNG packs them.
-    for (int x = 0; x < indexed.width(); x += perByte) {
-      png_byte packed = 0;
-      for (int k = 0; k < perByte; ++k) {
-        packed = static_cast<png_byte>(packed << bits);
-        if (x + k < indexed.width()) packed |= static_cast<png_byte>(in[x + k]);
-      }
-      row[x / perByte] = packed;
-    }
+    PackIndices(indexed.constScanLine(y), indexed.width(), bits, row);
     png_write_row(png, row);
   }
   png_write_end(png, nullptr);

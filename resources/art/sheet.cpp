@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "base/sheet_geometry.h"
+
 namespace {
 
 // Palettes list the colours a design uses; the rest of a 16-entry table is black and unused.
@@ -38,8 +40,8 @@ const std::vector<Design>& BuiltInDesigns() {
 IndexedPicture DrawSheet(const Design& design) {
   const int n = design.tileSize;
   IndexedPicture sheet;
-  sheet.width = 6 * n;
-  sheet.height = 10 * n;
+  sheet.width = kSheetColumns * n;
+  sheet.height = kSheetRows * n;
   sheet.bitsPerPixel = design.bitsPerPixel;
   sheet.palette = design.palette;
   sheet.pixels.assign(static_cast<size_t>(sheet.width) * static_cast<size_t>(sheet.height),
