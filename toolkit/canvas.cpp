@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Drawing on a bitmap: the canvas clips what it is asked for and hands it to the copy engine.
 #include <algorithm>
 #include <cstdint>
 

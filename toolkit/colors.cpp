@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Colours: system colours read from the application's palette.
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>

@@ -68,8 +68,7 @@ void CopyRows(uchar* dst, qsizetype dstStride, const uchar* src, qsizetype srcSt
 
 }  // namespace
 
-// Coordinates are widened so that rectangles near the
-// ends of int cannot overflow.
+// Coordinates are widened so that rectangles near the ends of int cannot overflow.
 bool ClipSpan(const TRect& dest, int destWidth, int destHeight, const TRect& src, int srcWidth,
               int srcHeight, Span& span) {
   int64_t dx = dest.Left, dy = dest.Top, sx = src.Left, sy = src.Top;
