@@ -56,7 +56,8 @@ class TCanvas {
 };
 
 // A picture in memory. A new bitmap is empty (0 x 0) in the device format (32 bits); newly
-// sized areas are white. A bitmap loaded from a Windows bitmap keeps its pixel format and
+// sized areas are white (in a palette format, the palette's colour nearest to white, the first
+// of equals): the one rule for pixels nothing has been drawn on. A bitmap loaded from a Windows bitmap keeps its pixel format and
 // palette, and Assign copies them.
 class TBitmap : public TObject {
  public:
@@ -85,7 +86,8 @@ class TBitmap : public TObject {
   void LoadFromMemory(const uint8_t* data, size_t size);
   // A bitmap compiled into the program under that name; an unknown name raises Exception.
   void LoadFromResourceName(const std::string& name);
-  // .bmp keeps the pixel format and palette; .png is chosen by the extension.
+  // .bmp keeps the pixel format and palette; .png is chosen by the extension. Written whole or
+  // not at all (WriteFileBytes).
   void SaveToFile(const std::string& path) const;
 
   // The picture in 32-bit RGB, for the clipboard, the screen and tests.
