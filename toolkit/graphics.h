@@ -57,8 +57,8 @@ class TCanvas {
 
 // A picture in memory. A new bitmap is empty (0 x 0) in the device format (32 bits); newly
 // sized areas are white (in a palette format, the palette's colour nearest to white, the first
-// of equals): the one rule for pixels nothing has been drawn on. A bitmap loaded from a Windows bitmap keeps its pixel format and
-// palette, and Assign copies them.
+// of equals): the one rule for pixels nothing has been drawn on. A bitmap loaded from a Windows
+// bitmap keeps its pixel format and palette, and Assign copies them.
 class TBitmap : public TObject {
  public:
   TBitmap();
