@@ -20,9 +20,10 @@ void KeepMemoryForLargeFrames() {
   mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
 }
 
-void FrameDrawn(int64_t bytes) {
+bool FrameDrawn(int64_t bytes) {
   if (bytes > largestSinceGivenBack) largestSinceGivenBack = bytes;
-  if (largestSinceGivenBack < kLargeFrameBytes || bytes * 2 > largestSinceGivenBack) return;
+  if (largestSinceGivenBack < kLargeFrameBytes || bytes * 2 > largestSinceGivenBack) return false;
   malloc_trim(0);
   largestSinceGivenBack = bytes;
+  return true;
 }

@@ -14,5 +14,6 @@ void KeepMemoryForLargeFrames();
 // Tells the policy a frame of that many bytes was drawn. When frames have become at most half
 // the largest since memory was last given back, and that one was large, the memory kept for it
 // goes back to the system (malloc_trim): a small window after a large one holds about what it
-// held at its start. Frames of a steady size never give back, so they stay fast.
-void FrameDrawn(int64_t bytes);
+// held at its start. Frames of a steady size never give back, so they stay fast. True when this
+// call gave memory back.
+bool FrameDrawn(int64_t bytes);
