@@ -12,6 +12,18 @@ void PutLE(std::vector<uint8_t>& out, uint32_t value, int bytes) {
 
 }  // namespace
 
+void PackIndices(const uint8_t* indices, int width, int bitsPerPixel, uint8_t* out) {
+  const int perByte = 8 / bitsPerPixel;
+  for (int x = 0; x < width; x += perByte) {
+    uint8_t packed = 0;
+    for (int k = 0; k < perByte; ++k) {
+      packed = static_cast<uint8_t>(packed << bitsPerPixel);
+      if (x + k < width) packed |= indices[x + k];
+    }
+    out[x / perByte] = packed;
+  }
+}
+
 std::vector<uint8_t> EncodeBmp(const IndexedPicture& p) {
   const int bpp = p.bitsPerPixel;
   if ((bpp != 1 && bpp != 4 && bpp != 8) || p.width < 0 || p.height < 0 || p.palette.empty() ||
@@ -52,14 +64,9 @@ std::vector<uint8_t> EncodeBmp(const IndexedPicture& p) {
     out.push_back(static_cast<uint8_t>(rgb >> 16));
     out.push_back(0);
   }
-  const int perByte = 8 / bpp;
+  std::vector<uint8_t> row(stride, 0);  // the padding to four bytes stays zero
   for (int y = p.height - 1; y >= 0; --y) {
-    std::vector<uint8_t> row(stride, 0);
-    const uint8_t* src = p.pixels.data() + static_cast<size_t>(y) * p.width;
-    for (int x = 0; x < p.width; ++x) {
-      const int shift = 8 - bpp * (x % perByte + 1);
-      row[x / perByte] |= static_cast<uint8_t>(src[x] << shift);
-    }
+    PackIndices(p.pixels.data() + static_cast<size_t>(y) * p.width, p.width, bpp, row.data());
     out.insert(out.end(), row.begin(), row.end());
   }
   return out;

@@ -14,6 +14,11 @@ struct IndexedPicture {
   std::vector<uint8_t> pixels;    // width * height indices, row by row from the top
 };
 
+// Packs width palette indices into bytes of bitsPerPixel (1, 4 or 8) bits a pixel, the leftmost
+// pixel in the highest bits, as Windows bitmap and PNG files both store them: writes
+// (width * bitsPerPixel + 7) / 8 bytes to out, the unused low bits of the last one zero.
+void PackIndices(const uint8_t* indices, int width, int bitsPerPixel, uint8_t* out);
+
 // Encodes an uncompressed bottom-up Windows bitmap file (BITMAPINFOHEADER) whose colour table
 // holds exactly the picture's palette entries. Throws Exception when the picture is inconsistent.
 std::vector<uint8_t> EncodeBmp(const IndexedPicture& picture);

@@ -6,8 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/frame_memcpy.h"
 #include "base/bmp_writer.h"
+#include "bench/frame_memcpy.h"
+#include "toolkit/frame_memory.h"
 #include "toolkit/graphics.h"
 
 namespace {
@@ -88,3 +89,12 @@ BENCHMARK(BM_ComposeBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemcpyFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  KeepMemoryForLargeFrames();  // as the window does: the frames' figures depend on it
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -15,6 +15,7 @@
 #include "picture/maze_picture.h"
 #include "toolkit/application.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/frame_memory.h"
 #include "toolkit/menus.h"
 #include "ui/korvane.h"
 
@@ -249,6 +250,7 @@ BENCHMARK(BM_MemcpyFrame)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   // Offscreen whatever the environment says: the figures are for drawing, not for a display.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  KeepMemoryForLargeFrames();  // as the program does: the frames' figures depend on it
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   try {

@@ -60,8 +60,3 @@ extern const CellCode kCellCodes[CellLastTile + 1];
 inline const CellCode& CellCodeOf(int32_t code) {
   return kCellCodes[code >= 0 && code <= CellLastTile ? code : CellOutside];
 }
-
-// Where the tile of a code (1 to 60) lies on a tile sheet: six columns of ten tiles, filled
-// column by column.
-constexpr int TileColumn(int code) { return (code - 1) / 10; }
-constexpr int TileRow(int code) { return (code - 1) % 10; }

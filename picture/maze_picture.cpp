@@ -8,29 +8,50 @@
 #include "picture/tile_walk.h"
 #include "toolkit/graphics.h"
 
-void RenderMaze(const quarn& maze, TBitmap& tiles, int tileSize, TCanvas* canvas) {
-  const int n = tileSize;
+namespace {
+
+template <typename Grid>
+void DrawTiles(const Grid& maze, TBitmap& tiles, int n, TCanvas* canvas) {
   ForEachTile(maze, n, [&](int left, int top, int tileLeft, int tileTop) {
     canvas->CopyRect(Rect(left, top, left + n, top + n), tiles.Canvas(),
                      Rect(tileLeft, tileTop, tileLeft + n, tileTop + n));
   });
 }
 
-std::unique_ptr<TBitmap> MakeMazePicture(const quarn& maze, TBitmap& tiles, int tileSize) {
+template <typename Grid>
+std::unique_ptr<TBitmap> NewPicture(const Grid& maze, TBitmap& tiles, int n,
+                                    PictureColours colours) {
   auto picture = std::make_unique<TBitmap>();
-  picture->SetWidth(maze.width * tileSize);
-  picture->SetHeight(maze.height * tileSize);
-  RenderMaze(maze, tiles, tileSize, picture->Canvas());
+  if (colours == PictureColours::Sheet) picture->ClearToFormatOf(&tiles);
+  picture->SetWidth(maze.width * n);
+  picture->SetHeight(maze.height * n);
+  DrawTiles(maze, tiles, n, picture->Canvas());
   return picture;
 }
-
-namespace {
 
 int Between(int64_t value, int low, int high) {
   return static_cast<int>(std::clamp<int64_t>(value, low, high));
 }
 
 }  // namespace
+
+void RenderMaze(const quarn& maze, TBitmap& tiles, int tileSize, TCanvas* canvas) {
+  DrawTiles(maze, tiles, tileSize, canvas);
+}
+
+void RenderMaze(const MazeCodes& maze, TBitmap& tiles, int tileSize, TCanvas* canvas) {
+  DrawTiles(maze, tiles, tileSize, canvas);
+}
+
+std::unique_ptr<TBitmap> MakeMazePicture(const quarn& maze, TBitmap& tiles, int tileSize,
+                                         PictureColours colours) {
+  return NewPicture(maze, tiles, tileSize, colours);
+}
+
+std::unique_ptr<TBitmap> MakeMazePicture(const MazeCodes& maze, TBitmap& tiles, int tileSize,
+                                         PictureColours colours) {
+  return NewPicture(maze, tiles, tileSize, colours);
+}
 
 void ComposeBoard(TBitmap& board, int width, int height, const TBitmap& picture) {
   // Every pixel is drawn anew, so a board of another size keeps none of its old ones: emptied

@@ -6,6 +6,7 @@
 #include <csetjmp>
 #include <string>
 
+#include "base/bmp_writer.h"
 #include "base/exception.h"
 
 namespace {
@@ -51,16 +52,7 @@ void PackRow(const QImage& picture, int y, int bits, bool palette, png_bytep row
     }
     return;
   }
-  const uchar* in = picture.constScanLine(y);
-  const int perByte = 8 / bits;
-  for (int x = 0; x < picture.width(); x += perByte) {
-    png_byte packed = 0;
-    for (int k = 0; k < perByte; ++k) {
-      packed = static_cast<png_byte>(packed << bits);
-      if (x + k < picture.width()) packed |= static_cast<png_byte>(in[x + k]);
-    }
-    row[x / perByte] = packed;
-  }
+  PackIndices(picture.constScanLine(y), picture.width(), bits, row);
 }
 
 // libpng reports errors by a jump back to here, so nothing with a destructor lives in this

@@ -3,6 +3,7 @@
 
 #include "picture/sheet_image.h"
 #include "picture/tile_walk.h"
+#include "toolkit/graphics.h"
 
 PictureSheet::PictureSheet(const TBitmap& tiles, int tileSize)
     : image_(std::make_unique<SheetImage>(MakeSheetImage(tiles, tileSize))) {}
@@ -16,5 +17,5 @@ void PictureSheet::WritePicture(const quarn& maze, const std::string& path) cons
 }
 
 void PictureSheet::WriteSheet(const std::string& path) const {
-  WriteImageFile(image_->image, image_->bitsPerPixel, path);
+  WriteImageFile(image_->tiles->Pixels(), image_->bitsPerPixel, path);
 }

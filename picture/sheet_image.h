@@ -2,25 +2,26 @@
 #pragma once
 
 #include <QImage>
+#include <memory>
 #include <string>
 
 class TBitmap;
 struct MazeCodes;
 
-// A tile sheet as a Qt image: Format_Indexed8 with the sheet's palette for a palette sheet,
-// Format_RGB32 otherwise.
+// A tile sheet made ready for picture files and books: the sheet's own bitmap, its pixel
+// format and palette kept.
 struct SheetImage {
-  QImage image;
+  std::unique_ptr<TBitmap> tiles;  // a copy of the sheet; drawing from it only reads it
   int tileSize = 0;
   int bitsPerPixel = 0;  // of a palette sheet's files: 1, 4 or 8; 0 for direct colour
 };
 
-// The sheet of a tile bitmap, a palette sheet with one palette index per pixel.
+// The sheet of a tile bitmap.
 SheetImage MakeSheetImage(const TBitmap& tiles, int tileSize);
 
-// The picture of the maze codes: exactly width·N × height·N pixels in the sheet's format, the
-// tile of every cell copied from the sheet, white (else the palette's first colour) where a code
-// has none. Throws EOutOfMemory when the image cannot be had.
+// The maze's picture (MakeMazePicture) in the sheet's own format: Format_Indexed8 with the
+// sheet's palette for a palette sheet, Format_RGB32 otherwise. Throws EOutOfMemory when the
+// picture cannot be had.
 QImage DrawMazeImage(const MazeCodes& maze, const SheetImage& sheet);
 
 // Writes an image in the sheet's format to a .png or .bmp file, whole or not at all, keeping a

@@ -3,16 +3,17 @@
 
 #include "base/built_in_designs.h"
 #include "base/exception.h"
+#include "base/sheet_geometry.h"
 #include "toolkit/graphics.h"
 
 const char kTileSheetMessage[] =
     "迷路のデザインには１０×６のブロックからなるBmpファイルを指定する必要があります。";
 
 int TileSheetEdge(int width, int height) {
-  if (height % 10 != 0) throw Exception(kTileSheetMessage);
-  const int n = height / 10;
+  if (height % kSheetRows != 0) throw Exception(kTileSheetMessage);
+  const int n = height / kSheetRows;
   if (n < 2) return 0;
-  if (width != 6 * n) throw Exception(kTileSheetMessage);
+  if (width != kSheetColumns * n) throw Exception(kTileSheetMessage);
   return n;
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 // A tile sheet is a bitmap 6·N pixels wide and 10·N high: six columns of ten square tiles of
-// edge N, the tile of a cell code where TileColumn and TileRow of the model put it.
+// edge N, laid out as base/sheet_geometry.h says.
 
 #include <string>
 

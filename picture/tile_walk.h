@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/sheet_geometry.h"
 #include "model/cell_codes.h"
 #include "model/quarn.h"
 

@@ -12,6 +12,10 @@
 
 class QImage;
 
+// The largest bitmap made: 2^28 pixels, 1 GiB at 32 bits. A larger one is taken as running out of
+// memory rather than tried.
+constexpr int64_t kMaxCanvasPixels = int64_t{1} << 28;
+
 // Colours: 0x00RRGGBB, or a system colour (top bit set) resolved from the system palette.
 using TColor = uint32_t;
 constexpr TColor clBlack = 0x000000;
@@ -52,8 +56,9 @@ class TCanvas {
 };
 
 // A picture in memory. A new bitmap is empty (0 x 0) in the device format (32 bits); newly
-// sized areas are white. A bitmap loaded from a Windows bitmap keeps its pixel format and
-// palette, and Assign copies them.
+// sized areas are white (in a palette format, the palette's colour nearest to white, the first
+// of equals): the one rule for pixels nothing has been drawn on. A bitmap loaded from a Windows
+// bitmap keeps its pixel format and palette, and Assign copies them.
 class TBitmap : public TObject {
  public:
   TBitmap();
@@ -71,6 +76,9 @@ class TBitmap : public TObject {
 
   // Copies picture, size, pixel format and palette; null makes this bitmap empty.
   void Assign(const TBitmap* source);
+  // Makes this bitmap empty with the pixel format and palette of source (null: the device
+  // format), so that, sized again, it is white in them.
+  void ClearToFormatOf(const TBitmap* source);
 
   // Windows bitmap files. Damaged or hostile files raise Exception with a clear message and
   // leave the bitmap as it was.
@@ -78,11 +86,15 @@ class TBitmap : public TObject {
   void LoadFromMemory(const uint8_t* data, size_t size);
   // A bitmap compiled into the program under that name; an unknown name raises Exception.
   void LoadFromResourceName(const std::string& name);
-  // .bmp keeps the pixel format and palette; .png is chosen by the extension.
+  // .bmp keeps the pixel format and palette; .png is chosen by the extension. Written whole or
+  // not at all (WriteFileBytes).
   void SaveToFile(const std::string& path) const;
 
   // The picture in 32-bit RGB, for the clipboard, the screen and tests.
   QImage ToImage() const;
+  // The picture as stored, for the file encoders: Format_Indexed8 with the palette for 1-, 4-
+  // and 8-bit bitmaps, Format_RGB32 otherwise; null while the bitmap is empty.
+  QImage Pixels() const;
 
   // Called after every change of the picture (the image control repaints from it).
   std::function<void()> OnChange;

@@ -7,6 +7,7 @@
 
 #include "base/exception.h"
 #include "toolkit/application.h"
+#include "toolkit/frame_memory.h"
 #include "ui/korvane.h"
 
 namespace {
@@ -39,6 +40,12 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  // Every redraw makes a maze picture and a board of the window's size and frees the last ones.
+  // glibc hands blocks of 32 MiB and more straight back to the system, so at 8K (131 MB a
+  // frame) each redraw faulted its frames in afresh: New took 630 ms from key to pixels instead
+  // of 58 ms. Kept, the window holds 35 MB at start and 409 MB at 8K; ShowMaze gives it back
+  // when the window shrinks to a small size again (37 MB at 800 x 600 after 8K).
+  KeepMemoryForLargeFrames();
   try {
     Application->Initialize();
     Application->SetTitle("迷路");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/built_in_designs.h"
+#include "base/sheet_geometry.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ const std::vector<Design>& BuiltInDesigns() {
 IndexedPicture DrawSheet(const Design& design) {
   const int n = design.tileSize;
   IndexedPicture sheet;
-  sheet.width = 6 * n;
-  sheet.height = 10 * n;
+  sheet.width = kSheetColumns * n;
+  sheet.height = kSheetRows * n;
   sheet.bitsPerPixel = design.bitsPerPixel;
   sheet.palette = design.palette;
   sheet.pixels.assign(static_cast<size_t>(sheet.width) * static_cast<size_t>(sheet.height),

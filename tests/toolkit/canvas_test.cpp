@@ -17,6 +17,7 @@
 #include "base/exception.h"
 #include "bitmap_probe.h"
 #include "bmp_bytes.h"
+#include "toolkit/frame_memory.h"
 #include "toolkit/graphics.h"
 
 namespace {
@@ -401,3 +402,29 @@ TEST(Bitmap, OnChangeAfterEveryChange) {
 }
 
 }  // namespace
+
+// Memory kept for large frames goes back once, when frames have shrunk to at most half the
+// largest since it last went back; steady frames, small frames, and frames that shrink a little
+// never give it back (each give-back costs the next large frame its page faults).
+TEST(FrameMemory, GivesBackOnceFramesHaveShrunkFromALargeOne) {
+  constexpr int64_t k8K = int64_t{7680} * 4300 * 4, k4K = int64_t{3840} * 2160 * 4;
+  constexpr int64_t kSmall = int64_t{800} * 600 * 4;
+  struct Case {
+    const char* what;
+    std::vector<int64_t> frames;
+    std::vector<bool> givenBack;
+  };
+  const Case cases[] = {
+      {"steady 8K frames", {k8K, k8K, k8K}, {false, false, false}},
+      {"8K, then small twice", {k8K, kSmall, kSmall}, {false, true, false}},
+      {"4K frames are not large", {k4K, kSmall}, {false, false}},
+      {"8K shrinking a little, then to half", {k8K, k8K * 3 / 4, k8K / 2}, {false, false, true}},
+      {"8K, small, 8K, small", {k8K, kSmall, k8K, kSmall}, {false, true, false, true}},
+  };
+  for (const Case& c : cases) {
+    FrameDrawn(0);  // whatever an earlier case kept goes back: each case starts afresh
+    std::vector<bool> givenBack;
+    for (int64_t bytes : c.frames) givenBack.push_back(FrameDrawn(bytes));
+    EXPECT_EQ(givenBack, c.givenBack) << c.what;
+  }
+}
