@@ -25,22 +25,33 @@ void MazeWalk::Clear() {
   steps_ = startTime_ = goalTime_ = goalSteps_ = routeLength_ = 0;
 }
 
-bool MazeWalk::Step(const quarn& maze, int32_t direction, int64_t now) {
+bool MazeWalk::Landing(const quarn& maze, int32_t direction, Cell& landing,
+                       int32_t* crossingsPassed) const {
   if (maze.state != StateDone || direction < SideLeft || direction > SideDown) return false;
-  const int32_t way = OpeningBit(direction);
-  const int32_t back = OpeningBit(OppositeSide(direction));
-  // Where the move lands: the next cell that is not a crossing, every opening on the way
-  // matched by the cell beyond it. Outside the grid nothing is open, so this ends.
+  // The next cell that is not a crossing, every opening on the way matched by the cell beyond
+  // it. Outside the grid nothing is open, so this ends.
   int32_t x = trail_.back().x, y = trail_.back().y, crossings = 0;
   for (;;) {
-    if (!(CellCodeOf(maze.Get(x, y)).open & way)) return false;
+    if (!(CellCodeOf(maze.Get(x, y)).open & OpeningBit(direction))) return false;
     x += StepX(direction);
     y += StepY(direction);
     const CellCode& next = CellCodeOf(maze.Get(x, y));
-    if (!(next.open & back)) return false;
+    if (!(next.open & OpeningBit(OppositeSide(direction)))) return false;
     if (next.kind != CellKind::Crossing) break;
     ++crossings;
   }
+  landing = Cell{x, y};
+  if (crossingsPassed) *crossingsPassed = crossings;
+  return true;
+}
+
+bool MazeWalk::Step(const quarn& maze, int32_t direction, int64_t now) {
+  Cell landing{};
+  int32_t crossings = 0;
+  if (!Landing(maze, direction, landing, &crossings)) return false;
+  const int32_t way = OpeningBit(direction);
+  const int32_t back = OpeningBit(OppositeSide(direction));
+  const int32_t x = landing.x, y = landing.y;
 
   // Leaving the walker's cell by the side it came in through goes back along the trail.
   Changed(trail_.back().x, trail_.back().y);

@@ -35,6 +35,10 @@ class MazeWalk {
   // nothing changes and the result is false. The first move starts the clock; the first arrival
   // at the goal stops it and keeps the result.
   bool Step(const quarn& maze, int32_t direction, int64_t now);
+  // Where Step would land, and how many crossings it would pass, without moving; false toward a
+  // wall.
+  bool Landing(const quarn& maze, int32_t direction, Cell& landing,
+               int32_t* crossingsPassed = nullptr) const;
   // A move in that direction, then on along the corridor until the walk reaches a junction, a
   // dead end, the start or the goal. The number of moves (0 toward a wall).
   int32_t Run(const quarn& maze, int32_t direction, int64_t now);

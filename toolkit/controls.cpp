@@ -2,6 +2,8 @@
 #include "controls.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -9,6 +11,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
+
+#include "dispatch.h"
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {
   host_ = dynamic_cast<TControlHost*>(owner);
@@ -154,6 +159,7 @@ class ImageWidget : public QWidget {
 
 TImage::TImage(TComponent* owner) : TControl(owner) {
   SetWidget(std::make_unique<ImageWidget>(this));
+  AttachOverlay();
 }
 
 TImage::~TImage() {
@@ -164,7 +170,13 @@ void TImage::SetPicture(std::unique_ptr<TBitmap> bitmap) {
   if (picture_) picture_->OnChange = nullptr;
   picture_ = std::move(bitmap);
   QWidget* widget = Widget();
-  if (picture_) picture_->OnChange = [widget] { widget->update(); };
+  if (picture_) {
+    picture_->OnChange = [this, widget] {
+      paintPending_ = true;
+      widget->update();
+    };
+  }
+  paintPending_ = true;
   widget->update();
 }
 
@@ -177,4 +189,124 @@ TStatusBar::TStatusBar(TComponent* owner) : TControl(owner) {
 
 void TStatusBar::SetSizeGrip(bool shown) {
   static_cast<QStatusBar*>(Widget())->setSizeGripEnabled(shown);
+}
+
+void TOverlayCanvas::FillRect(const TRect& rect, TColor color) {
+  painter_.fillRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()),
+                    QColor::fromRgb(ColorToRGB(color)));
+}
+
+void TOverlayCanvas::FillEllipse(const TRect& bounds, TColor color) {
+  painter_.save();
+  painter_.setRenderHint(QPainter::Antialiasing);
+  painter_.setPen(Qt::NoPen);
+  painter_.setBrush(QColor::fromRgb(ColorToRGB(color)));
+  painter_.drawEllipse(QRect(bounds.Left, bounds.Top, bounds.Width(), bounds.Height()));
+  painter_.restore();
+}
+
+// A transparent widget over the image's own: Qt paints the picture beneath it first, so
+// repainting a part of the overlay repaints that part of the picture too, and the picture's
+// painting needs to know nothing of overlays. It watches the image's widget for its size and
+// for the pointer.
+class TImage::Overlay : public QWidget {
+ public:
+  explicit Overlay(TImage* image) : QWidget(image->Widget()), image_(image) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    parentWidget()->installEventFilter(this);
+    setGeometry(parentWidget()->rect());
+    show();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    image_->paintPending_ = false;
+    if (!image_->overlayPaint_) return;
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    TOverlayCanvas canvas(painter);
+    const QRect r = event->rect();
+    try {
+      image_->overlayPaint_(canvas, Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
+    } catch (...) {
+      // Nothing may leave a paint event; the overlay is simply not drawn this time.
+    }
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Resize:
+        setGeometry(parentWidget()->rect());
+        break;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseMove:
+        Pointer(static_cast<QMouseEvent*>(event));
+        break;
+      default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+  }
+
+ private:
+  static TShiftState ShiftOf(const QMouseEvent* event) {
+    TShiftState shift = 0;
+    const Qt::KeyboardModifiers keys = event->modifiers();
+    if (keys & Qt::ShiftModifier) shift |= ssShift;
+    if (keys & Qt::AltModifier) shift |= ssAlt;
+    if (keys & Qt::ControlModifier) shift |= ssCtrl;
+    const Qt::MouseButtons buttons = event->buttons();
+    if (buttons & Qt::LeftButton) shift |= ssLeft;
+    if (buttons & Qt::RightButton) shift |= ssRight;
+    if (buttons & Qt::MiddleButton) shift |= ssMiddle;
+    return shift;
+  }
+
+  void Pointer(const QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const TShiftState shift = ShiftOf(event);
+    if (event->type() == QEvent::MouseMove) {
+      if (image_->OnMouseMove) {
+        DispatchCommand([&](TObject* s) { image_->OnMouseMove(s, shift, at.x(), at.y()); }, image_);
+      }
+      return;
+    }
+    const TMouseEvent& handler =
+        event->type() == QEvent::MouseButtonPress ? image_->OnMouseDown : image_->OnMouseUp;
+    const Qt::MouseButton b = event->button();
+    if (!handler || (b != Qt::LeftButton && b != Qt::RightButton && b != Qt::MiddleButton)) return;
+    const TMouseButton button = b == Qt::LeftButton    ? mbLeft
+                                : b == Qt::RightButton ? mbRight
+                                                       : mbMiddle;
+    DispatchCommand([&](TObject* s) { handler(s, button, shift, at.x(), at.y()); }, image_);
+  }
+
+  TImage* image_;
+};
+
+void TImage::AttachOverlay() { overlay_ = new Overlay(this); }
+
+void TImage::SetOverlay(TOverlayPaint paint) {
+  overlayPaint_ = std::move(paint);
+  InvalidateRect(Rect(0, 0, Width(), Height()));
+}
+
+void TImage::InvalidateRect(const TRect& rect) {
+  const QRect area = QRect(rect.Left, rect.Top, rect.Width(), rect.Height()) & overlay_->rect();
+  if (area.isEmpty()) return;
+  paintPending_ = true;
+  overlay_->update(area);
+}
+
+void TStatusBar::SetSimpleText(const std::string& text) {
+  if (text == simpleText_) return;
+  simpleText_ = text;
+  if (!label_) {
+    auto* label = new QLabel;
+    static_cast<QStatusBar*>(Widget())->addWidget(label, 1);
+    label_ = label;
+  }
+  static_cast<QLabel*>(label_)->setText(QString::fromStdString(text));
 }

@@ -15,6 +15,8 @@ class WindowEvents {
   virtual void StateChanged(Qt::WindowStates oldState) = 0;
   virtual void FrameChanged() = 0;
   virtual bool CloseRequested(bool spontaneous) = 0;
+  // A key no widget of the window took; true when the form used it.
+  virtual bool KeyPressed(const QKeyEvent& event) = 0;
 
  protected:
   ~WindowEvents() = default;
@@ -46,6 +48,7 @@ class FormWindow : public QMainWindow {
   void changeEvent(QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   WindowEvents* events_;

@@ -2,6 +2,7 @@
 #include "forms.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPointer>
@@ -86,6 +87,7 @@ struct TForm::Data final : WindowEvents {
   void StateChanged(Qt::WindowStates oldState) override;
   void FrameChanged() override { ApplyConstraints(); }
   bool CloseRequested(bool spontaneous) override;
+  bool KeyPressed(const QKeyEvent& event) override;
 
   void FitControls();
   void RequestResize();
@@ -204,6 +206,34 @@ bool TForm::Data::CloseRequested(bool spontaneous) {
   for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (child->isWindow()) child->close();
   if (form->OnWindowClosed) form->OnWindowClosed();
+  return true;
+}
+
+bool TForm::Data::KeyPressed(const QKeyEvent& event) {
+  uint16_t key = 0;
+  switch (event.key()) {
+    case Qt::Key_Left:
+      key = VK_LEFT;
+      break;
+    case Qt::Key_Up:
+      key = VK_UP;
+      break;
+    case Qt::Key_Right:
+      key = VK_RIGHT;
+      break;
+    case Qt::Key_Down:
+      key = VK_DOWN;
+      break;
+    default:
+      return false;
+  }
+  if (!form->OnKeyDown) return false;
+  if (event.isAutoRepeat() && std::ranges::any_of(controls, &TControl::PaintPending)) return true;
+  TShiftState shift = 0;
+  if (event.modifiers() & Qt::ShiftModifier) shift |= ssShift;
+  if (event.modifiers() & Qt::AltModifier) shift |= ssAlt;
+  if (event.modifiers() & Qt::ControlModifier) shift |= ssCtrl;
+  DispatchCommand([&](TObject* sender) { form->OnKeyDown(sender, key, shift); }, form);
   return true;
 }
 

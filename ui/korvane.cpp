@@ -42,6 +42,7 @@ TKorvane::TKorvane(TComponent* owner)
   Board->SetBounds(0, 0, ClientWidth(), ClientHeight() - 20);
   StatusBar1->SetBounds(0, ClientHeight() - 20, ClientWidth(), 20);
   LoadBuiltInSheet("YELLOMAP");
+  SetUpWalk();
 }
 
 TKorvane::~TKorvane() = default;
@@ -58,6 +59,7 @@ void TKorvane::MakeMaze(TObject*) {
   if (!MazeSizeAllowed(columns, rows)) {
     throw Exception("ウィンドウが大きすぎて迷路を作れません。");
   }
+  ClearWalk();
   // No maze while the new one is made: a timer tick during a size warning finds none.
   maze.reset();
   maze = std::make_unique<quarn>(columns, rows);
@@ -73,6 +75,7 @@ void TKorvane::ReMakeMaze(TObject* sender) {
     return;
   }
   const TBusyCursor busy(MazeIsLarge());
+  ClearWalk();
   maze->state = StateReset;
   while (maze->Step()) {
   }
@@ -82,6 +85,7 @@ void TKorvane::ReMakeMaze(TObject* sender) {
 void TKorvane::MakeSlow(TObject*) {
   if (!maze) return;
   const TBusyCursor busy(MazeIsLarge());
+  ClearWalk();
   maze->state = StateReset;
   maze->Step();
   ShowMaze();
