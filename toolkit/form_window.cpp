@@ -55,5 +55,8 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   bool used = false;
   if (events_) Safely([&] { used = events_->KeyPressed(*event); });
-  if (!used) QMainWindow::keyPressEvent(event);
+  if (used)
+    event->accept();
+  else
+    QMainWindow::keyPressEvent(event);
 }
