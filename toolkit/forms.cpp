@@ -210,23 +210,13 @@ bool TForm::Data::CloseRequested(bool spontaneous) {
 }
 
 bool TForm::Data::KeyPressed(const QKeyEvent& event) {
-  uint16_t key = 0;
-  switch (event.key()) {
-    case Qt::Key_Left:
-      key = VK_LEFT;
-      break;
-    case Qt::Key_Up:
-      key = VK_UP;
-      break;
-    case Qt::Key_Right:
-      key = VK_RIGHT;
-      break;
-    case Qt::Key_Down:
-      key = VK_DOWN;
-      break;
-    default:
-      return false;
-  }
+  static constexpr std::pair<int, uint16_t> kArrows[] = {{Qt::Key_Left, VK_LEFT},
+                                                         {Qt::Key_Up, VK_UP},
+                                                         {Qt::Key_Right, VK_RIGHT},
+                                                         {Qt::Key_Down, VK_DOWN}};
+  const auto arrow = std::ranges::find(kArrows, event.key(), &std::pair<int, uint16_t>::first);
+  if (arrow == std::end(kArrows)) return false;
+  uint16_t key = arrow->second;
   if (!form->OnKeyDown) return false;
   if (event.isAutoRepeat() && std::ranges::any_of(controls, &TControl::PaintPending)) return true;
   TShiftState shift = 0;

@@ -19,18 +19,11 @@
 
 namespace {
 
-class InputTest : public ModalTest {
+class InputTest : public FormTest {
  protected:
   void SetUp() override {
-    ModalTest::SetUp();
-    form = std::make_unique<TestForm>(Application);
-    form->Show();
-    Application->ProcessMessages();
+    FormTest::SetUp();
     board = form->Component<TImage>("Board");
-  }
-  void TearDown() override {
-    form.reset();
-    ModalTest::TearDown();
   }
 
   // Sends a key press to the window; true when the window took it.
@@ -47,7 +40,6 @@ class InputTest : public ModalTest {
     QApplication::sendEvent(board->Widget(), &event);
   }
 
-  std::unique_ptr<TestForm> form;
   TImage* board = nullptr;
 };
 
