@@ -163,6 +163,7 @@ TImage::TImage(TComponent* owner) : TControl(owner) {
 }
 
 TImage::~TImage() {
+  DetachOverlay();
   if (picture_) picture_->OnChange = nullptr;
 }
 
@@ -273,7 +274,7 @@ class TImage::Overlay : public QWidget {
       }
       return;
     }
-    const TMouseEvent& handler =
+    const TMouseEvent handler =
         event->type() == QEvent::MouseButtonPress ? image_->OnMouseDown : image_->OnMouseUp;
     const Qt::MouseButton b = event->button();
     if (!handler || (b != Qt::LeftButton && b != Qt::RightButton && b != Qt::MiddleButton)) return;
@@ -287,6 +288,12 @@ class TImage::Overlay : public QWidget {
 };
 
 void TImage::AttachOverlay() { overlay_ = new Overlay(this); }
+
+// Before the widget it watches goes: it reads this control.
+void TImage::DetachOverlay() {
+  delete overlay_;
+  overlay_ = nullptr;
+}
 
 void TImage::SetOverlay(TOverlayPaint paint) {
   overlayPaint_ = std::move(paint);
@@ -304,9 +311,8 @@ void TStatusBar::SetSimpleText(const std::string& text) {
   if (text == simpleText_) return;
   simpleText_ = text;
   if (!label_) {
-    auto* label = new QLabel;
-    static_cast<QStatusBar*>(Widget())->addWidget(label, 1);
-    label_ = label;
+    label_ = new QLabel;
+    static_cast<QStatusBar*>(Widget())->addWidget(label_, 1);
   }
-  static_cast<QLabel*>(label_)->setText(QString::fromStdString(text));
+  label_->setText(QString::fromStdString(text));
 }

@@ -8,6 +8,7 @@
 #include "classes.h"
 #include "graphics.h"
 
+class QLabel;
 class QPainter;
 class QWidget;
 class TControl;
@@ -121,6 +122,7 @@ class TImage : public TControl {
  private:
   class Overlay;  // the widget over the picture that paints the overlay and reads the pointer
   void AttachOverlay();
+  void DetachOverlay();
   std::unique_ptr<TBitmap> picture_;
   Overlay* overlay_ = nullptr;  // owned by the control's widget
   TOverlayPaint overlayPaint_;
@@ -138,5 +140,5 @@ class TStatusBar : public TControl {
 
  private:
   std::string simpleText_;
-  QWidget* label_ = nullptr;  // made with the first text, owned by the bar's widget
+  QLabel* label_ = nullptr;  // made with the first text, owned by the bar's widget
 };
