@@ -194,8 +194,11 @@ TRect TKorvane::CellRect(int x, int y) const {
 
 void TKorvane::PaintWalk(TOverlayCanvas& canvas, const TRect& area) const {
   if (!walk.Started() || !maze || tileSize < 2) return;
+  // Each cell's drawing stays inside the cell, so that repainting the cells a move changed
+  // repaints all of it. Tiles too small for a casing get the line alone.
   const int line = std::max(2, tileSize / 5);
-  const int casing = std::max(1, tileSize / 20);
+  int casing = std::max(1, tileSize / 20);
+  if (line + 2 * casing > tileSize) casing = 0;
   for (const MazeWalk::TrailCell& t : walk.Trail()) {
     const TRect cell = CellRect(t.x, t.y);
     if (!Meets(cell, area) || t.sides == 0) continue;
@@ -206,6 +209,10 @@ void TKorvane::PaintWalk(TOverlayCanvas& canvas, const TRect& area) const {
   }
   const TRect at = CellRect(walk.Walker().x, walk.Walker().y);
   if (!Meets(at, area)) return;
+  if (tileSize < 6) {
+    canvas.FillRect(at, kWalker);  // too small for a ring
+    return;
+  }
   const int ring = std::max(1, tileSize / 10);
   canvas.FillEllipse(Rect(at.Left + ring, at.Top + ring, at.Right - ring, at.Bottom - ring),
                      kCasing);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "base/bmp_writer.h"
 #include "model/walk.h"
 #include "tests/quiet_messages.h"
 #include "window_fixture.h"
@@ -154,6 +155,52 @@ TEST_F(WalkWindow, TheTrailIsOnTheScreenOnlyAndAStepRepaintsOnlyItsCells) {
   EXPECT_EQ(window->Board->Picture()->ToImage(), picture) << "the board picture keeps no trail";
   Choose("C1");
   EXPECT_EQ(QGuiApplication::clipboard()->image(), copied) << "nor does Copy";
+}
+
+// In every built-in design and on sheets of one's own down to the smallest tiles, a step draws
+// the walker and the trail inside the two cells it changed, and nowhere else.
+TEST_F(WalkWindow, AStepDrawsInsideItsCellsInEveryDesign) {
+  const auto sheet = [this](int n) {
+    IndexedPicture picture;
+    picture.width = 6 * n;
+    picture.height = 10 * n;
+    picture.bitsPerPixel = 4;
+    picture.palette = {0xFFFFFF, 0x808080};
+    picture.pixels.assign(static_cast<size_t>(picture.width) * picture.height, 1);
+    const std::string path = testing::TempDir() + "walk" + std::to_string(n) + ".bmp";
+    WriteFileBytes(path, EncodeBmp(picture));
+    chosenFile = path;
+    Choose("O1");
+  };
+  const std::pair<const char*, std::function<void()>> designs[] = {
+      {"細 白黒", [this] { Choose("N01"); }}, {"小 線画", [this] { Choose("N2"); }},
+      {"中 黄丸", [this] { Choose("N11"); }}, {"大 城壁", [this] { Choose("N3"); }},
+      {"巨 緑色", [this] { Choose("N12"); }}, {"2-pixel sheet", [&] { sheet(2); }},
+      {"5-pixel sheet", [&] { sheet(5); }},   {"7-pixel sheet", [&] { sheet(7); }},
+  };
+  for (const auto& [name, choose] : designs) {
+    SCOPED_TRACE(name);
+    choose();
+    ASSERT_FALSE(window->Walk().Started());
+    const int n = window->TileSize();
+    const QImage picture =
+        window->Board->Picture()->ToImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint origin((picture.width() - Maze().width * n) / 2,
+                        (picture.height() - Maze().height * n) / 2);
+    const int32_t way = FirstWay();
+    Press(way);
+    const QRect from(origin, QSize(n, n));
+    const QRect to = from.translated(way == SideRight ? n : 0, way == SideDown ? n : 0);
+    const QImage screen = Screen().convertToFormat(QImage::Format_RGB32);
+    QRegion changed;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        if (screen.pixel(x, y) != picture.pixel(x, y)) changed += QRect(x, y, 1, 1);
+    EXPECT_TRUE(changed.subtracted(QRegion(from) + to).isEmpty()) << "drawn outside its cells";
+    EXPECT_TRUE(changed.intersects(from)) << "no trail out of the start";
+    EXPECT_EQ(screen.pixel(to.center()) & 0xFFFFFF, 0x1E64FFu) << "no walker";
+    Choose("N1");  // New: the walk ends
+  }
 }
 
 TEST_F(WalkWindow, ShiftRunsAndTheGoalStopsTheClock) {
