@@ -1,22 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Walking in the main window offscreen, on the largest board of the key-to-screen benchmark
-// (7680 x 4280 pixels of BLACKMAP, 768 x 428 cells): one arrow key, and a Shift run along a
-// hand-made staircase corridor of 500 cells, each from the key event to the repaint done. The
-// staircase is the worst shape for a run's repaint: no two of its cells join into one rectangle.
+// Part of window_bench, whose main starts the application. Walking in the main window offscreen, on
+// the largest board of the key-to-screen benchmark (7680 x 4280 pixels of BLACKMAP, 768 x 428
+// cells): one arrow key, and a Shift run along a hand-made staircase corridor of 500 cells, each
+// from the key event to the repaint done. The staircase is the worst shape for a run's repaint: no
+// two of its cells join into one rectangle.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
-#include <string>
 
 #include <benchmark/benchmark.h>
 
-#include "base/exception.h"
 #include "toolkit/application.h"
-#include "toolkit/dialogs.h"
 #include "ui/korvane.h"
 
 namespace {
@@ -85,20 +81,3 @@ void BM_WalkRun500(benchmark::State& state) {
 BENCHMARK(BM_WalkRun500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  try {
-    Application->Initialize();
-  } catch (const Exception& e) {
-    std::fprintf(stderr, "cannot start the application: %s\n", e.what());
-    return 1;
-  }
-  Application->SetTitle("迷路");
-  SetModalBoxPresenter([](const ModalBox& box) { std::fprintf(stderr, "%s\n", box.text.c_str()); });
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
