@@ -56,7 +56,8 @@ class MazeWalk {
   int64_t GoalSteps() const { return goalSteps_; }
   int64_t RouteLength() const { return routeLength_; }
 
-  // The cells whose trail or walker changed since the last call, each once, and forgets them.
+  // The cells whose trail or walker changed since the last call, in the order of change (a cell
+  // changed again after others comes again), and forgets them.
   std::vector<Cell> TakeChangedCells();
 
  private:

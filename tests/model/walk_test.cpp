@@ -32,12 +32,22 @@ const int kCodes[6][6] = {
     {1, 4, 4, 1, 13, 2},    {1, 1, 1, 1, 15, 1},   {1, 1, 1, 1, 8, 21},
 };
 
+// A corridor from the start that passes the crossing at (2, 2) across, turns round it and
+// passes it again downwards to a dead end; nothing else is open.
+const int kTwiceThrough[6][6] = {
+    {19, 1, 1, 1, 1, 1}, {15, 1, 9, 7, 1, 1}, {8, 14, 16, 6, 1, 1},
+    {1, 1, 4, 1, 1, 1},  {1, 1, 1, 1, 1, 1},  {1, 1, 1, 1, 1, 21},
+};
+
 class Walk : public ::testing::Test {
  protected:
-  Walk() : maze(6, 6) {
+  Walk() : maze(6, 6) { Load(kCodes); }
+
+  void Load(const int (&codes)[6][6]) {
     for (int y = 0; y < 6; ++y)
-      for (int x = 0; x < 6; ++x) maze.Set(x, y, static_cast<int8_t>(kCodes[y][x]));
+      for (int x = 0; x < 6; ++x) maze.Set(x, y, static_cast<int8_t>(codes[y][x]));
     maze.state = StateDone;
+    walk.Clear();
   }
 
   // Moves given as letters: L R U D one step, l r u d a run. False when a move did nothing.
@@ -153,6 +163,27 @@ TEST_F(Walk, TheTrailIsThePathFromTheStartAndSteppingBackShortensIt) {
   ASSERT_TRUE(Go("DDRU"));  // another branch from the start
   EXPECT_EQ(TrailCells(), (std::vector<Cell>{{0, 0}, {0, 1}, {0, 2}, {1, 2}, {1, 1}}));
   EXPECT_EQ(walk.Trail()[0].sides, 8);
+}
+
+TEST_F(Walk, ACrossingPassedBothWaysIsOnTheTrailTwice) {
+  Load(kTwiceThrough);
+  EXPECT_EQ(walk.Run(maze, SideDown, 0), 7) << "one corridor, through the crossing twice";
+  EXPECT_EQ(walk.Walker(), (Cell{2, 3}));
+  EXPECT_EQ(walk.Steps(), 9);
+  EXPECT_EQ(TrailCells(),
+            (std::vector<Cell>{
+                {0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}, {3, 1}, {2, 1}, {2, 2}, {2, 3}}));
+  EXPECT_EQ(walk.Trail()[4].sides, 1 | 2);
+  EXPECT_EQ(walk.Trail()[8].sides, 4 | 8);
+
+  walk.TakeChangedCells();
+  ASSERT_TRUE(Go("U"));  // back through the downward passage only
+  EXPECT_EQ(walk.Walker(), (Cell{2, 1}));
+  EXPECT_EQ(walk.Trail().size(), 8u);
+  EXPECT_EQ(walk.Trail().back().sides, 2) << "in from the right, no longer on down";
+  EXPECT_EQ(walk.TakeChangedCells(), (std::vector<Cell>{{2, 3}, {2, 2}, {2, 1}}));
+  EXPECT_EQ(walk.Run(maze, SideRight, 0), 6) << "back round and across to the start";
+  EXPECT_EQ(TrailCells(), (std::vector<Cell>{{0, 0}}));
 }
 
 TEST_F(Walk, ReachingTheGoalStopsTheClockAndKeepsTheResult) {
