@@ -60,10 +60,16 @@ copy() {
 same() {  # same A.png B.png: identical pixels
   [[ -s "$1" && -s "$2" ]] && [[ "$(compare -metric AE "$1" "$2" null: 2>&1)" == "0" ]]
 }
+copies() { copy && same "$out/clip.png" "$1"; }
+left() { ! at "$1" && has "$walker"; }
+walker_at() {  # walker_at X Y: the walker's disc has its top-left corner there
+  local geometry; geometry=$(where "$walker")
+  [[ -n $geometry ]] && [[ ${geometry#*+} == "$1+$2" ]]
+}
 until_true bar_empty || fail "the status bar is not empty at start"
 "$maze" --picture "$out/expected1.png" 34 20 > "$out/codes1.txt" 2>/dev/null
-until_true eval 'copy; same "$out/clip.png" "$out/expected1.png"' || fail "the first maze differs"
-hasnt "$walker" && hasnt "$trail" || fail "a walker before the first step"
+until_true copies "$out/expected1.png" || fail "the first maze differs"
+if has "$walker" || has "$trail"; then fail "a walker before the first step"; fi
 
 # The first step: right when the start opens to the right (codes 18 and 20), else down.
 start=$(head -1 "$out/codes1.txt" | cut -d' ' -f1)
@@ -80,16 +86,16 @@ same "$out/clip.png" "$out/expected1.png" || fail "Ctrl+C: the picture holds the
 echo "ok: Ctrl+C copies the maze alone"
 
 xdotool key --clearmodifiers "shift+$back"
-until_true eval '! at "$first" && has "$walker"' || fail "Shift+$back: the walker did not run back"
+until_true left "$first" || fail "Shift+$back: the walker did not run back"
 start_at=$(where "$walker")
 xdotool key --clearmodifiers "shift+$way"
-until_true eval '! at "$start_at"' || fail "Shift+$way: the walker did not run"
+until_true left "$start_at" || fail "Shift+$way: the walker did not run"
 echo "ok: Shift+arrow runs ($start_at to $(where "$walker"))"
 
 xdotool key --clearmodifiers F4
 "$maze" --solve --picture "$out/expected1s.png" 34 20 >/dev/null 2>&1
-until_true eval 'copy; same "$out/clip.png" "$out/expected1s.png"' || fail "F4: the route differs"
-has "$walker" && has "$trail" || fail "F4: the trail is gone"
+until_true copies "$out/expected1s.png" || fail "F4: the route differs"
+if hasnt "$walker" || hasnt "$trail"; then fail "F4: the trail is gone"; fi
 echo "ok: F4 marks the route under the trail"
 
 xdotool key --clearmodifiers F2
@@ -109,7 +115,7 @@ cx=$((x + w / 2)); cy=$((y + h / 2))
 xdotool mousemove --window "$win" "$cx" "$cy" mousedown 1
 xdotool mousemove --window "$win" $((cx + dx / 2)) $((cy + dy / 2))
 xdotool mousemove --window "$win" $((cx + dx)) $((cy + dy)) mouseup 1
-until_true eval 'IFS="x+" read -r _ _ nx ny <<< "$(where "$walker")"; [[ $nx == $((x + dx)) && $ny == $((y + dy)) ]]' ||
+until_true walker_at $((x + dx)) $((y + dy)) ||
   fail "the drag did not take the walker back to the start"
 echo "ok: a drag walks the walker back"
 
