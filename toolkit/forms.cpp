@@ -216,15 +216,15 @@ bool TForm::Data::KeyPressed(const QKeyEvent& event) {
                                                          {Qt::Key_Down, VK_DOWN}};
   const auto arrow = std::ranges::find(kArrows, event.key(), &std::pair<int, uint16_t>::first);
   if (arrow == std::end(kArrows)) return false;
-  uint16_t key = arrow->second;
   if (!form->OnKeyDown) return false;
   if (event.isAutoRepeat() && std::ranges::any_of(controls, &TControl::PaintPending)) return true;
   TShiftState shift = 0;
   if (event.modifiers() & Qt::ShiftModifier) shift |= ssShift;
   if (event.modifiers() & Qt::AltModifier) shift |= ssAlt;
   if (event.modifiers() & Qt::ControlModifier) shift |= ssCtrl;
+  uint16_t key = arrow->second;
   DispatchCommand([&](TObject* sender) { form->OnKeyDown(sender, key, shift); }, form);
-  return true;
+  return key == 0;
 }
 
 void TForm::Data::RequestResize() {

@@ -49,10 +49,11 @@ TEST_F(InputTest, ArrowKeysReachTheFormAsCommands) {
     EXPECT_EQ(sender, form.get());
     keys.push_back({key, shift});
     if (key == VK_DOWN) throw Exception("下へは行けません。");
+    if (key != VK_UP) key = 0;  // used
   };
   EXPECT_TRUE(Key(Qt::Key_Left));
   EXPECT_TRUE(Key(Qt::Key_Right, Qt::ShiftModifier));
-  EXPECT_TRUE(Key(Qt::Key_Up, Qt::ControlModifier));
+  EXPECT_FALSE(Key(Qt::Key_Up, Qt::ControlModifier)) << "a key the handler left unused";
   EXPECT_FALSE(Key(Qt::Key_A)) << "other keys are not the form's";
   {
     const ModalScope modal;
