@@ -94,6 +94,19 @@ void EndSlowBuild(ScreenSession& session) {
   throw std::runtime_error("the slow build did not stop");
 }
 
+// A new maze with the walker one cell out of the start: the start opens to the right or down.
+// The way it went.
+struct Way {
+  const char* forth;
+  const char* back;
+};
+Way WalkOneCell(ScreenSession& session) {
+  session.Settle("F2");
+  if (session.Probe("Right")) return {"Right", "Left"};
+  if (session.Probe("Down")) return {"Down", "Up"};
+  throw std::runtime_error("the walker did not move");
+}
+
 using Command = CommandCost (*)(ScreenSession&);
 
 const std::pair<const char*, Command> kCommands[] = {
@@ -122,6 +135,20 @@ const std::pair<const char*, Command> kCommands[] = {
      [](ScreenSession& s) {
        s.Resize(s.Width() - kResizeStep, s.Height() - kResizeStep);
        return s.Resize(s.Width(), s.Height());
+     }},
+    // Walking: one step (back to the start), a Shift run from the start along its corridor,
+    // and an arrow held down for two seconds, timed from its release.
+    {"WalkStep_Arrow", [](ScreenSession& s) { return s.Key(WalkOneCell(s).back); }},
+    {"WalkRun_ShiftArrow",
+     [](ScreenSession& s) {
+       const Way way = WalkOneCell(s);
+       s.Settle(way.back);
+       return s.Key(way.forth, false, false, true);
+     }},
+    {"WalkHeld_Arrow",
+     [](ScreenSession& s) {
+       const Way way = WalkOneCell(s);
+       return s.Hold(way.forth, 2s);
      }},
 };
 

@@ -61,6 +61,13 @@ void QuietOrphan() {
   dup2(null, 2);
 }
 
+KeyCode KeyOf(Display* d, const std::string& name) {
+  const KeySym symbol = XStringToKeysym(name.c_str());
+  const KeyCode key = symbol == NoSymbol ? 0 : XKeysymToKeycode(d, symbol);
+  if (key == 0) Fail("no key " + name);
+  return key;
+}
+
 }  // namespace
 
 int64_t ProcessCpuNs(pid_t pid) {
@@ -198,14 +205,13 @@ CpuSample ScreenSession::Cpu() const {
   return CpuSample{ProcessCpuNs(program_), ProcessCpuNs(server_)};
 }
 
-void ScreenSession::SendKey(const std::string& name, bool control, bool alt) {
+void ScreenSession::SendKey(const std::string& name, bool control, bool alt, bool shift) {
   Display* d = x_->display;
-  const KeySym symbol = XStringToKeysym(name.c_str());
-  const KeyCode key = symbol == NoSymbol ? 0 : XKeysymToKeycode(d, symbol);
-  if (key == 0) Fail("no key " + name);
+  const KeyCode key = KeyOf(d, name);
   std::vector<KeyCode> held;
   if (control) held.push_back(XKeysymToKeycode(d, XK_Control_L));
   if (alt) held.push_back(XKeysymToKeycode(d, XK_Alt_L));
+  if (shift) held.push_back(XKeysymToKeycode(d, XK_Shift_L));
   for (KeyCode k : held) XTestFakeKeyEvent(d, k, True, CurrentTime);
   XTestFakeKeyEvent(d, key, True, CurrentTime);
   XTestFakeKeyEvent(d, key, False, CurrentTime);
@@ -252,12 +258,55 @@ CommandCost ScreenSession::Measure(Clock::time_point start, const CpuSample& bef
   return cost;
 }
 
-CommandCost ScreenSession::Key(const std::string& name, bool control, bool alt) {
+CommandCost ScreenSession::Key(const std::string& name, bool control, bool alt, bool shift) {
   XSync(x_->display, True);  // nothing left over from before
   const CpuSample before = Cpu();
   const auto start = Clock::now();
-  SendKey(name, control, alt);
+  SendKey(name, control, alt, shift);
   return Measure(start, before, Until::Repaint);
+}
+
+bool ScreenSession::Probe(const std::string& name) {
+  Display* d = x_->display;
+  XSync(d, True);
+  SendKey(name, false, false);
+  bool repainted = false;
+  auto lastBusy = Clock::now();
+  int64_t busyCpu = ProcessCpuNs(program_);
+  while (Clock::now() - lastBusy < kQuiet) {
+    while (XPending(d)) {
+      XEvent e;
+      XNextEvent(d, &e);
+      if (e.type == x_->damageEvent + XDamageNotify) {
+        repainted = true;
+        lastBusy = Clock::now();
+      }
+    }
+    const int64_t cpu = ProcessCpuNs(program_);
+    if (cpu < 0) Fail("the program ended");
+    if (cpu - busyCpu > kBusyNs) {
+      busyCpu = cpu;
+      lastBusy = Clock::now();
+    }
+    pollfd wait{ConnectionNumber(d), POLLIN, 0};
+    poll(&wait, 1, 1);
+  }
+  return repainted;
+}
+
+CommandCost ScreenSession::Hold(const std::string& name, std::chrono::milliseconds duration) {
+  Display* d = x_->display;
+  XSync(d, True);
+  const CpuSample before = Cpu();
+  const KeyCode key = KeyOf(d, name);
+  XTestFakeKeyEvent(d, key, True, CurrentTime);
+  XFlush(d);
+  std::this_thread::sleep_for(duration);
+  // The repaints made while the key was down stay queued: read after the release, they count
+  // as at the release, so a program that kept up costs next to nothing here.
+  XTestFakeKeyEvent(d, key, False, CurrentTime);
+  XFlush(d);
+  return Measure(Clock::now(), before, Until::Repaint);
 }
 
 CommandCost ScreenSession::Copy() {

@@ -43,9 +43,17 @@ class ScreenSession {
   int Width() const { return width_; }
   int Height() const { return height_; }
 
-  // Presses and releases a key given as an X key name ("F2", "c"), with Control or Alt held
-  // when asked; the cost runs until the window's last repaint for it.
-  CommandCost Key(const std::string& name, bool control = false, bool alt = false);
+  // Presses and releases a key given as an X key name ("F2", "c"), with Control, Alt or Shift
+  // held when asked; the cost runs until the window's last repaint for it.
+  CommandCost Key(const std::string& name, bool control = false, bool alt = false,
+                  bool shift = false);
+  // Presses and releases a key, unmeasured, and waits until the program is idle; true when the
+  // window repainted for it.
+  bool Probe(const std::string& name);
+  // Holds a key down for a while, the server repeating it, then lets go; the cost runs from the
+  // release to the last repaint after it: the work that was still queued behind the screen. The
+  // CPU counts from the press.
+  CommandCost Hold(const std::string& name, std::chrono::milliseconds duration);
   // Ctrl+C: the cost runs until the program owns the clipboard (nothing is repainted).
   CommandCost Copy();
   // Resizes the window (no window manager: the request is granted as made).
@@ -64,7 +72,7 @@ class ScreenSession {
   void StartServer();
   void StartProgram(const std::string& program);
   void FindAndFillWindow();
-  void SendKey(const std::string& name, bool control, bool alt);
+  void SendKey(const std::string& name, bool control, bool alt, bool shift = false);
   CpuSample Cpu() const;
   // Reads events until the awaited one has come and then neither events nor the program's CPU
   // have moved for a quiet spell; the time of the last awaited event.

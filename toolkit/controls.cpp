@@ -2,12 +2,19 @@
 #include "controls.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStatusBar>
+#include <QTransform>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "dispatch.h"
 
 #include "device_pixels.h"
 
@@ -152,9 +159,11 @@ class ImageWidget : public QWidget {
 
 TImage::TImage(TComponent* owner) : TControl(owner) {
   SetWidget(std::make_unique<ImageWidget>(this));
+  AttachOverlay();
 }
 
 TImage::~TImage() {
+  DetachOverlay();
   if (picture_) picture_->OnChange = nullptr;
 }
 
@@ -162,7 +171,13 @@ void TImage::SetPicture(std::unique_ptr<TBitmap> bitmap) {
   if (picture_) picture_->OnChange = nullptr;
   picture_ = std::move(bitmap);
   QWidget* widget = Widget();
-  if (picture_) picture_->OnChange = [widget] { widget->update(); };
+  if (picture_) {
+    picture_->OnChange = [this, widget] {
+      paintPending_ = true;
+      widget->update();
+    };
+  }
+  paintPending_ = true;
   widget->update();
 }
 
@@ -185,4 +200,148 @@ TStatusBar::TStatusBar(TComponent* owner) : TControl(owner) {
 
 void TStatusBar::SetSizeGrip(bool shown) {
   static_cast<QStatusBar*>(Widget())->setSizeGripEnabled(shown);
+}
+
+void TOverlayCanvas::FillRect(const TRect& rect, TColor color) {
+  painter_.fillRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()),
+                    QColor::fromRgb(ColorToRGB(color)));
+}
+
+void TOverlayCanvas::FillEllipse(const TRect& bounds, TColor color) {
+  painter_.save();
+  painter_.setRenderHint(QPainter::Antialiasing);
+  painter_.setPen(Qt::NoPen);
+  painter_.setBrush(QColor::fromRgb(ColorToRGB(color)));
+  painter_.drawEllipse(QRect(bounds.Left, bounds.Top, bounds.Width(), bounds.Height()));
+  painter_.restore();
+}
+
+// A transparent widget over the image's own: Qt paints the picture beneath it first, so
+// repainting a part of the overlay repaints that part of the picture too, and the picture's
+// painting needs to know nothing of overlays. It watches the image's widget for its size and
+// for the pointer.
+class TImage::Overlay : public QWidget {
+ public:
+  explicit Overlay(TImage* image) : QWidget(image->Widget()), image_(image) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    parentWidget()->installEventFilter(this);
+    setGeometry(parentWidget()->rect());
+    show();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    image_->paintPending_ = false;
+    if (!image_->overlayPaint_) return;
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    // The overlay draws in picture pixels, on the blocks of device pixels the picture has.
+    const int scale = image_->PixelScale();
+    const QTransform toDevice = painter.deviceTransform();
+    const QPointF origin = toDevice.map(QPointF(0, 0));
+    painter.setWorldTransform(QTransform::fromScale(scale, scale) *
+                              QTransform::fromTranslate(qRound(origin.x()), qRound(origin.y())) *
+                              toDevice.inverted() * painter.worldTransform());
+    TOverlayCanvas canvas(painter);
+    const QRect r =
+        painter.worldTransform().inverted().mapRect(QRectF(event->rect())).toAlignedRect();
+    try {
+      image_->overlayPaint_(canvas, Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
+    } catch (...) {
+      // Nothing may leave a paint event; the overlay is simply not drawn this time.
+    }
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Resize:
+        setGeometry(parentWidget()->rect());
+        break;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseMove:
+        Pointer(static_cast<QMouseEvent*>(event));
+        break;
+      default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+  }
+
+ private:
+  static TShiftState ShiftOf(const QMouseEvent* event) {
+    TShiftState shift = 0;
+    const Qt::KeyboardModifiers keys = event->modifiers();
+    if (keys & Qt::ShiftModifier) shift |= ssShift;
+    if (keys & Qt::AltModifier) shift |= ssAlt;
+    if (keys & Qt::ControlModifier) shift |= ssCtrl;
+    const Qt::MouseButtons buttons = event->buttons();
+    if (buttons & Qt::LeftButton) shift |= ssLeft;
+    if (buttons & Qt::RightButton) shift |= ssRight;
+    if (buttons & Qt::MiddleButton) shift |= ssMiddle;
+    return shift;
+  }
+
+  void Pointer(const QMouseEvent* event) {
+    // In picture pixels, as the overlay draws.
+    const double perPixel = image_->PixelScale() / devicePixelRatioF();
+    const QPoint at(static_cast<int>(std::floor(event->position().x() / perPixel)),
+                    static_cast<int>(std::floor(event->position().y() / perPixel)));
+    const TShiftState shift = ShiftOf(event);
+    if (event->type() == QEvent::MouseMove) {
+      if (image_->OnMouseMove) {
+        DispatchCommand([&](TObject* s) { image_->OnMouseMove(s, shift, at.x(), at.y()); }, image_);
+      }
+      return;
+    }
+    const TMouseEvent handler =
+        event->type() == QEvent::MouseButtonPress ? image_->OnMouseDown : image_->OnMouseUp;
+    const Qt::MouseButton b = event->button();
+    if (!handler || (b != Qt::LeftButton && b != Qt::RightButton && b != Qt::MiddleButton)) return;
+    const TMouseButton button = b == Qt::LeftButton    ? mbLeft
+                                : b == Qt::RightButton ? mbRight
+                                                       : mbMiddle;
+    DispatchCommand([&](TObject* s) { handler(s, button, shift, at.x(), at.y()); }, image_);
+  }
+
+  TImage* image_;
+};
+
+void TImage::AttachOverlay() { overlay_ = new Overlay(this); }
+
+// Before the widget it watches goes: it reads this control.
+void TImage::DetachOverlay() {
+  delete overlay_;
+  overlay_ = nullptr;
+}
+
+void TImage::SetOverlay(TOverlayPaint paint) {
+  overlayPaint_ = std::move(paint);
+  InvalidateRect(Rect(0, 0, PictureWidth(), PictureHeight()));
+}
+
+void TImage::InvalidateRect(const TRect& rect) {
+  // From picture pixels to the logical pixels Qt repaints, rounded outwards by one for the
+  // device pixel the picture's origin was moved to.
+  const double perPixel = PixelScale() / Widget()->devicePixelRatioF();
+  const QRect logical = QRectF(rect.Left * perPixel, rect.Top * perPixel, rect.Width() * perPixel,
+                               rect.Height() * perPixel)
+                            .toAlignedRect()
+                            .adjusted(perPixel == 1 ? 0 : -1, perPixel == 1 ? 0 : -1,
+                                      perPixel == 1 ? 0 : 1, perPixel == 1 ? 0 : 1);
+  const QRect area = logical & overlay_->rect();
+  if (area.isEmpty()) return;
+  paintPending_ = true;
+  overlay_->update(area);
+}
+
+void TStatusBar::SetSimpleText(const std::string& text) {
+  if (text == simpleText_) return;
+  simpleText_ = text;
+  if (!label_) {
+    label_ = new QLabel;
+    static_cast<QStatusBar*>(Widget())->addWidget(label_, 1);
+  }
+  label_->setText(QString::fromStdString(text));
 }

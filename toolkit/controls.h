@@ -1,13 +1,27 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "classes.h"
 #include "graphics.h"
 
+class QLabel;
+class QPainter;
 class QWidget;
 class TControl;
+
+// The modifier keys and mouse buttons held during an input event: a set of these bits.
+using TShiftState = int;
+enum TShiftStateBit { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32 };
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+// Pointer events of a control, in the control's coordinates. Run as commands: through the guard,
+// and not at all while a modal box or dialog is open.
+using TMouseEvent =
+    std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
 
 enum TAnchorKind { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
 enum TAlign { alNone, alBottom };
@@ -43,6 +57,8 @@ class TControl : public TComponent {
   TAlign Align() const { return align_; }
   void SetAlign(TAlign align);
   QWidget* Widget() const { return widget_.get(); }
+  // True while a repaint this control asked for has not been painted yet.
+  virtual bool PaintPending() const { return false; }
 
   // Fits the control to a new client area of its host (anchors and alignment).
   void FitTo(int clientWidth, int clientHeight);
@@ -69,6 +85,21 @@ class TControl : public TComponent {
   int baseClientWidth_ = 0, baseClientHeight_ = 0;
 };
 
+// Drawing on the screen for the length of one repaint: what an image control's overlay paints.
+class TOverlayCanvas {
+ public:
+  explicit TOverlayCanvas(QPainter& painter) : painter_(painter) {}
+  void FillRect(const TRect& rect, TColor color);
+  // The ellipse inside the rectangle, its edge smoothed.
+  void FillEllipse(const TRect& bounds, TColor color);
+
+ private:
+  QPainter& painter_;
+};
+
+// Paints an overlay's part within `area` (control coordinates); drawing outside it is clipped.
+using TOverlayPaint = std::function<void(TOverlayCanvas& canvas, const TRect& area)>;
+
 // Shows its picture, a bitmap, from its top-left corner; repaints when the bitmap changes. Each
 // picture pixel is a square block of PixelScale() device pixels (1:1 on a screen at 100 %).
 class TImage : public TControl {
@@ -86,8 +117,25 @@ class TImage : public TControl {
   int PictureWidth() const;
   int PictureHeight() const;
 
+  // An overlay drawn over the picture on the screen only: the picture, and whatever is made
+  // from it, never holds it. Painted after the picture in every repaint; empty for none.
+  void SetOverlay(TOverlayPaint paint);
+  // Repaints this part of the control, picture and overlay, once the event loop comes round.
+  void InvalidateRect(const TRect& rect);
+  bool PaintPending() const override { return paintPending_; }
+
+  TMouseEvent OnMouseDown;
+  TMouseMoveEvent OnMouseMove;  // also while a button is held and the pointer has left
+  TMouseEvent OnMouseUp;
+
  private:
+  class Overlay;  // the widget over the picture that paints the overlay and reads the pointer
+  void AttachOverlay();
+  void DetachOverlay();
   std::unique_ptr<TBitmap> picture_;
+  Overlay* overlay_ = nullptr;  // owned by the control's widget
+  TOverlayPaint overlayPaint_;
+  bool paintPending_ = false;
 };
 
 // A status strip without panels, bottom-aligned by default, with a size grip.
@@ -95,4 +143,11 @@ class TStatusBar : public TControl {
  public:
   explicit TStatusBar(TComponent* owner);
   void SetSizeGrip(bool shown);
+  // One line of text across the strip; empty shows nothing.
+  const std::string& SimpleText() const { return simpleText_; }
+  void SetSimpleText(const std::string& text);
+
+ private:
+  std::string simpleText_;
+  QLabel* label_ = nullptr;  // made with the first text, owned by the bar's widget
 };

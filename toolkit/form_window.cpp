@@ -2,6 +2,7 @@
 #include "form_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QWindowStateChangeEvent>
@@ -59,4 +60,13 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   bool accept = true;
   if (events_) Safely([&] { accept = events_->CloseRequested(event->spontaneous()); });
   event->setAccepted(accept);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  bool used = false;
+  if (events_) Safely([&] { used = events_->KeyPressed(*event); });
+  if (used)
+    event->accept();
+  else
+    QMainWindow::keyPressEvent(event);
 }

@@ -17,6 +17,8 @@ class WindowEvents {
   // The window moved to a screen of another scale, or its screen's scale changed.
   virtual void ScaleChanged() = 0;
   virtual bool CloseRequested(bool spontaneous) = 0;
+  // A key no widget of the window took; true when the form used it.
+  virtual bool KeyPressed(const QKeyEvent& event) = 0;
 
  protected:
   ~WindowEvents() = default;
@@ -49,6 +51,7 @@ class FormWindow : public QMainWindow {
   void changeEvent(QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   WindowEvents* events_;

@@ -2,6 +2,7 @@
 #include "forms.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPointer>
@@ -88,6 +89,7 @@ struct TForm::Data final : WindowEvents {
   // The controls' sizes in device pixels changed: the handler fits the maze again.
   void ScaleChanged() override { RequestResize(); }
   bool CloseRequested(bool spontaneous) override;
+  bool KeyPressed(const QKeyEvent& event) override;
 
   void FitControls();
   void RequestResize();
@@ -207,6 +209,24 @@ bool TForm::Data::CloseRequested(bool spontaneous) {
     if (child->isWindow()) child->close();
   if (form->OnWindowClosed) form->OnWindowClosed();
   return true;
+}
+
+bool TForm::Data::KeyPressed(const QKeyEvent& event) {
+  static constexpr std::pair<int, uint16_t> kArrows[] = {{Qt::Key_Left, VK_LEFT},
+                                                         {Qt::Key_Up, VK_UP},
+                                                         {Qt::Key_Right, VK_RIGHT},
+                                                         {Qt::Key_Down, VK_DOWN}};
+  const auto arrow = std::ranges::find(kArrows, event.key(), &std::pair<int, uint16_t>::first);
+  if (arrow == std::end(kArrows)) return false;
+  if (!form->OnKeyDown) return false;
+  if (event.isAutoRepeat() && std::ranges::any_of(controls, &TControl::PaintPending)) return true;
+  TShiftState shift = 0;
+  if (event.modifiers() & Qt::ShiftModifier) shift |= ssShift;
+  if (event.modifiers() & Qt::AltModifier) shift |= ssAlt;
+  if (event.modifiers() & Qt::ControlModifier) shift |= ssCtrl;
+  uint16_t key = arrow->second;
+  DispatchCommand([&](TObject* sender) { form->OnKeyDown(sender, key, shift); }, form);
+  return key == 0;
 }
 
 void TForm::Data::RequestResize() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +35,14 @@ ComponentFactory SetComponentFactory(ComponentFactory factory);
 
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 
+// Keys a form reports, by their virtual-key codes (the codes menu shortcuts use).
+constexpr uint16_t VK_LEFT = 0x25;
+constexpr uint16_t VK_UP = 0x26;
+constexpr uint16_t VK_RIGHT = 0x27;
+constexpr uint16_t VK_DOWN = 0x28;
+// A key pressed while the form's window is active; the handler sets `key` to 0 when it used it.
+using TKeyEvent = std::function<void(TObject* sender, uint16_t& key, TShiftState shift)>;
+
 // A top-level window built from its window description, a named resource (":/forms/NAME")
 // that gives its properties (Caption, ClientWidth, ClientHeight, Constraints, Position,
 // Color, Font, Menu, events) and components (TImage, TStatusBar, TMainMenu with TMenuItem,
@@ -62,6 +71,11 @@ class TForm : public TComponent, public TControlHost {
   bool Visible() const;
 
   TNotifyEvent OnResize;
+  // The arrow keys that no control or menu shortcut took, run as a command (through the guard,
+  // not at all while a modal box or dialog is open). A key held down repeats only as fast as the
+  // window paints: a repeat that comes while a control's repaint is still pending is dropped, so
+  // work never queues up behind the screen.
+  TKeyEvent OnKeyDown;
   // Called, outside the guard, when the window accepts a close; the application ends its loop
   // when the main form's window closes.
   std::function<void()> OnWindowClosed;

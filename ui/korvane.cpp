@@ -44,6 +44,7 @@ TKorvane::TKorvane(TComponent* owner)
   Board->SetBounds(0, 0, ClientWidth(), ClientHeight() - 20);
   StatusBar1->SetBounds(0, ClientHeight() - 20, ClientWidth(), 20);
   LoadBuiltInSheet(kStartDesign.resource);
+  SetUpWalk();
 }
 
 TKorvane::~TKorvane() = default;
@@ -61,6 +62,7 @@ void TKorvane::MakeMaze(TObject*) {
   if (!MazeSizeAllowed(columns, rows)) {
     throw Exception("ウィンドウが大きすぎて迷路を作れません。");
   }
+  ClearWalk();
   // No maze while the new one is made: a timer tick during a size warning finds none.
   maze.reset();
   maze = std::make_unique<quarn>(columns, rows);
@@ -75,6 +77,7 @@ void TKorvane::ReMakeMaze(TObject* sender) {
     return;
   }
   const TBusyCursor busy(MazeIsLarge());
+  ClearWalk();
   BuildNewMaze(*maze);
   ShowMaze();
 }
@@ -82,6 +85,7 @@ void TKorvane::ReMakeMaze(TObject* sender) {
 void TKorvane::MakeSlow(TObject*) {
   if (!maze) return;
   const TBusyCursor busy(MazeIsLarge());
+  ClearWalk();
   maze->state = StateReset;
   maze->Step();
   ShowMaze();

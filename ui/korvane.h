@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "model/quarn.h"
+#include "model/walk.h"
 #include "toolkit/busy_cursor.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
@@ -53,6 +55,21 @@ class TKorvane : public TForm {
   void RenderMaze(TCanvas* canvas);
   void ShowMaze();
 
+  // Walking the maze (korvane_walk.cpp): an arrow key steps, Shift and an arrow key runs along
+  // the corridor, a drag from the walker's cell walks with the pointer; the trail is drawn over
+  // the board on the screen only, and the status bar shows the steps and the time.
+  void WalkKey(TObject* sender, uint16_t& key, TShiftState shift);
+  void WalkMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+  void WalkMouseMove(TObject* sender, TShiftState shift, int x, int y);
+  void WalkMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+  void WalkClockTick(TObject* sender);
+  // Ends the walk: no trail, the walker back on the start, an empty status bar.
+  void ClearWalk();
+  const MazeWalk& Walk() const { return walk; }
+  TTimer* WalkClock() const { return walkClock.get(); }
+  // Milliseconds of a steady clock, for the walk's time; tests set their own.
+  void SetWalkTime(std::function<int64_t()> now) { walkTime = std::move(now); }
+
   // What the window holds, for tests.
   const quarn* Maze() const { return maze.get(); }
   const TBitmap* Tiles() const { return tiles.get(); }
@@ -75,6 +92,18 @@ class TKorvane : public TForm {
   std::unique_ptr<TBitmap> tiles;
   int tileSize = 0;
   std::unique_ptr<quarn> maze;
+
+  // The walk.
+  void SetUpWalk();
+  bool CanWalk() const;
+  void Walked();
+  void ShowWalkStatus();
+  void PaintWalk(TOverlayCanvas& canvas, const TRect& area) const;
+  TRect CellRect(int x, int y) const;
+  MazeWalk walk;
+  std::unique_ptr<TTimer> walkClock;  // refreshes the time in the status bar while walking
+  std::function<int64_t()> walkTime;
+  bool dragging = false;
 };
 
 extern TKorvane* Korvane;

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+// The user's walk: moves through the openings of the cell codes, the trail kept as a stack of
+// the cells from the start, and the clock from the first move to the goal.
+#include "model/walk.h"
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+#include "model/cell_codes.h"
+#include "model/quarn.h"
+
+namespace {
+
+bool IsGoal(const quarn& maze, MazeWalk::Cell cell) {
+  return cell.x == maze.width - 1 && cell.y == maze.height - 1;
+}
+
+}  // namespace
+
+void MazeWalk::Clear() {
+  trail_.assign(1, TrailCell{0, 0, 0, false});
+  changed_.clear();
+  started_ = finished_ = false;
+  steps_ = startTime_ = goalTime_ = goalSteps_ = routeLength_ = 0;
+}
+
+bool MazeWalk::Landing(const quarn& maze, int32_t direction, Cell& landing,
+                       int32_t* crossingsPassed) const {
+  if (maze.state != StateDone || direction < SideLeft || direction > SideDown) return false;
+  // The next cell that is not a crossing, every opening on the way matched by the cell beyond
+  // it. Outside the grid nothing is open, so this ends.
+  int32_t x = trail_.back().x, y = trail_.back().y, crossings = 0;
+  for (;;) {
+    if (!(CellCodeOf(maze.Get(x, y)).open & OpeningBit(direction))) return false;
+    x += StepX(direction);
+    y += StepY(direction);
+    const CellCode& next = CellCodeOf(maze.Get(x, y));
+    if (!(next.open & OpeningBit(OppositeSide(direction)))) return false;
+    if (next.kind != CellKind::Crossing) break;
+    ++crossings;
+  }
+  landing = Cell{x, y};
+  if (crossingsPassed) *crossingsPassed = crossings;
+  return true;
+}
+
+bool MazeWalk::Step(const quarn& maze, int32_t direction, int64_t now) {
+  Cell landing{};
+  int32_t crossings = 0;
+  if (!Landing(maze, direction, landing, &crossings)) return false;
+  const int32_t way = OpeningBit(direction);
+  const int32_t back = OpeningBit(OppositeSide(direction));
+  const int32_t x = landing.x, y = landing.y;
+
+  // Leaving the walker's cell by the side it came in through goes back along the trail.
+  Changed(trail_.back().x, trail_.back().y);
+  if (trail_.size() > 1 && trail_.back().sides == way) {
+    do {
+      trail_.pop_back();
+      Changed(trail_.back().x, trail_.back().y);
+    } while (trail_.back().crossing);
+    trail_.back().sides &= static_cast<uint8_t>(~back);
+  } else {
+    trail_.back().sides |= static_cast<uint8_t>(way);
+    for (int32_t i = 1; i <= crossings; ++i) {
+      trail_.push_back(TrailCell{trail_.back().x + StepX(direction),
+                                 trail_.back().y + StepY(direction),
+                                 static_cast<uint8_t>(way | back), true});
+      Changed(trail_.back().x, trail_.back().y);
+    }
+    trail_.push_back(TrailCell{x, y, static_cast<uint8_t>(back), false});
+  }
+  Changed(x, y);
+
+  if (!started_) {
+    started_ = true;
+    startTime_ = now;
+  }
+  steps_ += crossings + 1;
+  if (!finished_ && IsGoal(maze, Walker())) {
+    finished_ = true;
+    goalTime_ = now;
+    goalSteps_ = steps_;
+    routeLength_ = static_cast<int64_t>(trail_.size()) - 1;
+  }
+  return true;
+}
+
+int32_t MazeWalk::Run(const quarn& maze, int32_t direction, int64_t now) {
+  int32_t moves = 0;
+  // A corridor of a tree is walked once; the budget only ends a loop in a hand-made grid.
+  for (int64_t budget = 2 * int64_t{maze.width} * maze.height; budget > 0; --budget) {
+    if (!Step(maze, direction, now)) break;
+    ++moves;
+    const Cell at = Walker();
+    if ((at.x == 0 && at.y == 0) || IsGoal(maze, at)) break;
+    const int32_t exits =
+        CellCodeOf(maze.Get(at.x, at.y)).open & ~OpeningBit(OppositeSide(direction));
+    if (std::popcount(static_cast<uint32_t>(exits)) != 1) break;  // a junction or a dead end
+    direction = std::countr_zero(static_cast<uint32_t>(exits));
+  }
+  return moves;
+}
+
+int64_t MazeWalk::Elapsed(int64_t now) const {
+  if (finished_) return goalTime_ - startTime_;
+  return started_ ? std::max<int64_t>(0, now - startTime_) : 0;
+}
+
+std::vector<MazeWalk::Cell> MazeWalk::TakeChangedCells() { return std::exchange(changed_, {}); }
+
+void MazeWalk::Changed(int32_t x, int32_t y) {
+  if (changed_.empty() || !(changed_.back() == Cell{x, y})) changed_.push_back(Cell{x, y});
+}

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class quarn;
+
+// The user's own walk through a finished maze: the walker's cell, the trail from the start to
+// it, the steps taken and the clock. A maze is a tree when a crossing counts as two passages, so
+// the trail is the one path from the start to the walker: a move back along it shortens it.
+// Moves read the openings of the cell-code table; crossings are passed straight through, so the
+// walker never rests on one. Times are milliseconds of any steady clock, given by the caller.
+class MazeWalk {
+ public:
+  // One cell of the trail and the sides (opening bits) the trail uses in it: where it came in
+  // and where it went on. A crossing passed both ways is on the trail twice, once per passage.
+  struct TrailCell {
+    int32_t x, y;
+    uint8_t sides;
+    bool crossing;  // passed straight through, not a cell the walker stood on
+  };
+  struct Cell {
+    int32_t x, y;
+    bool operator==(const Cell&) const = default;
+  };
+
+  MazeWalk() { Clear(); }
+
+  // Back to the start: no trail, no steps, the clock not started.
+  void Clear();
+
+  // One move from the walker's cell through its opening on that side, straight on through any
+  // crossings, to the next cell. Toward a wall, out of the grid, or on a maze not complete,
+  // nothing changes and the result is false. The first move starts the clock; the first arrival
+  // at the goal stops it and keeps the result.
+  bool Step(const quarn& maze, int32_t direction, int64_t now);
+  // Where Step would land, and how many crossings it would pass, without moving; false toward a
+  // wall.
+  bool Landing(const quarn& maze, int32_t direction, Cell& landing,
+               int32_t* crossingsPassed = nullptr) const;
+  // A move in that direction, then on along the corridor until the walk reaches a junction, a
+  // dead end, the start or the goal. The number of moves (0 toward a wall).
+  int32_t Run(const quarn& maze, int32_t direction, int64_t now);
+
+  bool Started() const { return started_; }  // a move since the last Clear
+  Cell Walker() const { return {trail_.back().x, trail_.back().y}; }
+  const std::vector<TrailCell>& Trail() const { return trail_; }
+  // Cells moved, a crossing counting as one; moves back count too.
+  int64_t Steps() const { return steps_; }
+  // Time since the first move; stopped at the first arrival at the goal.
+  int64_t Elapsed(int64_t now) const;
+  bool Finished() const { return finished_; }
+  // At the first arrival at the goal: the steps taken, and the route's own length in moves
+  // (the trail then, which is the route).
+  int64_t GoalSteps() const { return goalSteps_; }
+  int64_t RouteLength() const { return routeLength_; }
+
+  // The cells whose trail or walker changed since the last call, in the order of change (a cell
+  // changed again after others comes again), and forgets them.
+  std::vector<Cell> TakeChangedCells();
+
+ private:
+  void Changed(int32_t x, int32_t y);
+
+  std::vector<TrailCell> trail_;
+  std::vector<Cell> changed_;
+  bool started_ = false;
+  bool finished_ = false;
+  int64_t steps_ = 0;
+  int64_t startTime_ = 0;
+  int64_t goalTime_ = 0;
+  int64_t goalSteps_ = 0;
+  int64_t routeLength_ = 0;
+};

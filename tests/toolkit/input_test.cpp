@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+// What a form and an image control report of the keyboard and the pointer, and the image's
+// overlay, drawn on the screen over its picture.
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QStatusBar>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "base/exception.h"
+#include "toolkit/dispatch.h"
+#include "window_test_support.h"
+
+namespace {
+
+class InputTest : public FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    board = form->Component<TImage>("Board");
+  }
+
+  // Sends a key press to the window; true when the window took it.
+  bool Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool repeat = false) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), repeat);
+    event.ignore();
+    QApplication::sendEvent(form->Window(), &event);
+    return event.isAccepted();
+  }
+
+  void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), board->Widget()->mapToGlobal(QPointF(at)), button, held,
+                      Qt::ShiftModifier);
+    QApplication::sendEvent(board->Widget(), &event);
+  }
+
+  TImage* board = nullptr;
+};
+
+TEST_F(InputTest, ArrowKeysReachTheFormAsCommands) {
+  std::vector<std::pair<int, TShiftState>> keys;
+  form->OnKeyDown = [&](TObject* sender, uint16_t& key, TShiftState shift) {
+    EXPECT_EQ(sender, form.get());
+    keys.push_back({key, shift});
+    if (key == VK_DOWN) throw Exception("下へは行けません。");
+    if (key != VK_UP) key = 0;  // used
+  };
+  EXPECT_TRUE(Key(Qt::Key_Left));
+  EXPECT_TRUE(Key(Qt::Key_Right, Qt::ShiftModifier));
+  EXPECT_FALSE(Key(Qt::Key_Up, Qt::ControlModifier)) << "a key the handler left unused";
+  EXPECT_FALSE(Key(Qt::Key_A)) << "other keys are not the form's";
+  {
+    const ModalScope modal;
+    Key(Qt::Key_Left);  // no commands while a modal box is open
+  }
+  Key(Qt::Key_Down);
+  EXPECT_EQ(keys, (std::vector<std::pair<int, TShiftState>>{
+                      {VK_LEFT, 0}, {VK_RIGHT, ssShift}, {VK_UP, ssCtrl}, {VK_DOWN, 0}}));
+  ASSERT_EQ(boxes.size(), 1u) << "through the guard";
+  EXPECT_EQ(boxes[0].text, "下へは行けません。");
+}
+
+TEST_F(InputTest, ARepeatedKeyWaitsForTheRepaint) {
+  int keys = 0;
+  form->OnKeyDown = [&](TObject*, uint16_t&, TShiftState) { ++keys; };
+  board->InvalidateRect(Rect(10, 10, 20, 20));
+  ASSERT_TRUE(board->PaintPending());
+  Key(Qt::Key_Left, Qt::NoModifier, true);
+  EXPECT_EQ(keys, 0) << "dropped: the repaint is still to come";
+  Key(Qt::Key_Left);
+  EXPECT_EQ(keys, 1) << "a fresh press always counts";
+  Application->ProcessMessages();
+  EXPECT_FALSE(board->PaintPending());
+  Key(Qt::Key_Left, Qt::NoModifier, true);
+  EXPECT_EQ(keys, 2);
+
+  board->InvalidateRect(Rect(-50, -50, -10, -10));
+  EXPECT_FALSE(board->PaintPending()) << "nothing of the control to repaint";
+}
+
+TEST_F(InputTest, ThePointerReachesTheImageInItsOwnCoordinates) {
+  std::vector<std::string> events;
+  const auto record = [&](const char* what) {
+    return [&events, what, this](TObject* sender, TMouseButton button, TShiftState shift, int x,
+                                 int y) {
+      EXPECT_EQ(sender, board);
+      events.push_back(std::string(what) + " " + std::to_string(button) + " " +
+                       std::to_string(shift) + " " + std::to_string(x) + "," + std::to_string(y));
+    };
+  };
+  board->OnMouseDown = record("down");
+  board->OnMouseUp = record("up");
+  board->OnMouseMove = [&](TObject*, TShiftState shift, int x, int y) {
+    events.push_back("move " + std::to_string(shift) + " " + std::to_string(x) + "," +
+                     std::to_string(y));
+  };
+  Mouse(QEvent::MouseButtonPress, QPoint(5, 6), Qt::LeftButton, Qt::LeftButton);
+  Mouse(QEvent::MouseMove, QPoint(-3, 400), Qt::NoButton, Qt::LeftButton);
+  {
+    const ModalScope modal;
+    Mouse(QEvent::MouseMove, QPoint(1, 1), Qt::NoButton, Qt::LeftButton);
+  }
+  Mouse(QEvent::MouseButtonRelease, QPoint(7, 8), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(events, (std::vector<std::string>{"down 0 9 5,6", "move 9 -3,400", "up 0 1 7,8"}));
+}
+
+TEST_F(InputTest, TheOverlayIsDrawnOverThePictureOnTheScreenOnly) {
+  auto picture = std::make_unique<TBitmap>();
+  picture->SetWidth(100);
+  picture->SetHeight(50);
+  board->SetPicture(std::move(picture));
+  std::vector<TRect> areas;
+  board->SetOverlay([&](TOverlayCanvas& canvas, const TRect& area) {
+    areas.push_back(area);
+    canvas.FillRect(Rect(10, 10, 20, 20), 0x123456);
+    canvas.FillEllipse(Rect(40, 10, 60, 30), 0xABCDEF);
+  });
+  const QImage screen = board->Widget()->grab().toImage();
+  EXPECT_EQ(screen.pixel(15, 15) & 0xFFFFFF, 0x123456u);
+  EXPECT_EQ(screen.pixel(50, 20) & 0xFFFFFF, 0xABCDEFu);
+  EXPECT_EQ(screen.pixel(30, 30) & 0xFFFFFF, 0xFFFFFFu) << "the white picture around it";
+  EXPECT_EQ(board->Picture()->ToImage().pixel(15, 15) & 0xFFFFFF, 0xFFFFFFu)
+      << "the picture itself keeps no overlay";
+  ASSERT_FALSE(areas.empty());
+
+  areas.clear();
+  Application->ProcessMessages();
+  areas.clear();
+  board->InvalidateRect(Rect(10, 10, 20, 20));
+  Application->ProcessMessages();
+  ASSERT_EQ(areas.size(), 1u);
+  EXPECT_EQ(areas[0], Rect(10, 10, 20, 20)) << "only the part asked for";
+}
+
+TEST_F(InputTest, TheStatusBarShowsOneLineOfText) {
+  auto* bar = form->Component<TStatusBar>("StatusBar1");
+  EXPECT_EQ(bar->SimpleText(), "");
+  bar->SetSimpleText("歩数 3");
+  EXPECT_EQ(bar->SimpleText(), "歩数 3");
+  const auto* label = bar->Widget()->findChild<QLabel*>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text().toStdString(), "歩数 3");
+  EXPECT_TRUE(static_cast<QStatusBar*>(bar->Widget())->isSizeGripEnabled()) << "the grip stays";
+  bar->SetSimpleText("");
+  EXPECT_EQ(label->text().toStdString(), "");
+}
+
+}  // namespace
