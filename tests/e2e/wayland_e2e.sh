@@ -44,6 +44,10 @@ start_weston() {
     fail "weston did not start: $(tail -3 "$out/weston-$socket.log")"
 }
 
+first_frame_or_ended() {  # first_frame_or_ended LOG
+  grep -q 'wl_surface@[0-9]*\.commit' "$1" 2>/dev/null || ended "$korvane_pid"
+}
+
 # start_korvane LOG: the program as a Wayland desktop starts it (no platform chosen, and an X
 # display, XWayland's or here Xvfb's, beside the Wayland one, which Qt must prefer), until its
 # window's first frame, with its maze made by the first resize; the client's protocol in LOG, the
@@ -66,10 +70,6 @@ start_korvane() {
     fail "the window does not name its desktop file"
 }
 
-first_frame_or_ended() {
-  grep -q 'wl_surface@[0-9]*\.commit' "$1" 2>/dev/null || ended "$korvane_pid"
-}
-
 # What the client's protocol log of the X11 backend's session tells.
 count() { grep -c "$1" "$out/protocol.log" || true; }
 more() { (($(count "$1") > $2)); }  # more PATTERN N: more than N lines match PATTERN
@@ -90,16 +90,18 @@ only_main_window() {
   (($(count 'get_popup(') == $(count 'xdg_popup@[0-9]*\.destroy(') &&
     $(count 'get_toplevel(') == $(count 'xdg_toplevel@[0-9]*\.destroy(') + 1))
 }
+menu_opened() { more 'get_popup(' "$1" && menu_open; }  # menu_opened N: a menu after the first N
 keyboard_on_main() { [[ $(keyboard_surface) == "$main_surface" ]]; }
 keyboard_on_other() { local s; s=$(keyboard_surface); [[ -n $s && $s != "$main_surface" ]]; }
 
 # focus_board: clicks the board until the keyboard is on the main window. Weston places the
 # window at random, but on an output this small the point clicked (weston's window lies at the
-# screen's origin) is always on its board.
+# screen's origin) is always on its board. The pointer comes from outside weston's window: when
+# that window appears under the pointer, weston may take no pointer event until it enters anew.
 focus_board() {
   local _
   for _ in 1 2 3; do
-    xdotool mousemove 400 380 click 1
+    xdotool mousemove 1000 900 mousemove 400 380 click 1
     wait_until 3 keyboard_on_main && return 0
   done
   return 1
@@ -137,7 +139,9 @@ export WAYLAND_DISPLAY=korvane-x11
 start_korvane "$out/protocol.log"
 echo "ok: a native Wayland window titled 迷路, named for io.github.korvane.korvane"
 
-# The keys through weston's X window (focused, real key events) to the focused Wayland window.
+# The keys through weston's X window (focused, real key events) to the focused Wayland window,
+# once weston has shown the program's window and given it the keyboard.
+wait_until 10 keyboard_on_main || fail "weston never gave the window the keyboard"
 focus_window "$weston_window" || fail "weston's window never got the keyboard focus"
 
 # copied: Ctrl+C on the board sets the Wayland clipboard, and wl-paste reads back korvane-maze's
@@ -152,16 +156,19 @@ copied() {
   timeout 10 wl-paste --type image/png >"$out/clip.png" 2>/dev/null || true
   same "$out/clip.png" "$out/expected.png"
 }
+rm -f "$out/clip.png"
 if ! wait_until 30 copied; then
   [[ -s "$out/clip.png" ]] || fail "nothing of type image/png on the Wayland clipboard"
   fail "the Wayland clipboard's picture differs from korvane-maze's"
 fi
 echo "ok: Ctrl+C puts the first maze on the Wayland clipboard"
 
-# Menus, the file dialog and the help window: each a surface of its own on Wayland. Each try
-# clicks the board first, so that the keys go to the main window.
-opens() {  # opens PATTERN KEY...: the keys, pressed in turn, add a line matching PATTERN; each
-  local before popups k ready  # key but the last opens a menu, which the next key then goes to
+# Menus, the file dialog and the help window: each a surface of its own on Wayland.
+# opens PATTERN KEY...: the keys, pressed in turn, add a line matching PATTERN; each key but the
+# last opens a menu, which the next key goes to. Each try clicks the board first, so that the keys
+# go to the main window.
+opens() {
+  local before popups k ready
   before=$(count "$1")
   for _ in 1 2 3; do
     ready=1
@@ -180,7 +187,6 @@ opens() {  # opens PATTERN KEY...: the keys, pressed in turn, add a line matchin
   done
   return 1
 }
-menu_opened() { more 'get_popup(' "$1" && menu_open; }  # menu_opened N: one after the first N
 # closes: Escape leaves the main window alone.
 closes() { key Escape; wait_until 5 only_main_window; }
 opens 'get_popup(' alt+f || fail "Alt+F opened no menu"
