@@ -40,27 +40,71 @@ start_weston() {
   local socket=$1
   weston --socket="$socket" --idle-time=0 "${@:2}" >"$out/weston-$socket.log" 2>&1 &
   pids+=($!)
-  for _ in $(seq 1 100); do [[ -S "$XDG_RUNTIME_DIR/$socket" ]] && return 0; sleep 0.1; done
-  fail "weston did not start: $(tail -3 "$out/weston-$socket.log")"
+  wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket" ||
+    fail "weston did not start: $(tail -3 "$out/weston-$socket.log")"
+}
+
+first_frame_or_ended() {  # first_frame_or_ended LOG
+  grep -q 'wl_surface@[0-9]*\.commit' "$1" 2>/dev/null || ended "$korvane_pid"
 }
 
 # start_korvane LOG: the program as a Wayland desktop starts it (no platform chosen, and an X
 # display, XWayland's or here Xvfb's, beside the Wayland one, which Qt must prefer), until its
-# window's first frame, with its maze made by the first resize; the client's protocol in LOG.
+# window's first frame, with its maze made by the first resize; the client's protocol in LOG, the
+# main window's wl_surface in $main_surface.
 start_korvane() {
   local log=$1
+  : >"$log"  # nothing of a run before
   env -u QT_QPA_PLATFORM -u QT_QPA_PLATFORMTHEME XDG_SESSION_TYPE=wayland \
     WAYLAND_DEBUG=client "$korvane" 2>"$log" &
   korvane_pid=$!
   pids+=("$korvane_pid")
-  for _ in $(seq 1 100); do
-    grep -q 'wl_surface@[0-9]*\.commit' "$log" 2>/dev/null && break
-    sleep 0.1
-  done
-  kill -0 "$korvane_pid" 2>/dev/null || fail "korvane ended: $(grep -v '^\[' "$log" | tail -3)"
+  wait_until 10 first_frame_or_ended "$log" || true
+  ended "$korvane_pid" && fail "korvane ended: $(grep -v '^\[' "$log" | tail -3)"
+  # The first window the program makes is its main window.
+  main_surface=$(grep -m1 -o 'get_xdg_surface(new id xdg_surface@[0-9]*, wl_surface@[0-9]*' "$log" |
+    sed 's/.*wl_surface@//') || true
+  [[ -n $main_surface ]] || fail "no window in the protocol of the Wayland client"
   grep -q 'xdg_toplevel@[0-9]*\.set_title("迷路")' "$log" || fail "not a Wayland window titled 迷路"
   grep -q 'xdg_toplevel@[0-9]*\.set_app_id("io.github.korvane.korvane")' "$log" ||
     fail "the window does not name its desktop file"
+}
+
+# What the client's protocol log of the X11 backend's session tells.
+count() { grep -c "$1" "$out/protocol.log" || true; }
+more() { (($(count "$1") > $2)); }  # more PATTERN N: more than N lines match PATTERN
+# The surface with the keyboard focus: the last enter's, none after a leave.
+keyboard_surface() {
+  awk '/wl_keyboard@[0-9]+\.enter\(/ { f = $0; sub(/.*, wl_surface@/, "", f); sub(/,.*/, "", f) }
+       /wl_keyboard@[0-9]+\.leave\(/ { f = "" }
+       END { print f }' "$out/protocol.log"
+}
+# A menu is open: its popup configured (weston dismisses a popup whose grab comes too late, before
+# its first configure) and not yet ended.
+menu_open() {
+  grep -E '^\[[0-9.]+\] +xdg_popup@[0-9]+\.(configure|popup_done)\(|-> xdg_popup@[0-9]+\.destroy\(' \
+    "$out/protocol.log" | tail -1 | grep -q 'xdg_popup@[0-9]*\.configure('
+}
+# Of the program's surfaces, only the main window is left: every popup and every other window ended.
+only_main_window() {
+  (($(count 'get_popup(') == $(count 'xdg_popup@[0-9]*\.destroy(') &&
+    $(count 'get_toplevel(') == $(count 'xdg_toplevel@[0-9]*\.destroy(') + 1))
+}
+menu_opened() { more 'get_popup(' "$1" && menu_open; }  # menu_opened N: a menu after the first N
+keyboard_on_main() { [[ $(keyboard_surface) == "$main_surface" ]]; }
+keyboard_on_other() { local s; s=$(keyboard_surface); [[ -n $s && $s != "$main_surface" ]]; }
+
+# focus_board: clicks the board until the keyboard is on the main window. Weston places the
+# window at random, but on an output this small the point clicked (weston's window lies at the
+# screen's origin) is always on its board. The pointer comes from outside weston's window: when
+# that window appears under the pointer, weston may take no pointer event until it enters anew.
+focus_board() {
+  local _
+  for _ in 1 2 3; do
+    xdotool mousemove 1000 900 mousemove 400 380 click 1
+    wait_until 3 keyboard_on_main && return 0
+  done
+  return 1
 }
 
 "$maze" --picture "$out/expected.png" 34 20 >/dev/null 2>&1
@@ -72,15 +116,15 @@ start_weston korvane-headless --backend=headless-backend.so --use-pixman --debug
 export WAYLAND_DISPLAY=korvane-headless
 start_korvane "$out/headless-protocol.log"
 echo "ok: headless: a native Wayland window titled 迷路, named for io.github.korvane.korvane"
-drawn=""
-for _ in $(seq 1 20); do
+first_maze_shown() {
+  local shot
   rm -f "$out"/wayland-screenshot*.png
   (cd "$out" && weston-screenshooter >/dev/null 2>&1) || true
   shot=$(ls "$out"/wayland-screenshot*.png 2>/dev/null | head -1)
-  if [[ -n "$shot" ]] && "$blocks" "$shot" "$out/expected.png" 2 >/dev/null; then drawn=1; break; fi
-  sleep 0.5
-done
-[[ -n "$drawn" ]] || fail "headless: the screen never showed the first maze in blocks of 2"
+  [[ -n "$shot" ]] && "$blocks" "$shot" "$out/expected.png" 2 >/dev/null
+}
+wait_until 15 first_maze_shown ||
+  fail "headless: the screen never showed the first maze in blocks of 2"
 echo "ok: headless at scale 2: the first maze with every tile pixel a 2 x 2 block"
 kill "$korvane_pid"
 
@@ -95,64 +139,71 @@ export WAYLAND_DISPLAY=korvane-x11
 start_korvane "$out/protocol.log"
 echo "ok: a native Wayland window titled 迷路, named for io.github.korvane.korvane"
 
-# The keys through weston's X window (focused, real key events) to the focused Wayland window.
-# Weston places the window at random, but on an output this small the point clicked (weston's
-# window lies at the screen's origin) is always on its board.
-sleep 1
-xdotool windowfocus "$weston_window" 2>/dev/null || true
-xdotool mousemove 400 380 click 1
-sleep 0.5
-rm -f "$out/clip.png"
-for _ in $(seq 1 10); do
-  xdotool key --clearmodifiers ctrl+c
-  sleep 0.5
+# The keys through weston's X window (focused, real key events) to the focused Wayland window,
+# once weston has shown the program's window and given it the keyboard.
+wait_until 10 keyboard_on_main || fail "weston never gave the window the keyboard"
+focus_window "$weston_window" || fail "weston's window never got the keyboard focus"
+
+# copied: Ctrl+C on the board sets the Wayland clipboard, and wl-paste reads back korvane-maze's
+# picture. wl-paste's own surface takes the focus for a moment, so each try gives it back first.
+copied() {
+  local selections
+  focus_board || return 1
+  rm -f "$out/clip.png"
+  selections=$(count 'set_selection(')
+  key ctrl+c
+  wait_until 3 more 'set_selection(' "$selections" || return 1
   timeout 10 wl-paste --type image/png >"$out/clip.png" 2>/dev/null || true
-  [[ -s "$out/clip.png" ]] && break
-done
-[[ -s "$out/clip.png" ]] || fail "nothing of type image/png on the Wayland clipboard"
-same "$out/clip.png" "$out/expected.png" ||
+  same "$out/clip.png" "$out/expected.png"
+}
+rm -f "$out/clip.png"
+if ! wait_until 30 copied; then
+  [[ -s "$out/clip.png" ]] || fail "nothing of type image/png on the Wayland clipboard"
   fail "the Wayland clipboard's picture differs from korvane-maze's"
+fi
 echo "ok: Ctrl+C puts the first maze on the Wayland clipboard"
 
-# wl-paste's own surface took the focus for a moment: give it back.
-xdotool mousemove 400 380 click 1
-sleep 0.5
-
-# Menus, the file dialog and the help window: each a surface of its own on Wayland. Each try
-# clicks the board first, so that the keys go to the main window.
-count() { grep -c "$1" "$out/protocol.log" || true; }
-opens() {  # opens PATTERN KEY...: the keys, pressed in turn, add a line matching PATTERN
-  local before
+# Menus, the file dialog and the help window: each a surface of its own on Wayland.
+# opens PATTERN KEY...: the keys, pressed in turn, add a line matching PATTERN; each key but the
+# last opens a menu, which the next key goes to. Each try clicks the board first, so that the keys
+# go to the main window.
+opens() {
+  local before popups k ready
   before=$(count "$1")
   for _ in 1 2 3; do
-    xdotool mousemove 400 380 click 1
-    sleep 0.5
-    for k in "${@:2}"; do xdotool key --clearmodifiers "$k"; sleep 0.3; done
-    for _ in $(seq 1 20); do (($(count "$1") > before)) && return 0; sleep 0.1; done
-    xdotool key Escape
+    ready=1
+    focus_board || ready=""
+    for k in "${@:2:$#-2}"; do
+      [[ -n $ready ]] || break
+      popups=$(count 'get_popup(')
+      key "$k"
+      wait_until 3 menu_opened "$popups" || ready=""
+    done
+    if [[ -n $ready ]]; then
+      key "${@: -1}"
+      wait_until 5 more "$1" "$before" && return 0
+    fi
+    key Escape
   done
   return 1
 }
+# closes: Escape leaves the main window alone.
+closes() { key Escape; wait_until 5 only_main_window; }
 opens 'get_popup(' alt+f || fail "Alt+F opened no menu"
-xdotool key Escape
+closes || fail "Escape did not close the File menu"
 echo "ok: Alt+F opens the File menu as a Wayland popup"
-sleep 0.5
 toplevel='xdg_toplevel@[0-9]*\.set_title('
 opens "$toplevel" alt+d o || fail "Design > Other... opened no dialog"
-sleep 0.5
-xdotool key Escape
+wait_until 5 keyboard_on_other || fail "the file dialog never got the keyboard focus"
+closes || fail "Escape did not cancel the file dialog"
 echo "ok: the file dialog opens as a window of its own and Escape cancels it"
-sleep 0.5
 opens "$toplevel" alt+h || fail "Help opened no window"
-sleep 0.5
-xdotool key Escape
+wait_until 5 keyboard_on_other || fail "the help window never got the keyboard focus"
+closes || fail "Escape did not close the help window"
 echo "ok: Help opens the help window, Escape closes it"
-sleep 0.5
-xdotool mousemove 400 380 click 1
-sleep 0.5
-xdotool key --clearmodifiers ctrl+q
-for _ in $(seq 1 50); do kill -0 "$korvane_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$korvane_pid" 2>/dev/null && fail "Ctrl+Q did not end the program"
+focus_board || fail "the main window never got the keyboard focus back"
+key ctrl+q
+wait_until 5 ended "$korvane_pid" || fail "Ctrl+Q did not end the program"
 status=0; wait "$korvane_pid" || status=$?
 [[ $status -eq 0 ]] || fail "exit status $status"
 echo "ok: Ctrl+Q ends the program with status 0"
