@@ -19,10 +19,10 @@
 
 namespace {
 
-class InputTest : public FormTest {
+class InputTest : public ShownForm {
  protected:
   void SetUp() override {
-    FormTest::SetUp();
+    ShownForm::SetUp();
     board = form->Component<TImage>("Board");
   }
 
