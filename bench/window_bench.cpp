@@ -11,6 +11,7 @@
 
 #include "base/exception.h"
 #include "bench/frame_memcpy.h"
+#include "model/new_maze.h"
 #include "model/random_source.h"
 #include "picture/maze_picture.h"
 #include "toolkit/application.h"
@@ -203,11 +204,7 @@ void BM_StepBuild(benchmark::State& state) {
   auto window = OpenFrameWindow(state);
   if (!window) return;
   quarn maze(window->Maze()->width, window->Maze()->height);
-  for (auto _ : state) {
-    maze.state = StateReset;
-    while (maze.Step()) {
-    }
-  }
+  for (auto _ : state) BuildNewMaze(maze);
   if (NoBoxShown(state)) SetBoardCounters(state, *window);
 }
 BENCHMARK(BM_StepBuild)->Apply(FrameStepArgs);

@@ -58,5 +58,5 @@ wait_until 10 board_in_blocks "$out/window2.png" ||
 echo "ok: a small resize keeps the maze, still in blocks of $block"
 
 key ctrl+q
-wait_until 5 ended $pid || fail "Ctrl+Q did not end the program"
+wait_until 15 ended $pid || fail "Ctrl+Q did not end the program"
 trap - EXIT

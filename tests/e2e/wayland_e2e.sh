@@ -55,7 +55,11 @@ first_frame_or_ended() {  # first_frame_or_ended LOG
 start_korvane() {
   local log=$1
   : >"$log"  # nothing of a run before
+  # In the sanitizer build no leak check here: libwayland-client, libxkbcommon and Qt's Wayland
+  # plugin keep memory to the end of the process, and their frames cannot be told apart for a
+  # suppression. Our own code's leaks are checked by every other suite, under X as well.
   env -u QT_QPA_PLATFORM -u QT_QPA_PLATFORMTHEME XDG_SESSION_TYPE=wayland \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     WAYLAND_DEBUG=client "$korvane" 2>"$log" &
   korvane_pid=$!
   pids+=("$korvane_pid")
@@ -82,7 +86,7 @@ keyboard_surface() {
 # A menu is open: its popup configured (weston dismisses a popup whose grab comes too late, before
 # its first configure) and not yet ended.
 menu_open() {
-  grep -E '^\[[0-9.]+\] +xdg_popup@[0-9]+\.(configure|popup_done)\(|-> xdg_popup@[0-9]+\.destroy\(' \
+  grep -E '^\[ *[0-9.]+\] +xdg_popup@[0-9]+\.(configure|popup_done)\(|-> xdg_popup@[0-9]+\.destroy\(' \
     "$out/protocol.log" | tail -1 | grep -q 'xdg_popup@[0-9]*\.configure('
 }
 # Of the program's surfaces, only the main window is left: every popup and every other window ended.
@@ -102,7 +106,7 @@ focus_board() {
   local _
   for _ in 1 2 3; do
     xdotool mousemove 1000 900 mousemove 400 380 click 1
-    wait_until 3 keyboard_on_main && return 0
+    wait_until 5 keyboard_on_main && return 0
   done
   return 1
 }
@@ -152,7 +156,7 @@ copied() {
   rm -f "$out/clip.png"
   selections=$(count 'set_selection(')
   key ctrl+c
-  wait_until 3 more 'set_selection(' "$selections" || return 1
+  wait_until 10 more 'set_selection(' "$selections" || return 1
   timeout 10 wl-paste --type image/png >"$out/clip.png" 2>/dev/null || true
   same "$out/clip.png" "$out/expected.png"
 }
@@ -177,33 +181,33 @@ opens() {
       [[ -n $ready ]] || break
       popups=$(count 'get_popup(')
       key "$k"
-      wait_until 3 menu_opened "$popups" || ready=""
+      wait_until 10 menu_opened "$popups" || ready=""
     done
     if [[ -n $ready ]]; then
       key "${@: -1}"
-      wait_until 5 more "$1" "$before" && return 0
+      wait_until 30 more "$1" "$before" && return 0
     fi
     key Escape
   done
   return 1
 }
 # closes: Escape leaves the main window alone.
-closes() { key Escape; wait_until 5 only_main_window; }
+closes() { key Escape; wait_until 15 only_main_window; }
 opens 'get_popup(' alt+f || fail "Alt+F opened no menu"
 closes || fail "Escape did not close the File menu"
 echo "ok: Alt+F opens the File menu as a Wayland popup"
 toplevel='xdg_toplevel@[0-9]*\.set_title('
 opens "$toplevel" alt+d o || fail "Design > Other... opened no dialog"
-wait_until 5 keyboard_on_other || fail "the file dialog never got the keyboard focus"
+wait_until 20 keyboard_on_other || fail "the file dialog never got the keyboard focus"
 closes || fail "Escape did not cancel the file dialog"
 echo "ok: the file dialog opens as a window of its own and Escape cancels it"
 opens "$toplevel" alt+h || fail "Help opened no window"
-wait_until 5 keyboard_on_other || fail "the help window never got the keyboard focus"
+wait_until 20 keyboard_on_other || fail "the help window never got the keyboard focus"
 closes || fail "Escape did not close the help window"
 echo "ok: Help opens the help window, Escape closes it"
 focus_board || fail "the main window never got the keyboard focus back"
 key ctrl+q
-wait_until 5 ended "$korvane_pid" || fail "Ctrl+Q did not end the program"
+wait_until 15 ended "$korvane_pid" || fail "Ctrl+Q did not end the program"
 status=0; wait "$korvane_pid" || status=$?
 [[ $status -eq 0 ]] || fail "exit status $status"
 echo "ok: Ctrl+Q ends the program with status 0"

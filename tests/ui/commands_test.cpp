@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <functional>
 
+#include "model/new_maze.h"
 #include "model/random_source.h"
 #include "model/size_policy.h"
 #include "model/size_warnings.h"
@@ -22,11 +23,7 @@ Codes ToolMaze(int columns, int rows, int count = 1, bool solve = false) {
   ResetRandomSource();
   const QuietMessages quiet;
   quarn maze(columns, rows);
-  for (int i = 0; i < count; ++i) {
-    maze.state = StateReset;
-    while (maze.Step()) {
-    }
-  }
+  for (int i = 0; i < count; ++i) BuildNewMaze(maze);
   if (solve) maze.Solve();
   ResetRandomSource();
   return CodesOf(maze);
