@@ -18,20 +18,15 @@ unset QT_QPA_PLATFORMTHEME
 walker="#1E64FF"  # the walker's disc
 trail="#E0007C"   # the trail's line
 
-fail() { echo "FAIL: $*"; import -window root "$out/failure.png" 2>/dev/null || true; exit 1; }
+source "$(dirname "$0")/x11_helpers.sh"
 
 "$korvane" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
 win=$(timeout 30 xdotool search --sync --name '^迷路$' | head -1) || fail "no window titled 迷路"
-xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowactivate --sync "$win" 2>/dev/null || true
-
-# Waits up to 10 s for a command to succeed.
-until_true() {
-  for _ in $(seq 1 100); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
+focus_window "$win" || fail "the window never got the keyboard focus"
+until_true() { wait_until 10 "$@"; }
 
 shot() { import -window "$win" "$out/window.png" 2>/dev/null; }
 # Where a colour is in the window, as WxH+X+Y of its bounding box; empty when it is nowhere.
@@ -52,15 +47,7 @@ at() { [[ "$(where "$walker")" == "$1" ]]; }
 bar_empty() { [[ "$(bar_colours)" == 1 ]]; }
 bar_written() { [[ "$(bar_colours)" -gt 1 ]]; }
 
-copy() {
-  rm -f "$out/clip.png"
-  xdotool key --clearmodifiers ctrl+c
-  until_true xclip -selection clipboard -t image/png -o > "$out/clip.png" 2>/dev/null
-}
-same() {  # same A.png B.png: identical pixels
-  [[ -s "$1" && -s "$2" ]] && [[ "$(compare -metric AE "$1" "$2" null: 2>&1)" == "0" ]]
-}
-copies() { copy && same "$out/clip.png" "$1"; }
+copies() { clipboard_is "$1"; }
 left() { ! at "$1" && has "$walker"; }
 walker_at() {  # walker_at X Y: the walker's disc has its top-left corner there
   local geometry; geometry=$(where "$walker")
@@ -74,31 +61,30 @@ if has "$walker" || has "$trail"; then fail "a walker before the first step"; fi
 # The first step: right when the start opens to the right (codes 18 and 20), else down.
 start=$(head -1 "$out/codes1.txt" | cut -d' ' -f1)
 if [[ $start == 19 ]]; then way=Down; back=Up; else way=Right; back=Left; fi
-xdotool key --clearmodifiers "$way"
+key "$way"
 until_true has "$walker" || fail "$way: no walker on the screen"
 until_true bar_written || fail "$way: nothing in the status bar"
 has "$trail" || fail "$way: no trail"
 first=$(where "$walker")
 echo "ok: $way steps, the walker at $first, the status bar written"
 
-copy
-same "$out/clip.png" "$out/expected1.png" || fail "Ctrl+C: the picture holds the walk"
+until_true copies "$out/expected1.png" || fail "Ctrl+C: the picture holds the walk"
 echo "ok: Ctrl+C copies the maze alone"
 
-xdotool key --clearmodifiers "shift+$back"
+key "shift+$back"
 until_true left "$first" || fail "Shift+$back: the walker did not run back"
 start_at=$(where "$walker")
-xdotool key --clearmodifiers "shift+$way"
+key "shift+$way"
 until_true left "$start_at" || fail "Shift+$way: the walker did not run"
 echo "ok: Shift+arrow runs ($start_at to $(where "$walker"))"
 
-xdotool key --clearmodifiers F4
+key F4
 "$maze" --solve --picture "$out/expected1s.png" 34 20 >/dev/null 2>&1
 until_true copies "$out/expected1s.png" || fail "F4: the route differs"
 if hasnt "$walker" || hasnt "$trail"; then fail "F4: the trail is gone"; fi
 echo "ok: F4 marks the route under the trail"
 
-xdotool key --clearmodifiers F2
+key F2
 until_true hasnt "$walker" || fail "F2: the walker stays"
 until_true bar_empty || fail "F2: the status bar keeps its text"
 hasnt "$trail" || fail "F2: the trail stays"
@@ -108,7 +94,7 @@ echo "ok: F2 ends the walk"
 "$maze" --count 2 34 20 > "$out/codes2.txt" 2>/dev/null
 start=$(awk 'NF == 0 { n++; next } n == 1 { print $1; exit }' "$out/codes2.txt")
 if [[ $start == 19 ]]; then way=Down; dx=0; dy=-20; else way=Right; dx=-20; dy=0; fi
-xdotool key --clearmodifiers "$way"
+key "$way"
 until_true has "$walker" || fail "$way on the new maze: no walker"
 IFS='x+' read -r w h x y <<< "$(where "$walker")"
 cx=$((x + w / 2)); cy=$((y + h / 2))
@@ -119,9 +105,8 @@ until_true walker_at $((x + dx)) $((y + dy)) ||
   fail "the drag did not take the walker back to the start"
 echo "ok: a drag walks the walker back"
 
-xdotool key --clearmodifiers ctrl+q
-for _ in $(seq 1 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-kill -0 $pid 2>/dev/null && fail "Ctrl+Q did not end the program"
+key ctrl+q
+wait_until 15 ended $pid || fail "Ctrl+Q did not end the program"
 status=0; wait $pid || status=$?
 trap - EXIT
 [[ $status -eq 0 ]] || fail "exit status $status"

@@ -47,8 +47,7 @@ echo "ok: F4 marks the route"
 import -window root "$out/window.png"
 
 key ctrl+q
-ended() { ! kill -0 $pid 2>/dev/null; }
-wait_until 5 ended || fail "Ctrl+Q did not end the program"
+wait_until 15 ended $pid || fail "Ctrl+Q did not end the program"
 status=0; wait $pid || status=$?
 trap - EXIT
 [[ $status -eq 0 ]] || fail "exit status $status"
