@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <map>
@@ -81,11 +82,14 @@ class RealDialogTest : public ::testing::Test {
     SetModalBoxPresenter(previousBox_);
     SetFileDialogPresenter(previousDialog_);
   }
-  // Runs answer on the first modal widget that opens.
+  // Runs answer on the first modal widget that opens, from inside its own loop: an answer given
+  // while the dialog is still being shown (events processed before exec's loop starts) would
+  // close it before that loop runs, which then waits for ever.
   template <class W>
   void WhenOpen(std::function<void(W*)> answer) {
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+      if (QThread::currentThread()->loopLevel() == 0) return;
       if (auto* widget = qobject_cast<W*>(QApplication::activeModalWidget())) {
         poll->deleteLater();
         poll->stop();
