@@ -11,7 +11,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "dispatch.h"
@@ -237,12 +236,7 @@ class TImage::Overlay : public QWidget {
     QPainter painter(this);
     painter.setClipRegion(event->region());
     // The overlay draws in picture pixels, on the blocks of device pixels the picture has.
-    const int scale = image_->PixelScale();
-    const QTransform toDevice = painter.deviceTransform();
-    const QPointF origin = toDevice.map(QPointF(0, 0));
-    painter.setWorldTransform(QTransform::fromScale(scale, scale) *
-                              QTransform::fromTranslate(qRound(origin.x()), qRound(origin.y())) *
-                              toDevice.inverted() * painter.worldTransform());
+    PaintInPicturePixels(painter, image_->PixelScale());
     TOverlayCanvas canvas(painter);
     const QRect r =
         painter.worldTransform().inverted().mapRect(QRectF(event->rect())).toAlignedRect();
@@ -285,9 +279,7 @@ class TImage::Overlay : public QWidget {
 
   void Pointer(const QMouseEvent* event) {
     // In picture pixels, as the overlay draws.
-    const double perPixel = image_->PixelScale() / devicePixelRatioF();
-    const QPoint at(static_cast<int>(std::floor(event->position().x() / perPixel)),
-                    static_cast<int>(std::floor(event->position().y() / perPixel)));
+    const QPoint at = PicturePointAt(event->position(), devicePixelRatioF(), image_->PixelScale());
     const TShiftState shift = ShiftOf(event);
     if (event->type() == QEvent::MouseMove) {
       if (image_->OnMouseMove) {
@@ -322,14 +314,8 @@ void TImage::SetOverlay(TOverlayPaint paint) {
 }
 
 void TImage::InvalidateRect(const TRect& rect) {
-  // From picture pixels to the logical pixels Qt repaints, rounded outwards by one for the
-  // device pixel the picture's origin was moved to.
-  const double perPixel = PixelScale() / Widget()->devicePixelRatioF();
-  const QRect logical = QRectF(rect.Left * perPixel, rect.Top * perPixel, rect.Width() * perPixel,
-                               rect.Height() * perPixel)
-                            .toAlignedRect()
-                            .adjusted(perPixel == 1 ? 0 : -1, perPixel == 1 ? 0 : -1,
-                                      perPixel == 1 ? 0 : 1, perPixel == 1 ? 0 : 1);
+  const QRect logical = LogicalRectOf(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()),
+                                      Widget()->devicePixelRatioF(), PixelScale());
   const QRect area = logical & overlay_->rect();
   if (area.isEmpty()) return;
   paintPending_ = true;

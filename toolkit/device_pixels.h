@@ -9,6 +9,8 @@
 class QColor;
 class QImage;
 class QPainter;
+class QPoint;
+class QPointF;
 class QRect;
 
 // The edge, in device pixels, of the block one picture pixel covers at a device pixel ratio:
@@ -18,6 +20,17 @@ int PixelScaleFor(double devicePixelRatio);
 
 // How many whole blocks of scale device pixels a length of logical pixels covers.
 int PictureExtentFor(int logicalLength, double devicePixelRatio, int scale);
+
+// Makes the painter draw in picture pixels: each a scale × scale block of device pixels, the
+// picture's origin on the device pixel nearest to the painter's logical origin.
+void PaintInPicturePixels(QPainter& painter, int scale);
+
+// The picture pixel under a point in logical pixels.
+QPoint PicturePointAt(const QPointF& logical, double devicePixelRatio, int scale);
+
+// The logical pixels that cover a rectangle of picture pixels, with one to spare on each side
+// where the two do not line up.
+QRect LogicalRectOf(const QRect& picture, double devicePixelRatio, int scale);
 
 // Paints picture with each pixel as a scale × scale block of device pixels, its top-left corner
 // on the device pixel nearest to the painter's logical origin, and fills the rest of exposed
