@@ -22,8 +22,6 @@ constexpr NamedPaper kPapers[] = {
     {"letter", {215.9, 279.4}}, {"6x9in", {152.4, 228.6}}, {"8.5x11in", {215.9, 279.4}},
 };
 
-const char kPaperChoices[] = "a4, a5, b5, letter, 6x9in, 8.5x11in or WxHmm";
-
 // A decimal number of millimetres, 0 or more.
 std::optional<double> Millimetres(const std::string& text) {
   double value = 0;
@@ -68,16 +66,12 @@ int Between(int from, int to, int k, int steps) {
   return static_cast<int>((2 * numerator + steps) / (2 * int64_t{steps}));
 }
 
-}  // namespace
+const char kPaperChoices[] = "a4, a5, b5, letter, 6x9in, 8.5x11in or WxHmm";
 
-bool IsBookOption(const std::string& name) {
-  return name == "--paper" || name == "--per-page" || name == "--answers-per-page" ||
-         name == "--margin" || name == "--title";
-}
+}  // namespace
 
 std::optional<std::string> ParseBookOption(const std::string& name, const std::string& value,
                                            BookOptions& book) {
-  if (book.firstGiven.empty()) book.firstGiven = name;
   BookSettings& settings = book.settings;
   if (name == "--paper") {
     for (const NamedPaper& paper : kPapers) {
@@ -111,9 +105,13 @@ std::optional<std::string> CheckBookMargins(const BookOptions& book) {
 }
 
 MazeSize BookMazeSize(MazeSize first, const std::optional<MazeSize>& last, int k, int count) {
-  const MazeSize from{std::max(first.columns, kMinMazeSide), std::max(first.rows, kMinMazeSide)};
+  const auto taken = [](MazeSize size) {
+    return MazeSize{static_cast<int>(SideAsTaken(size.columns)),
+                    static_cast<int>(SideAsTaken(size.rows))};
+  };
+  const MazeSize from = taken(first);
   if (!last || count < 2) return from;
-  const MazeSize to{std::max(last->columns, kMinMazeSide), std::max(last->rows, kMinMazeSide)};
+  const MazeSize to = taken(*last);
   return {Between(from.columns, to.columns, k, count - 1),
           Between(from.rows, to.rows, k, count - 1)};
 }

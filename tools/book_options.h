@@ -17,11 +17,7 @@ struct MazeSize {
 struct BookOptions {
   BookSettings settings;
   std::optional<MazeSize> to;  // TO_COLUMNS TO_ROWS: the last maze of a progression
-  std::string firstGiven;      // the first of these options given, for a line without --book
 };
-
-// True for the options above, each of which takes one value.
-bool IsBookOption(const std::string& name);
 
 // Takes one option's value into the book; a usage error's message instead when it is malformed.
 std::optional<std::string> ParseBookOption(const std::string& name, const std::string& value,

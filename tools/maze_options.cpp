@@ -66,10 +66,16 @@ std::string TakeWholeNumber(const char* option, const std::string& text, int lea
   return "";
 }
 
-// A value of the book's layout, or its usage error.
-std::string TakeBookValue(MazeOptions& options, const char* name,
-                          const std::vector<std::string>& values) {
-  return ParseBookOption(name, values[0], options.bookOptions).value_or("");
+// A row for one value of the book's layout; only with --book.
+MazeOption BookValue(const char* name, const char* values, std::string help) {
+  return {.name = name,
+          .values = values,
+          .help = std::move(help),
+          .take =
+              [](MazeOptions& o, const char* option, const std::vector<std::string>& v) {
+                return ParseBookOption(option, v[0], o.bookOptions).value_or("");
+              },
+          .forOption = "--book"};
 }
 
 std::string DesignHelp() {
@@ -170,31 +176,13 @@ const std::vector<MazeOption>& MazeOptionTable() {
              return CheckFileName(name, v[0], kBookExtensions);
            },
        .excludes = {"--solve", "--trace", "--picture"}},
-      {.name = "--paper",
-       .values = "PAPER",
-       .help = "the book's paper: a4 (default), a5, b5, letter, 6x9in, 8.5x11in or WxHmm",
-       .take = TakeBookValue,
-       .forOption = "--book"},
-      {.name = "--per-page",
-       .values = "N",
-       .help = "puzzles a page: 1 (default), 2, 4 or 6",
-       .take = TakeBookValue,
-       .forOption = "--book"},
-      {.name = "--answers-per-page",
-       .values = "N",
-       .help = "answers a page: 1, 2, 4 or 6 (default 4, or 1 for large mazes one to a page)",
-       .take = TakeBookValue,
-       .forOption = "--book"},
-      {.name = "--title",
-       .values = "TEXT",
-       .help = "begin the book with a title page",
-       .take = TakeBookValue,
-       .forOption = "--book"},
-      {.name = "--margin",
-       .values = "MM",
-       .help = "the book's margins in millimetres (default 15)",
-       .take = TakeBookValue,
-       .forOption = "--book"},
+      BookValue("--paper", "PAPER",
+                "the book's paper: a4 (default), a5, b5, letter, 6x9in, 8.5x11in or WxHmm"),
+      BookValue("--per-page", "N", "puzzles a page: 1 (default), 2, 4 or 6"),
+      BookValue("--answers-per-page", "N",
+                "answers a page: 1, 2, 4 or 6 (default 4, or 1 for large mazes one to a page)"),
+      BookValue("--title", "TEXT", "begin the book with a title page"),
+      BookValue("--margin", "MM", "the book's margins in millimetres (default 15)"),
       {.name = "--export-design",
        .values = "NAME FILE",
        .help = "write a built-in tile sheet as .bmp or .png",
@@ -205,7 +193,7 @@ const std::vector<MazeOption>& MazeOptionTable() {
              o.exportFile = v[1];
              return CheckFileName(name, v[1], kDesignExtensions);
            },
-       .excludes = {"--picture", "--book", "--count", "--solve", "--trace", "--design", "--paper"},
+       .excludes = {"--picture", "--book", "--count", "--solve", "--trace", "--design"},
        .takesSizes = false},
       {.name = "--help",
        .alias = "-h",

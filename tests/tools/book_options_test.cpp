@@ -35,7 +35,6 @@ TEST_P(BookOptionValue, IsTakenOrRefused) {
   BookOptions book;
   const std::optional<std::string> error = ParseBookOption(c.name, c.value, book);
   EXPECT_EQ(error.value_or(""), c.error);
-  EXPECT_EQ(book.firstGiven, c.name);
   const BookSettings& s = book.settings;
   EXPECT_DOUBLE_EQ(s.paper.width, c.expected.paper.width);
   EXPECT_DOUBLE_EQ(s.paper.height, c.expected.paper.height);
