@@ -72,9 +72,9 @@ std::vector<uint8_t> EncodeBmp(const IndexedPicture& p) {
   return out;
 }
 
-void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+void WriteFileBytes(const std::string& path, const void* data, std::size_t size) {
   try {
-    WriteWholeFile(path, bytes.data(), bytes.size());
+    WriteWholeFile(path, data, size);
   } catch (const Exception&) {
     throw Exception("ファイル " + path + " に書き込めません。");
   }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,4 +26,7 @@ std::vector<uint8_t> EncodeBmp(const IndexedPicture& picture);
 
 // Writes bytes to a file whole or not at all (WriteWholeFile); throws Exception with a message
 // naming the file on failure.
-void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+void WriteFileBytes(const std::string& path, const void* data, std::size_t size);
+inline void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  WriteFileBytes(path, bytes.data(), bytes.size());
+}

@@ -2,7 +2,6 @@
 #include "picture/picture_sheet.h"
 
 #include "picture/sheet_image.h"
-#include "picture/tile_walk.h"
 #include "toolkit/graphics.h"
 
 PictureSheet::PictureSheet(const TBitmap& tiles, int tileSize)
@@ -13,7 +12,7 @@ PictureSheet::~PictureSheet() = default;
 int PictureSheet::TileSize() const { return image_->tileSize; }
 
 void PictureSheet::WritePicture(const quarn& maze, const std::string& path) const {
-  WriteImageFile(DrawMazeImage(MazeCodes(maze), *image_), image_->bitsPerPixel, path);
+  WriteImageFile(DrawMazeImage(maze, *image_), image_->bitsPerPixel, path);
 }
 
 void PictureSheet::WriteSheet(const std::string& path) const {

@@ -43,13 +43,15 @@ QFont FontOf(int points) {
   return font;
 }
 
-// The characters of text that the font has no glyph for, each once, as "X (U+XXXX)".
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+// The characters of text that the font has no glyph for, each once, as "X (U+XXXX)"; a control
+// character by its code alone.
 std::string CharactersNotIn(const QFont& font, const QString& text) {
   const QRawFont raw = QRawFont::fromFont(font);
   std::vector<char32_t> missing;
   for (const char32_t c : text.toUcs4()) {
-    const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
-    if ((control || !raw.supportsCharacter(c)) &&
+    if ((IsControl(c) || !raw.supportsCharacter(c)) &&
         std::find(missing.begin(), missing.end(), c) == missing.end()) {
       missing.push_back(c);
     }
@@ -58,16 +60,14 @@ std::string CharactersNotIn(const QFont& font, const QString& text) {
   for (const char32_t c : missing) {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-    const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
     named += (named.empty() ? "" : ", ") +
-             (control ? std::string() : QString::fromUcs4(&c, 1).toStdString() + " ") + "(" + code +
-             ")";
+             (IsControl(c) ? std::string() : QString::fromUcs4(&c, 1).toStdString() + " ") + "(" +
+             code + ")";
   }
   return named;
 }
 
 QString SizeText(int columns, int rows) { return QStringLiteral("%1 × %2").arg(columns).arg(rows); }
-
 
 }  // namespace
 
@@ -229,7 +229,7 @@ struct PuzzleBook::Book {
   std::unique_ptr<QPdfWriter> writer;
   std::unique_ptr<QPainter> painter = std::make_unique<QPainter>();
   bool writerFailed = false;
-  int titlePages = settings.title.empty() ? 0 : 1;
+  const int titlePages = settings.title.empty() ? 0 : 1;
   int pageCount = 0;
   int puzzles = 0;
   int answers = 0;

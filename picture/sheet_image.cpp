@@ -23,6 +23,10 @@ SheetImage MakeSheetImage(const TBitmap& tiles, int tileSize) {
   return sheet;
 }
 
+QImage DrawMazeImage(const quarn& maze, const SheetImage& sheet) {
+  return MakeMazePicture(maze, *sheet.tiles, sheet.tileSize, PictureColours::Sheet)->Pixels();
+}
+
 QImage DrawMazeImage(const MazeCodes& maze, const SheetImage& sheet) {
   return MakeMazePicture(maze, *sheet.tiles, sheet.tileSize, PictureColours::Sheet)->Pixels();
 }

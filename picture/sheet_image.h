@@ -6,6 +6,7 @@
 #include <string>
 
 class TBitmap;
+class quarn;
 struct MazeCodes;
 
 // A tile sheet made ready for picture files and books: the sheet's own bitmap, its pixel
@@ -22,6 +23,7 @@ SheetImage MakeSheetImage(const TBitmap& tiles, int tileSize);
 // The maze's picture (MakeMazePicture) in the sheet's own format: Format_Indexed8 with the
 // sheet's palette for a palette sheet, Format_RGB32 otherwise. Throws EOutOfMemory when the
 // picture cannot be had.
+QImage DrawMazeImage(const quarn& maze, const SheetImage& sheet);
 QImage DrawMazeImage(const MazeCodes& maze, const SheetImage& sheet);
 
 // Writes an image in the sheet's format to a .png or .bmp file, whole or not at all, keeping a

@@ -44,5 +44,5 @@ void TBitmap::SaveToFile(const std::string& path) const {
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, extension == ".bmp" ? "bmp" : "png");
   if (!writer.write(pixels)) throw Exception("ファイル " + path + " に書き込めません。");
-  WriteFileBytes(path, std::vector<uint8_t>(content.begin(), content.end()));
+  WriteFileBytes(path, content.constData(), static_cast<std::size_t>(content.size()));
 }
