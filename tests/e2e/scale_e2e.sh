@@ -5,18 +5,14 @@
 # still gives korvane-maze's picture, and a resize that keeps the counts keeps the maze.
 # Usage: scale_e2e.sh KORVANE KORVANE_MAZE PIXEL_BLOCKS QT_SCALE_FACTOR OUTDIR
 set -euo pipefail
-if [[ -z "${KORVANE_E2E_INSIDE:-}" ]]; then
-  export KORVANE_E2E_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 2560x1600x24" "$0" "$@"
-fi
+source "$(dirname "$0")/x11_helpers.sh"
+on_own_xvfb 2560x1600x24 "$@"
 
 korvane=$(readlink -f "$1"); maze=$(readlink -f "$2"); blocks=$(readlink -f "$3")
 factor=$4; out=$5
 mkdir -p "$out"
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$factor
 unset QT_QPA_PLATFORMTHEME QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
-
-source "$(dirname "$0")/x11_helpers.sh"
 
 # The rule the README gives: a block of the scale rounded to a whole number of device pixels;
 # the board (688 x 406 at the design size) measured in blocks, divided by the tile edge 20.
@@ -25,11 +21,7 @@ read -r block columns rows < <(awk -v s="$factor" 'BEGIN {
   printf "%d %d %d\n", b, int(int(688 * s + 1e-6) / b / 20), int(int(406 * s + 1e-6) / b / 20) }')
 echo "scale $factor: blocks of $block device pixels, a maze of $columns x $rows"
 
-"$korvane" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-win=$(timeout 30 xdotool search --sync --name '^迷路$' | head -1) || fail "no window titled 迷路"
-focus_window "$win" || fail "the window never got the keyboard focus"
+start_window
 
 "$maze" --picture "$out/expected.png" "$columns" "$rows" >/dev/null 2>&1
 wait_until 10 clipboard_is "$out/expected.png" ||

@@ -5,10 +5,8 @@
 # screen only), a drag walks the walker back, and New ends the walk.
 # Usage: walk_e2e.sh KORVANE KORVANE_MAZE OUTDIR   (starts its own Xvfb)
 set -euo pipefail
-if [[ -z "${KORVANE_E2E_INSIDE:-}" ]]; then
-  export KORVANE_E2E_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
+source "$(dirname "$0")/x11_helpers.sh"
+on_own_xvfb 1280x1024x24 "$@"
 
 korvane=$(readlink -f "$1"); maze=$(readlink -f "$2"); out=$3
 mkdir -p "$out"
@@ -18,15 +16,7 @@ unset QT_QPA_PLATFORMTHEME
 walker="#1E64FF"  # the walker's disc
 trail="#E0007C"   # the trail's line
 
-source "$(dirname "$0")/x11_helpers.sh"
-
-"$korvane" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-
-win=$(timeout 30 xdotool search --sync --name '^迷路$' | head -1) || fail "no window titled 迷路"
-focus_window "$win" || fail "the window never got the keyboard focus"
-until_true() { wait_until 10 "$@"; }
+start_window
 
 shot() { import -window "$win" "$out/window.png" 2>/dev/null; }
 # Where a colour is in the window, as WxH+X+Y of its bounding box; empty when it is nowhere.
@@ -53,40 +43,40 @@ walker_at() {  # walker_at X Y: the walker's disc has its top-left corner there
   local geometry; geometry=$(where "$walker")
   [[ -n $geometry ]] && [[ ${geometry#*+} == "$1+$2" ]]
 }
-until_true bar_empty || fail "the status bar is not empty at start"
+wait_until 10 bar_empty || fail "the status bar is not empty at start"
 "$maze" --picture "$out/expected1.png" 34 20 > "$out/codes1.txt" 2>/dev/null
-until_true copies "$out/expected1.png" || fail "the first maze differs"
+wait_until 10 copies "$out/expected1.png" || fail "the first maze differs"
 if has "$walker" || has "$trail"; then fail "a walker before the first step"; fi
 
 # The first step: right when the start opens to the right (codes 18 and 20), else down.
 start=$(head -1 "$out/codes1.txt" | cut -d' ' -f1)
 if [[ $start == 19 ]]; then way=Down; back=Up; else way=Right; back=Left; fi
 key "$way"
-until_true has "$walker" || fail "$way: no walker on the screen"
-until_true bar_written || fail "$way: nothing in the status bar"
+wait_until 10 has "$walker" || fail "$way: no walker on the screen"
+wait_until 10 bar_written || fail "$way: nothing in the status bar"
 has "$trail" || fail "$way: no trail"
 first=$(where "$walker")
 echo "ok: $way steps, the walker at $first, the status bar written"
 
-until_true copies "$out/expected1.png" || fail "Ctrl+C: the picture holds the walk"
+wait_until 10 copies "$out/expected1.png" || fail "Ctrl+C: the picture holds the walk"
 echo "ok: Ctrl+C copies the maze alone"
 
 key "shift+$back"
-until_true left "$first" || fail "Shift+$back: the walker did not run back"
+wait_until 10 left "$first" || fail "Shift+$back: the walker did not run back"
 start_at=$(where "$walker")
 key "shift+$way"
-until_true left "$start_at" || fail "Shift+$way: the walker did not run"
+wait_until 10 left "$start_at" || fail "Shift+$way: the walker did not run"
 echo "ok: Shift+arrow runs ($start_at to $(where "$walker"))"
 
 key F4
 "$maze" --solve --picture "$out/expected1s.png" 34 20 >/dev/null 2>&1
-until_true copies "$out/expected1s.png" || fail "F4: the route differs"
+wait_until 10 copies "$out/expected1s.png" || fail "F4: the route differs"
 if hasnt "$walker" || hasnt "$trail"; then fail "F4: the trail is gone"; fi
 echo "ok: F4 marks the route under the trail"
 
 key F2
-until_true hasnt "$walker" || fail "F2: the walker stays"
-until_true bar_empty || fail "F2: the status bar keeps its text"
+wait_until 10 hasnt "$walker" || fail "F2: the walker stays"
+wait_until 10 bar_empty || fail "F2: the status bar keeps its text"
 hasnt "$trail" || fail "F2: the trail stays"
 echo "ok: F2 ends the walk"
 
@@ -95,13 +85,13 @@ echo "ok: F2 ends the walk"
 start=$(awk 'NF == 0 { n++; next } n == 1 { print $1; exit }' "$out/codes2.txt")
 if [[ $start == 19 ]]; then way=Down; dx=0; dy=-20; else way=Right; dx=-20; dy=0; fi
 key "$way"
-until_true has "$walker" || fail "$way on the new maze: no walker"
+wait_until 10 has "$walker" || fail "$way on the new maze: no walker"
 IFS='x+' read -r w h x y <<< "$(where "$walker")"
 cx=$((x + w / 2)); cy=$((y + h / 2))
 xdotool mousemove --window "$win" "$cx" "$cy" mousedown 1
 xdotool mousemove --window "$win" $((cx + dx / 2)) $((cy + dy / 2))
 xdotool mousemove --window "$win" $((cx + dx)) $((cy + dy)) mouseup 1
-until_true walker_at $((x + dx)) $((y + dy)) ||
+wait_until 10 walker_at $((x + dx)) $((y + dy)) ||
   fail "the drag did not take the walker back to the start"
 echo "ok: a drag walks the walker back"
 

@@ -4,25 +4,16 @@
 # the picture korvane-maze makes for the same sizes and commands, and Ctrl+Q ends it with 0.
 # Usage: window_e2e.sh KORVANE KORVANE_MAZE OUTDIR   (starts its own Xvfb)
 set -euo pipefail
-if [[ -z "${KORVANE_E2E_INSIDE:-}" ]]; then
-  export KORVANE_E2E_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
+source "$(dirname "$0")/x11_helpers.sh"
+on_own_xvfb 1280x1024x24 "$@"
 
 korvane=$(readlink -f "$1"); maze=$(readlink -f "$2"); out=$3
 mkdir -p "$out"
 export QT_QPA_PLATFORM=xcb
 unset QT_QPA_PLATFORMTHEME
 
-source "$(dirname "$0")/x11_helpers.sh"
-
-"$korvane" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-
-win=$(timeout 30 xdotool search --sync --name '^迷路$' | head -1) || fail "no window titled 迷路"
+start_window
 echo "window $win: $(xdotool getwindowname "$win")"
-focus_window "$win" || fail "the window never got the keyboard focus"
 
 "$maze" --picture "$out/expected1.png" 34 20 >/dev/null 2>&1
 wait_until 10 clipboard_is "$out/expected1.png" || fail "Ctrl+C: first maze differs from korvane-maze"

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
-# Shared by the end-to-end scripts on X: sourced after $out (the output folder) is set. Waits are
-# for conditions (tests/wait_until.sh), never for a fixed time.
+# Shared by the end-to-end scripts on X, sourced first; the functions use $out (the output folder)
+# and $korvane (the program). Waits are for conditions (tests/wait_until.sh), never for a fixed
+# time.
 source "$(dirname "${BASH_SOURCE[0]}")/../wait_until.sh"
 
 # Reports a failure with a screenshot of the whole screen, and ends the script.
@@ -33,3 +34,23 @@ has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
 
 # ended PID: the process is gone.
 ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# on_own_xvfb SCREEN ARG...: runs the calling script again, once, under an Xvfb of its own whose
+# screen is SCREEN (WxHxDEPTH).
+on_own_xvfb() {
+  [[ -z "${KORVANE_E2E_INSIDE:-}" ]] || return 0
+  local screen=$1
+  shift
+  export KORVANE_E2E_INSIDE=1
+  exec xvfb-run -a -s "-screen 0 $screen" "$0" "$@"
+}
+
+# start_window: starts the program, waits for its window and gives it the keyboard; $pid and $win
+# name them, and the program ends with the script.
+start_window() {
+  "$korvane" &
+  pid=$!
+  trap 'kill $pid 2>/dev/null || true' EXIT
+  win=$(timeout 30 xdotool search --sync --name '^迷路$' | head -1) || fail "no window titled 迷路"
+  focus_window "$win" || fail "the window never got the keyboard focus"
+}
