@@ -264,23 +264,10 @@ class TImage::Overlay : public QWidget {
   }
 
  private:
-  static TShiftState ShiftOf(const QMouseEvent* event) {
-    TShiftState shift = 0;
-    const Qt::KeyboardModifiers keys = event->modifiers();
-    if (keys & Qt::ShiftModifier) shift |= ssShift;
-    if (keys & Qt::AltModifier) shift |= ssAlt;
-    if (keys & Qt::ControlModifier) shift |= ssCtrl;
-    const Qt::MouseButtons buttons = event->buttons();
-    if (buttons & Qt::LeftButton) shift |= ssLeft;
-    if (buttons & Qt::RightButton) shift |= ssRight;
-    if (buttons & Qt::MiddleButton) shift |= ssMiddle;
-    return shift;
-  }
-
   void Pointer(const QMouseEvent* event) {
     // In picture pixels, as the overlay draws.
     const QPoint at = PicturePointAt(event->position(), devicePixelRatioF(), image_->PixelScale());
-    const TShiftState shift = ShiftOf(event);
+    const TShiftState shift = ShiftStateOf(*event);
     if (event->type() == QEvent::MouseMove) {
       if (image_->OnMouseMove) {
         DispatchCommand([&](TObject* s) { image_->OnMouseMove(s, shift, at.x(), at.y()); }, image_);
@@ -299,6 +286,21 @@ class TImage::Overlay : public QWidget {
 
   TImage* image_;
 };
+
+TShiftState ShiftStateOf(const QInputEvent& event) {
+  TShiftState shift = 0;
+  const Qt::KeyboardModifiers keys = event.modifiers();
+  if (keys & Qt::ShiftModifier) shift |= ssShift;
+  if (keys & Qt::AltModifier) shift |= ssAlt;
+  if (keys & Qt::ControlModifier) shift |= ssCtrl;
+  if (const auto* pointer = dynamic_cast<const QMouseEvent*>(&event)) {
+    const Qt::MouseButtons buttons = pointer->buttons();
+    if (buttons & Qt::LeftButton) shift |= ssLeft;
+    if (buttons & Qt::RightButton) shift |= ssRight;
+    if (buttons & Qt::MiddleButton) shift |= ssMiddle;
+  }
+  return shift;
+}
 
 void TImage::AttachOverlay() { overlay_ = new Overlay(this); }
 

@@ -8,6 +8,7 @@
 #include "classes.h"
 #include "graphics.h"
 
+class QInputEvent;
 class QLabel;
 class QPainter;
 class QWidget;
@@ -17,6 +18,8 @@ class TControl;
 using TShiftState = int;
 enum TShiftStateBit { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32 };
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
+// The modifier keys of a Qt key or pointer event, and a pointer event's buttons.
+TShiftState ShiftStateOf(const QInputEvent& event);
 // Pointer events of a control, in the control's coordinates. Run as commands: through the guard,
 // and not at all while a modal box or dialog is open.
 using TMouseEvent =

@@ -220,10 +220,7 @@ bool TForm::Data::KeyPressed(const QKeyEvent& event) {
   if (arrow == std::end(kArrows)) return false;
   if (!form->OnKeyDown) return false;
   if (event.isAutoRepeat() && std::ranges::any_of(controls, &TControl::PaintPending)) return true;
-  TShiftState shift = 0;
-  if (event.modifiers() & Qt::ShiftModifier) shift |= ssShift;
-  if (event.modifiers() & Qt::AltModifier) shift |= ssAlt;
-  if (event.modifiers() & Qt::ControlModifier) shift |= ssCtrl;
+  const TShiftState shift = ShiftStateOf(event);
   uint16_t key = arrow->second;
   DispatchCommand([&](TObject* sender) { form->OnKeyDown(sender, key, shift); }, form);
   return key == 0;
