@@ -12,12 +12,20 @@ struct PaperSize {
   double height = 297;
 };
 
+// Which way the pages are turned: chosen for the mazes, or kept as asked for every page.
+enum class BookOrientation { Automatic, Portrait, Landscape };
+
 struct BookSettings {
   PaperSize paper;
   double margin = 15;
-  int perPage = 1;         // 1, 2, 4 or 6 puzzles a page
-  int answersPerPage = 0;  // 1, 2, 4 or 6; 0 for 4, or 1 for one large maze a page
+  int perPage = 1;         // 1, 2, 4, 6 or 9 puzzles a page
+  int answersPerPage = 0;  // 1, 2, 4, 6 or 9; 0 for 4, or 1 for one large maze a page
   std::string title;       // a title page when not empty
+  std::string author;      // the PDF's Author when not empty
+  BookOrientation orientation = BookOrientation::Automatic;
+  bool twoSided = false;  // printed on both sides and bound: right-hand starts, outer page numbers
+  double gutter = 0;      // millimetres added to the inner margin (the binding side)
+  bool nameLine = false;  // a line for the pupil's name and the date on each puzzle page
 };
 
 struct BookBox {

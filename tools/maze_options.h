@@ -14,6 +14,7 @@ struct MazeOptions {
   int columns = 0;
   int rows = 0;
   int count = 1;
+  int first = 1;  // the number of the first maze printed, drawn or booked (--first)
   bool trace = false;
   bool solve = false;
   std::string design;       // a built-in sheet's name or a .bmp file; the start design by default
