@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "model/new_maze.h"
 #include "model/quarn.h"
 #include "model/size_policy.h"
+#include "picture/book_type.h"
 #include "picture/offscreen_application.h"
 #include "picture/output_file.h"
 #include "picture/picture_sheet.h"
@@ -184,6 +186,14 @@ int main(int argc, char** argv) {
   try {
     if (!parsed.options->book.empty()) {
       application = std::make_unique<OffscreenApplication>(kProgramName, Say);
+      // Text that cannot be printed whole is the options' fault, refused before any work.
+      const MazeOptions& o = *parsed.options;
+      if (const std::optional<std::string> error =
+              CheckBookText(o.bookOptions.settings,
+                            MazeBookContents(o.bookOptions, {o.columns, o.rows}, o.count))) {
+        Say(*error + " (" + kProgramName + " --help shows the usage)");
+        return 2;
+      }
     }
     const int status = Run(*parsed.options);
     FlushOutput();

@@ -48,14 +48,22 @@ void ForEachBookMaze(const BookOptions& book, MazeSize first, int count, Use use
 
 }  // namespace
 
-void WriteMazeBook(const std::string& path, const BookOptions& book, MazeSize first, int count,
-                   const PictureSheet& pictures) {
+BookContents MazeBookContents(const BookOptions& book, MazeSize first, int count) {
   const MazeSize from = BookMazeSize(first, book.to, 0, count);
   const MazeSize to = BookMazeSize(first, book.to, count - 1, count);
   const MazeSize largest = LargestBookMaze(first, book.to, count);
-  PuzzleBook pdf(
-      path, book.settings, pictures,
-      {count, from.columns, from.rows, to.columns, to.rows, largest.columns, largest.rows});
+  return {.count = count,
+          .firstColumns = from.columns,
+          .firstRows = from.rows,
+          .lastColumns = to.columns,
+          .lastRows = to.rows,
+          .largestColumns = largest.columns,
+          .largestRows = largest.rows};
+}
+
+void WriteMazeBook(const std::string& path, const BookOptions& book, MazeSize first, int count,
+                   const PictureSheet& pictures) {
+  PuzzleBook pdf(path, book.settings, pictures, MazeBookContents(book, first, count));
   MessagesOnce warnings;
   ForEachBookMaze(book, first, count, [&](quarn& maze) { pdf.AddPuzzle(maze); });
   ForEachBookMaze(book, first, count, [&](quarn& maze) {

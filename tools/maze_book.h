@@ -3,9 +3,13 @@
 
 #include <string>
 
+#include "picture/book_contents.h"
 #include "tools/book_options.h"
 
 class PictureSheet;
+
+// What the book of count mazes from `first` holds: the sizes of its first, last and largest maze.
+BookContents MazeBookContents(const BookOptions& book, MazeSize first, int count);
 
 // Writes the puzzle book of count mazes from the program's start state of the random source: as
 // --count prints them (one grid, restarted as New does), or in a progression each on a grid of
