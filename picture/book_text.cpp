@@ -106,6 +106,14 @@ double FittingPoints(const QStringList& texts, double width, double height, doub
   return 0;
 }
 
+LinesSetting FitLines(const BrokenText& text, double width, double height, double largest) {
+  for (const int lines : {1, static_cast<int>(text.parts.size())}) {
+    const double points = FittingPoints(text.Lines(lines), width, height / lines, largest);
+    if (points > 0) return {points, lines};
+  }
+  return {};
+}
+
 QStringList WrapText(const QString& text, double points, double width) {
   QStringList lines;
   std::u32string line;

@@ -19,6 +19,22 @@ double LineHeight(double points);
 // of the texts fits on one line of width x height; 0 when they do not fit even at the smallest.
 double FittingPoints(const QStringList& texts, double width, double height, double largest);
 
+// A short text that may be set on one line (its parts joined) or on one line a part.
+struct BrokenText {
+  QStringList parts;
+  QString joiner;
+  QStringList Lines(int lines) const {
+    return lines == 1 ? QStringList{parts.join(joiner)} : parts;
+  }
+};
+struct LinesSetting {
+  double points = 0;  // 0 when it fits neither way
+  int lines = 1;
+};
+// On one line at the largest size from `largest` down to kSmallestPoints at which it fits width x
+// height; where none does, a part a line likewise.
+LinesSetting FitLines(const BrokenText& text, double width, double height, double largest);
+
 // Text broken into lines no wider than width: at spaces (which go) and between CJK characters
 // (not before closing punctuation or small kana, nor after opening brackets). A line with no
 // break that fits is left longer.

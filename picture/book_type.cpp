@@ -29,12 +29,13 @@ constexpr double kNameLineShares = 8;
 
 QString PuzzleHeading(const QString& k) { return QStringLiteral("迷路 ") + k; }
 
-QString PuzzleLabel(const QString& number, const QString& columns, const QString& rows) {
-  return QStringLiteral("No. %1 · %2 × %3").arg(number, columns, rows);
+BrokenText PuzzleLabel(const QString& number, const QString& columns, const QString& rows) {
+  return {{QStringLiteral("No. ") + number, QStringLiteral("%1 × %2").arg(columns, rows)},
+          QStringLiteral(" · ")};
 }
 
-QString AnswerHeading(const QString& k, const QString& page) {
-  return QStringLiteral("答え %1（%2ページ）").arg(k, page);
+BrokenText AnswerHeading(const QString& k, const QString& page) {
+  return {{QStringLiteral("答え ") + k, QStringLiteral("（%1ページ）").arg(page)}, QString()};
 }
 
 QString ContentsCount(const BookContents& contents) {
@@ -60,17 +61,17 @@ BookType PlanBookType(const BookSettings& settings, const BookContents& contents
   const int columns =
       std::max({contents.firstColumns, contents.lastColumns, contents.largestColumns});
   const int rows = std::max({contents.firstRows, contents.lastRows, contents.largestRows});
-  const QString label = PuzzleLabel(WidestNumber(contents.first + contents.count - 1),
-                                    WidestNumber(columns), WidestNumber(rows));
-  type.label = FittingPoints({label}, puzzleHeading.width, kHeadingBand / 3, kLabelPoints);
-  if (type.label > 0) {
-    type.puzzleHeading =
-        FittingPoints({PuzzleHeading(WidestNumber(contents.count))}, puzzleHeading.width,
-                      kHeadingBand - LineHeight(type.label), kHeadingPoints);
+  type.label = FitLines(PuzzleLabel(WidestNumber(contents.first + contents.count - 1),
+                                    WidestNumber(columns), WidestNumber(rows)),
+                        puzzleHeading.width, kHeadingBand * 2 / 3, kLabelPoints);
+  if (type.label.points > 0) {
+    type.puzzleHeading = FittingPoints(
+        {PuzzleHeading(WidestNumber(contents.count))}, puzzleHeading.width,
+        kHeadingBand - type.label.lines * LineHeight(type.label.points), kHeadingPoints);
   }
   type.answerHeading =
-      FittingPoints({AnswerHeading(WidestNumber(contents.count), WidestNumber(sequence.pageCount))},
-                    answerHeading.width, kHeadingBand, kHeadingPoints);
+      FitLines(AnswerHeading(WidestNumber(contents.count), WidestNumber(sequence.pageCount)),
+               answerHeading.width, kHeadingBand, kHeadingPoints);
   const BookBox foot = puzzles.Foot();
   type.foot =
       FittingPoints({WidestNumber(sequence.pageCount)}, foot.width, foot.height, kFootPoints);
@@ -103,12 +104,12 @@ std::optional<std::string> CheckBookText(const BookSettings& settings,
   if (!settings.title.empty() && type.title.lines.isEmpty()) {
     return "--title does not fit on its page" + smallest + ": a shorter title or a larger --paper";
   }
-  if (type.puzzleHeading == 0 || type.label == 0) {
+  if (type.puzzleHeading == 0 || type.label.points == 0) {
     return "the headings of " + std::to_string(settings.perPage) +
            " puzzles a page do not fit their place" + smallest +
            ": fewer --per-page, a larger --paper or a smaller --margin";
   }
-  if (type.answerHeading == 0) {
+  if (type.answerHeading.points == 0) {
     return "the headings of " + std::to_string(pages.answersPerPage) +
            " answers a page do not fit their place" + smallest +
            ": fewer --answers-per-page, a larger --paper or a smaller --margin";

@@ -25,8 +25,9 @@ constexpr double kContentsPoints = 16;
 // 迷路 k; No. n · C × R (the maze's number in the sequence from the start state and its size);
 // 答え k（p ページ）.
 QString PuzzleHeading(const QString& k);
-QString PuzzleLabel(const QString& number, const QString& columns, const QString& rows);
-QString AnswerHeading(const QString& k, const QString& page);
+// The label and the answer's heading break into two lines where one is too wide.
+BrokenText PuzzleLabel(const QString& number, const QString& columns, const QString& rows);
+BrokenText AnswerHeading(const QString& k, const QString& page);
 // The title page's two lines below the title: how many mazes, and their sizes.
 QString ContentsCount(const BookContents& contents);
 QString ContentsSizes(const BookContents& contents);
@@ -36,8 +37,8 @@ extern const char kDateWord[];
 
 struct BookType {
   double puzzleHeading = 0;
-  double label = 0;  // on its own line below the puzzle's heading
-  double answerHeading = 0;
+  LinesSetting label;  // below the puzzle's heading
+  LinesSetting answerHeading;
   double foot = 0;
   double nameLine = 0;
   double contents = 0;

@@ -224,18 +224,25 @@ struct PuzzleBook::Book {
     });
   }
 
+  // Lines of text one below the other from the top of a box, centred across it.
+  void WriteLines(const BookBox& box, const QStringList& lines, double points) {
+    double top = box.top;
+    for (const QString& line : lines) {
+      Write({box.left, top, box.width, LineHeight(points)}, points, Qt::AlignHCenter | Qt::AlignTop,
+            line);
+      top += LineHeight(points);
+    }
+  }
+
   // The maze's heading (and, for a puzzle, its label below), then its picture in bands, each
   // drawn from the maze's own codes and enlarged to print at kPrintPpi.
-  void DrawMaze(const PageLayout& layout, int slot, const QString& heading, double headingPoints,
-                const QString& label, const quarn& maze) {
-    const BookBox band = layout.Heading(slot);
+  void DrawMaze(const PageLayout& layout, int slot, const QStringList& heading,
+                double headingPoints, const QStringList& label, const quarn& maze) {
+    BookBox band = layout.Heading(slot);
     InWriter([&] {
-      Write(band, headingPoints, Qt::AlignHCenter | Qt::AlignTop, heading);
-      if (!label.isEmpty()) {
-        const double top = band.top + LineHeight(headingPoints);
-        Write({band.left, top, band.width, LineHeight(type.label)}, type.label,
-              Qt::AlignHCenter | Qt::AlignTop, label);
-      }
+      WriteLines(band, heading, headingPoints);
+      band.top += heading.size() * LineHeight(headingPoints);
+      WriteLines(band, label, type.label.points);
     });
     const int n = sheet.tileSize;
     const double pixelsWide = static_cast<double>(maze.width) * n;
@@ -304,10 +311,10 @@ void PuzzleBook::AddPuzzle(const quarn& maze) {
     b.BeginNumberedPage(b.puzzleLayout);
     if (b.settings.nameLine) b.DrawNameLine();
   }
-  b.DrawMaze(b.puzzleLayout, slot, PuzzleHeading(QString::number(b.puzzles)), b.type.puzzleHeading,
-             PuzzleLabel(QString::number(b.contents.first + b.puzzles - 1),
-                         QString::number(maze.width), QString::number(maze.height)),
-             maze);
+  const BrokenText label = PuzzleLabel(QString::number(b.contents.first + b.puzzles - 1),
+                                       QString::number(maze.width), QString::number(maze.height));
+  b.DrawMaze(b.puzzleLayout, slot, {PuzzleHeading(QString::number(b.puzzles))},
+             b.type.puzzleHeading, label.Lines(b.type.label.lines), maze);
 }
 
 void PuzzleBook::AddAnswer(const quarn& maze) {
@@ -317,10 +324,10 @@ void PuzzleBook::AddAnswer(const quarn& maze) {
     b.BlanksBefore(b.sequence.AnswerPage(b.answers));
     b.BeginNumberedPage(b.answerLayout);
   }
-  b.DrawMaze(
-      b.answerLayout, slot,
-      AnswerHeading(QString::number(b.answers), QString::number(b.sequence.PuzzlePage(b.answers))),
-      b.type.answerHeading, QString(), maze);
+  const BrokenText heading =
+      AnswerHeading(QString::number(b.answers), QString::number(b.sequence.PuzzlePage(b.answers)));
+  b.DrawMaze(b.answerLayout, slot, heading.Lines(b.type.answerHeading.lines),
+             b.type.answerHeading.points, {}, maze);
 }
 
 void PuzzleBook::Finish() {
