@@ -134,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "--title does not fit on its page"},
         CheckCase{"TitleCharacterNotShown", kA4, 15, 1, 0, 1, "迷路😀",
                   "--title: the font IPAPGothic cannot show 😀 (U+1F600)"},
-        // Three-digit pages: （100ページ） is wider than a sixth of the square even at 6 pt.
-        CheckCase{"AnswersTooManyAPage", kSquare, 15, 6, 6, 700, "",
+        // Four-digit pages: （1000ページ） is wider than a third of the square even at 6 pt.
+        CheckCase{"AnswersTooManyAPage", kSquare, 15, 6, 6, 10000, "",
                   "the headings of 6 answers a page do not fit"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
