@@ -403,8 +403,9 @@ std::string MazeHelp() {
       "       korvane-maze --export-design NAME FILE\n"
       "       korvane-maze --help | --version\n"
       "\n"
-      "Builds N mazes of COLUMNS x ROWS cells, the ones the korvane window builds for that size,\n"
-      "and prints each as its cell codes, one line a row, mazes separated by an empty line.\n"
+      "Builds N mazes of COLUMNS x ROWS cells, the ones the korvane window builds for that\n"
+      "size, and prints each as its cell codes, one line a row, mazes separated by an empty\n"
+      "line.\n"
       "\n";
   // Each option with its values, then its help from column 21 on, wrapped at 88 like the text
   // above; after an option too long for the column, from the next line.
@@ -434,6 +435,6 @@ std::string MazeHelp() {
   return help +
          "  --                 end of the options: what follows are operands\n"
          "\n"
-         "Exit status: 0 on success, 1 when something cannot be read or written, 2 on a usage "
-         "error.\n";
+         "Exit status: 0 on success, 1 when something cannot be read or written, 2 on a\n"
+         "usage error.\n";
 }
