@@ -133,12 +133,14 @@ int BuildMazes(const MazeOptions& options) {
     pictures = std::make_unique<PictureSheet>(sheet.tiles, sheet.tileSize);
   }
   if (!options.book.empty()) {
-    WriteMazeBook(options.book, options.bookOptions, {options.columns, options.rows}, options.count,
-                  *pictures);
+    WriteMazeBook(options.book, options.bookOptions, {options.columns, options.rows}, options.first,
+                  options.count, *pictures);
     return 0;
   }
 
   quarn maze(options.columns, options.rows);
+  // The mazes before the first are built unseen, so that the random source stands where it would.
+  for (int i = 1; i < options.first; ++i) BuildNewMaze(maze);
   for (int i = 0; i < options.count; ++i) {
     if (i > 0) Print("\n");
     Build(maze, options.trace);
