@@ -2,6 +2,7 @@
 #include "tools/book_options.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -14,43 +15,35 @@ namespace {
 constexpr double kLargestPaper = 5080;
 
 struct NamedPaper {
-  const char* name;
+  const char* name;  // lower case; names are taken in any case
   PaperSize size;
 };
 constexpr NamedPaper kPapers[] = {
     {"a4", {210, 297}},         {"a5", {148, 210}},        {"b5", {182, 257}},
     {"letter", {215.9, 279.4}}, {"6x9in", {152.4, 228.6}}, {"8.5x11in", {215.9, 279.4}},
 };
+const char kOwnPaper[] = "WxHmm";
 
-// A decimal number of millimetres, 0 or more.
-std::optional<double> Millimetres(const std::string& text) {
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// A finite decimal number written without an exponent: 15, 12.5, -3.
+std::optional<double> DecimalNumber(const std::string& text) {
   double value = 0;
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
-  if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0) {
-    return std::nullopt;
-  }
+  if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
-// WxHmm, each side more than 0 and at most the largest page.
-std::optional<PaperSize> OwnPaper(const std::string& text) {
-  if (text.size() < 3 || text.compare(text.size() - 2, 2, "mm") != 0) return std::nullopt;
-  const std::string sizes = text.substr(0, text.size() - 2);
-  const size_t x = sizes.find('x');
-  if (x == std::string::npos) return std::nullopt;
-  const std::optional<double> width = Millimetres(sizes.substr(0, x));
-  const std::optional<double> height = Millimetres(sizes.substr(x + 1));
-  if (!width || !height || *width <= 0 || *height <= 0) return std::nullopt;
-  if (std::max(*width, *height) > kLargestPaper) return std::nullopt;
-  return PaperSize{std::min(*width, *height), std::max(*width, *height)};
-}
-
-std::optional<int> MazesAPage(const std::string& text) {
-  for (const char* n : {"1", "2", "4", "6"}) {
-    if (text == n) return std::stoi(text);
-  }
-  return std::nullopt;
+// A decimal number of millimetres, 0 or more.
+std::optional<double> Millimetres(const std::string& text) {
+  const std::optional<double> value = DecimalNumber(text);
+  if (!value || *value < 0) return std::nullopt;
+  return value;
 }
 
 // The shortest decimal that reads back as the same number: 15, 12.5.
@@ -60,48 +53,134 @@ std::string Decimal(double value) {
   return ec == std::errc() ? std::string(text, end) : std::string("?");
 }
 
+// WxHmm (in lower case), kept upright; each side must be above 0 and at most the largest page.
+std::optional<std::string> TakeOwnPaper(const std::string& text, const std::string& asTyped,
+                                        PaperSize& paper) {
+  const std::string choices = "--paper is " + PaperChoices() + ", not " + asTyped;
+  if (!text.ends_with("mm")) return choices;
+  const std::string sides = text.substr(0, text.size() - 2);
+  const size_t x = sides.find('x');
+  if (x == std::string::npos) return choices;
+  const std::optional<double> width = DecimalNumber(sides.substr(0, x));
+  const std::optional<double> height = DecimalNumber(sides.substr(x + 1));
+  if (!width || !height) return choices;
+  if (std::min(*width, *height) <= 0) return "--paper needs each side above 0 mm, not " + asTyped;
+  if (std::max(*width, *height) > kLargestPaper) {
+    return "--paper needs each side at most " + Decimal(kLargestPaper) + " mm, not " + asTyped;
+  }
+  paper = {std::min(*width, *height), std::max(*width, *height)};
+  return std::nullopt;
+}
+
+std::optional<std::string> TakePaper(const std::string& value, PaperSize& paper) {
+  const std::string name = Lower(value);
+  for (const NamedPaper& named : kPapers) {
+    if (name == named.name) {
+      paper = named.size;
+      return std::nullopt;
+    }
+  }
+  return TakeOwnPaper(name, value, paper);
+}
+
+std::optional<std::string> TakeMillimetres(const std::string& name, const std::string& value,
+                                           double& millimetres) {
+  const std::optional<double> taken = Millimetres(value);
+  if (!taken) return name + " needs millimetres, 0 or more, not " + value;
+  millimetres = *taken;
+  return std::nullopt;
+}
+
+std::optional<std::string> TakeMazesAPage(const std::string& name, const std::string& value,
+                                          int& n) {
+  for (const char* choice : {"1", "2", "4", "6", "9"}) {
+    if (value == choice) {
+      n = std::stoi(value);
+      return std::nullopt;
+    }
+  }
+  return name + " is 1, 2, 4, 6 or 9, not " + value;
+}
+
+std::optional<std::string> TakeOrientation(const std::string& value, BookOrientation& orientation) {
+  const std::string name = Lower(value);
+  if (name == "portrait") {
+    orientation = BookOrientation::Portrait;
+  } else if (name == "landscape") {
+    orientation = BookOrientation::Landscape;
+  } else {
+    return "--orientation is portrait or landscape, not " + value;
+  }
+  return std::nullopt;
+}
+
 // round(from + (to - from) * k / steps) in whole numbers, halves upwards.
 int Between(int from, int to, int k, int steps) {
   const int64_t numerator = int64_t{from} * steps + int64_t{to - from} * k;
   return static_cast<int>((2 * numerator + steps) / (2 * int64_t{steps}));
 }
 
-const char kPaperChoices[] = "a4, a5, b5, letter, 6x9in, 8.5x11in or WxHmm";
-
 }  // namespace
+
+std::string PaperChoices(const std::string& defaultMark) {
+  const BookSettings defaults;
+  std::string text;
+  for (const NamedPaper& paper : kPapers) {
+    const bool isDefault =
+        paper.size.width == defaults.paper.width && paper.size.height == defaults.paper.height;
+    text += std::string(paper.name) + (isDefault ? defaultMark : "") + ", ";
+  }
+  text.resize(text.size() - 2);
+  return text + " or " + kOwnPaper;
+}
 
 std::optional<std::string> ParseBookOption(const std::string& name, const std::string& value,
                                            BookOptions& book) {
   BookSettings& settings = book.settings;
-  if (name == "--paper") {
-    for (const NamedPaper& paper : kPapers) {
-      if (value == paper.name) {
-        settings.paper = paper.size;
-        return std::nullopt;
-      }
-    }
-    const std::optional<PaperSize> own = OwnPaper(value);
-    if (!own) return "--paper is " + std::string(kPaperChoices) + ", not " + value;
-    settings.paper = *own;
-  } else if (name == "--per-page" || name == "--answers-per-page") {
-    const std::optional<int> n = MazesAPage(value);
-    if (!n) return name + " is 1, 2, 4 or 6, not " + value;
-    (name == "--per-page" ? settings.perPage : settings.answersPerPage) = *n;
-  } else if (name == "--margin") {
-    const std::optional<double> margin = Millimetres(value);
-    if (!margin) return "--margin needs millimetres, 0 or more, not " + value;
-    settings.margin = *margin;
-  } else {
+  if (name == "--paper") return TakePaper(value, settings.paper);
+  if (name == "--orientation") return TakeOrientation(value, settings.orientation);
+  if (name == "--per-page") return TakeMazesAPage(name, value, settings.perPage);
+  if (name == "--answers-per-page") return TakeMazesAPage(name, value, settings.answersPerPage);
+  if (name == "--margin") return TakeMillimetres(name, value, settings.margin);
+  if (name == "--gutter") return TakeMillimetres(name, value, settings.gutter);
+  if (name == "--title") {
     settings.title = value;
+  } else if (name == "--author") {
+    settings.author = value;
+  } else if (name == "--two-sided") {
+    settings.twoSided = true;
+  } else if (name == "--name-line") {
+    settings.nameLine = true;
+  } else {
+    return "unknown option " + name;
   }
   return std::nullopt;
 }
 
 std::optional<std::string> CheckBookMargins(const BookOptions& book) {
   const BookSettings& settings = book.settings;
-  if (settings.paper.width - 2 * settings.margin >= kSmallestPrintable) return std::nullopt;
-  return "margins of " + Decimal(settings.margin) + " mm leave less than " +
-         Decimal(kSmallestPrintable) + " mm of the paper's width";
+  // The gutter widens the margins across the page: along the paper's width unless every page is
+  // landscape, which is also the narrower case when the mazes choose the orientation.
+  const bool acrossHeight = settings.orientation == BookOrientation::Landscape;
+  struct Side {
+    const char* name;
+    double length;
+    double gutter;
+  };
+  const Side sides[] = {{"width", settings.paper.width, acrossHeight ? 0 : settings.gutter},
+                        {"height", settings.paper.height, acrossHeight ? settings.gutter : 0}};
+  for (const Side& side : sides) {
+    if (side.length - 2 * settings.margin - side.gutter >= kSmallestPrintable) continue;
+    const std::string what =
+        "margins of " + Decimal(settings.margin) + " mm" +
+        (side.gutter > 0 ? " and a gutter of " + Decimal(side.gutter) + " mm" : "");
+    const std::string change = side.gutter > 0
+                                   ? "a smaller --margin or --gutter, or a larger --paper"
+                                   : "a smaller --margin or a larger --paper";
+    return what + " leave less than " + Decimal(kSmallestPrintable) + " mm of the paper's " +
+           Decimal(side.length) + " mm " + side.name + ": " + change + " is needed";
+  }
+  return std::nullopt;
 }
 
 MazeSize BookMazeSize(MazeSize first, const std::optional<MazeSize>& last, int k, int count) {

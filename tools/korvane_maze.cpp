@@ -135,12 +135,14 @@ int BuildMazes(const MazeOptions& options) {
     pictures = std::make_unique<PictureSheet>(sheet.tiles, sheet.tileSize);
   }
   if (!options.book.empty()) {
-    WriteMazeBook(options.book, options.bookOptions, {options.columns, options.rows}, options.count,
-                  *pictures);
+    WriteMazeBook(options.book, options.bookOptions, {options.columns, options.rows}, options.first,
+                  options.count, *pictures);
     return 0;
   }
 
   quarn maze(options.columns, options.rows);
+  // The mazes before the first are built unseen, so that the random source stands where it would.
+  for (int i = 1; i < options.first; ++i) BuildNewMaze(maze);
   for (int i = 0; i < options.count; ++i) {
     if (i > 0) Print("\n");
     Build(maze, options.trace);
@@ -188,9 +190,9 @@ int main(int argc, char** argv) {
       application = std::make_unique<OffscreenApplication>(kProgramName, Say);
       // Text that cannot be printed whole is the options' fault, refused before any work.
       const MazeOptions& o = *parsed.options;
-      if (const std::optional<std::string> error =
-              CheckBookText(o.bookOptions.settings,
-                            MazeBookContents(o.bookOptions, {o.columns, o.rows}, o.count))) {
+      if (const std::optional<std::string> error = CheckBookText(
+              o.bookOptions.settings,
+              MazeBookContents(o.bookOptions, {o.columns, o.rows}, o.first, o.count))) {
         Say(*error + " (" + kProgramName + " --help shows the usage)");
         return 2;
       }

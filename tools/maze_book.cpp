@@ -30,13 +30,20 @@ class MessagesOnce {
   std::set<std::string> shown_;
 };
 
-// Builds the book's mazes in order from the start state and hands each, complete, to use.
+// Builds the book's mazes in order from the start state and hands each, complete, to use. The
+// mazes before the first are built unseen as New builds them, at the first size, so that the
+// random source stands where it would.
 template <typename Use>
-void ForEachBookMaze(const BookOptions& book, MazeSize first, int count, Use use) {
+void ForEachBookMaze(const BookOptions& book, MazeSize firstSize, int first, int count, Use use) {
   ResetRandomSource();
   std::unique_ptr<quarn> maze;
+  if (first > 1) {
+    const MazeSize size = BookMazeSize(firstSize, book.to, 0, count);
+    maze = std::make_unique<quarn>(size.columns, size.rows);
+    for (int k = 1; k < first; ++k) BuildNewMaze(*maze);
+  }
   for (int k = 0; k < count; ++k) {
-    const MazeSize size = BookMazeSize(first, book.to, k, count);
+    const MazeSize size = BookMazeSize(firstSize, book.to, k, count);
     if (!maze || book.to) {
       maze.reset();  // the last grid is given up before the next is made
       maze = std::make_unique<quarn>(size.columns, size.rows);
@@ -48,11 +55,12 @@ void ForEachBookMaze(const BookOptions& book, MazeSize first, int count, Use use
 
 }  // namespace
 
-BookContents MazeBookContents(const BookOptions& book, MazeSize first, int count) {
-  const MazeSize from = BookMazeSize(first, book.to, 0, count);
-  const MazeSize to = BookMazeSize(first, book.to, count - 1, count);
-  const MazeSize largest = LargestBookMaze(first, book.to, count);
+BookContents MazeBookContents(const BookOptions& book, MazeSize firstSize, int first, int count) {
+  const MazeSize from = BookMazeSize(firstSize, book.to, 0, count);
+  const MazeSize to = BookMazeSize(firstSize, book.to, count - 1, count);
+  const MazeSize largest = LargestBookMaze(firstSize, book.to, count);
   return {.count = count,
+          .first = first,
           .firstColumns = from.columns,
           .firstRows = from.rows,
           .lastColumns = to.columns,
@@ -61,12 +69,12 @@ BookContents MazeBookContents(const BookOptions& book, MazeSize first, int count
           .largestRows = largest.rows};
 }
 
-void WriteMazeBook(const std::string& path, const BookOptions& book, MazeSize first, int count,
-                   const PictureSheet& pictures) {
-  PuzzleBook pdf(path, book.settings, pictures, MazeBookContents(book, first, count));
+void WriteMazeBook(const std::string& path, const BookOptions& book, MazeSize firstSize, int first,
+                   int count, const PictureSheet& pictures) {
+  PuzzleBook pdf(path, book.settings, pictures, MazeBookContents(book, firstSize, first, count));
   MessagesOnce warnings;
-  ForEachBookMaze(book, first, count, [&](quarn& maze) { pdf.AddPuzzle(maze); });
-  ForEachBookMaze(book, first, count, [&](quarn& maze) {
+  ForEachBookMaze(book, firstSize, first, count, [&](quarn& maze) { pdf.AddPuzzle(maze); });
+  ForEachBookMaze(book, firstSize, first, count, [&](quarn& maze) {
     maze.Solve();
     pdf.AddAnswer(maze);
   });

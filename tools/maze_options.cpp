@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <sstream>
 
 #include "base/built_in_designs.h"
@@ -78,6 +79,15 @@ MazeOption BookValue(const char* name, const char* values, std::string help) {
           .forOption = "--book"};
 }
 
+// A flag of the book's layout; only with --book.
+MazeOption BookFlag(const char* name, std::string help) {
+  MazeOption row = BookValue(name, "", std::move(help));
+  row.take = [](MazeOptions& o, const char* option, const std::vector<std::string>&) {
+    return ParseBookOption(option, "", o.bookOptions).value_or("");
+  };
+  return row;
+}
+
 std::string DesignHelp() {
   std::vector<std::string> names;
   for (const BuiltInDesign& design : kBuiltInDesigns) {
@@ -102,9 +112,17 @@ std::string ParseSizes(MazeOptions& options, const std::vector<std::string>& ope
     names.insert(names.end(), {pair.columnsName, pair.rowsName});
   }
   if (operands.size() > names.size()) {
-    std::vector<std::string> extra(operands.begin() + static_cast<ptrdiff_t>(names.size()),
-                                   operands.end());
-    return "too many operands: " + Listed(extra) + " after " + Listed(names);
+    // A few are named; thousands would bury the message.
+    constexpr size_t kNamed = 5;
+    const size_t extra = operands.size() - names.size();
+    const auto from = operands.begin() + static_cast<ptrdiff_t>(names.size());
+    if (extra <= kNamed) {
+      return "too many operands: " + Listed(std::vector<std::string>(from, operands.end())) +
+             " after " + Listed(names);
+    }
+    return "too many operands: " + std::to_string(extra) + " after " + Listed(names) + " (" +
+           Listed(std::vector<std::string>(from, from + kNamed), ", ") + " and " +
+           std::to_string(extra - kNamed) + " more)";
   }
   for (size_t k = 0; k < pairs.size(); ++k) {
     const MazeSizeOperands& pair = pairs[k];
@@ -133,6 +151,30 @@ std::string ParseSizes(MazeOptions& options, const std::vector<std::string>& ope
   return "";
 }
 
+// CLI11 reads "--count=" as "--count" and takes the next argument for its value; here an empty
+// value is an error, as "--count ''" is. Arguments are walked as CLI11 takes them, so that
+// "--title --count=" stays a title.
+std::string EmptyValueError(const std::vector<std::string>& args,
+                            const std::vector<MazeOption>& table) {
+  for (size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+    const std::string& arg = args[i];
+    const size_t equals = arg.find('=');
+    const std::string name = arg.substr(0, equals);
+    const auto row = std::find_if(table.begin(), table.end(),
+                                  [&](const MazeOption& r) { return name == r.name; });
+    if (row == table.end()) continue;
+    const size_t values = Words(row->values).size();
+    if (equals == std::string::npos) {
+      i += values;
+    } else if (equals + 1 == arg.size()) {
+      return name + (values ? " needs a value" : " takes no value");
+    } else if (values > 0) {
+      i += values - 1;
+    }
+  }
+  return "";
+}
+
 ParsedOptions Error(std::string message) { return {std::nullopt, std::move(message)}; }
 
 }  // namespace
@@ -140,6 +182,12 @@ ParsedOptions Error(std::string message) { return {std::nullopt, std::move(messa
 const std::vector<MazeOption>& MazeOptionTable() {
   using Values = std::vector<std::string>;
   static const std::vector<MazeOption> table = {
+      {.name = "--first",
+       .values = "K",
+       .help = "begin with the K-th maze (default 1): --first 11 --count 10 gives mazes 11 to 20 "
+               "of --count 20",
+       .take = [](MazeOptions& o, const char* name,
+                  const Values& v) { return TakeWholeNumber(name, v[0], 1, o.first); }},
       {.name = "--count",
        .values = "N",
        .help = "build N mazes (default 1), each restarting the grid as New does",
@@ -177,12 +225,22 @@ const std::vector<MazeOption>& MazeOptionTable() {
            },
        .excludes = {"--solve", "--trace", "--picture"}},
       BookValue("--paper", "PAPER",
-                "the book's paper: a4 (default), a5, b5, letter, 6x9in, 8.5x11in or WxHmm"),
-      BookValue("--per-page", "N", "puzzles a page: 1 (default), 2, 4 or 6"),
+                "the book's paper, its name in any case: " + PaperChoices(" (default)")),
+      BookValue("--orientation", "portrait|landscape",
+                "turn every page this way, the title page too (by default each book is turned "
+                "for its mazes)"),
+      BookValue("--per-page", "N", "puzzles a page: 1 (default), 2, 4, 6 or 9"),
       BookValue("--answers-per-page", "N",
-                "answers a page: 1, 2, 4 or 6 (default 4, or 1 for large mazes one to a page)"),
+                "answers a page: 1, 2, 4, 6 or 9 (default 4, or 1 for large mazes one to a page)"),
       BookValue("--title", "TEXT", "begin the book with a title page"),
+      BookValue("--author", "TEXT", "the author named in the PDF"),
       BookValue("--margin", "MM", "the book's margins in millimetres (default 15)"),
+      BookFlag("--two-sided",
+               "for printing on both sides and binding: puzzles and answers begin on a right-hand "
+               "page, page numbers on the outer edge"),
+      BookValue("--gutter", "MM",
+                "millimetres added to the inner margin, for the binding (default 0)"),
+      BookFlag("--name-line", "a line for the pupil's name and the date on each puzzle page"),
       {.name = "--export-design",
        .values = "NAME FILE",
        .help = "write a built-in tile sheet as .bmp or .png",
@@ -193,7 +251,7 @@ const std::vector<MazeOption>& MazeOptionTable() {
              o.exportFile = v[1];
              return CheckFileName(name, v[1], kDesignExtensions);
            },
-       .excludes = {"--picture", "--book", "--count", "--solve", "--trace", "--design"},
+       .excludes = {"--picture", "--book", "--first", "--count", "--solve", "--trace", "--design"},
        .takesSizes = false},
       {.name = "--help",
        .alias = "-h",
@@ -242,6 +300,7 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
     parsed.push_back(option->multi_option_policy(CLI::MultiOptionPolicy::TakeAll));
   }
 
+  const std::string emptyValue = EmptyValueError(args, table);
   std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 reads from the back
   std::string missingValue;
   try {
@@ -265,6 +324,7 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
     answer->take(options, answer->name, {});
     return {options, ""};
   }
+  if (!emptyValue.empty()) return Error(emptyValue);
   if (!missingValue.empty()) return Error(missingValue);
   // CLI11 keeps the "--" that ends the options among the arguments it did not take.
   for (const std::string& unknown : app.remaining()) {
@@ -311,6 +371,11 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
       return Error(error);
     }
   }
+  if (options.first > std::numeric_limits<int>::max() - (options.count - 1)) {
+    return Error("--first " + std::to_string(options.first) + " and --count " +
+                 std::to_string(options.count) + " go past maze " +
+                 std::to_string(std::numeric_limits<int>::max()));
+  }
   if (!options.book.empty()) {
     if (std::optional<std::string> error = CheckBookMargins(options.bookOptions))
       return Error(*error);
@@ -328,26 +393,30 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
 
 std::string MazeHelp() {
   std::string help =
-      "usage: korvane-maze [--count N] [--trace] [--solve] [--design NAME|FILE] [--picture FILE]\n"
-      "                    COLUMNS ROWS\n"
-      "       korvane-maze [--count N] [--design NAME|FILE] [--paper PAPER] [--per-page N]\n"
-      "                    [--answers-per-page N] [--title TEXT] [--margin MM]\n"
+      "usage: korvane-maze [--first K] [--count N] [--trace] [--solve] [--design NAME|FILE]\n"
+      "                    [--picture FILE] COLUMNS ROWS\n"
+      "       korvane-maze [--first K] [--count N] [--design NAME|FILE] [--paper PAPER]\n"
+      "                    [--orientation portrait|landscape] [--per-page N]\n"
+      "                    [--answers-per-page N] [--title TEXT] [--author TEXT] [--margin MM]\n"
+      "                    [--two-sided] [--gutter MM] [--name-line]\n"
       "                    --book FILE.pdf COLUMNS ROWS [TO_COLUMNS TO_ROWS]\n"
       "       korvane-maze --export-design NAME FILE\n"
       "       korvane-maze --help | --version\n"
       "\n"
-      "Builds N mazes of COLUMNS x ROWS cells, the ones the korvane window builds for that size,\n"
-      "and prints each as its cell codes, one line a row, mazes separated by an empty line.\n"
+      "Builds N mazes of COLUMNS x ROWS cells, the ones the korvane window builds for that\n"
+      "size, and prints each as its cell codes, one line a row, mazes separated by an empty\n"
+      "line.\n"
       "\n";
   // Each option with its values, then its help from column 21 on, wrapped at 88 like the text
-  // above.
+  // above; after an option too long for the column, from the next line.
   constexpr size_t kColumn = 21, kWidth = 88;
   for (const MazeOption& row : MazeOptionTable()) {
     std::string line = std::string("  ") + row.name +
                        (*row.alias ? std::string(", ") + row.alias : "") +
                        (*row.values ? std::string(" ") + row.values : "");
-    line += line.size() < kColumn ? std::string(kColumn - line.size(), ' ') : "  ";
-    size_t width = line.size();
+    line += line.size() + 2 <= kColumn ? std::string(kColumn - line.size(), ' ')
+                                       : "\n" + std::string(kColumn, ' ');
+    size_t width = kColumn;
     bool first = true;
     for (const std::string& word : Words(row.help)) {
       if (!first && width + 1 + word.size() > kWidth) {
@@ -366,6 +435,6 @@ std::string MazeHelp() {
   return help +
          "  --                 end of the options: what follows are operands\n"
          "\n"
-         "Exit status: 0 on success, 1 when something cannot be read or written, 2 on a usage "
-         "error.\n";
+         "Exit status: 0 on success, 1 when something cannot be read or written, 2 on a\n"
+         "usage error.\n";
 }

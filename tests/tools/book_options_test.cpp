@@ -42,6 +42,11 @@ TEST_P(BookOptionValue, IsTakenOrRefused) {
   EXPECT_EQ(s.answersPerPage, c.expected.answersPerPage);
   EXPECT_DOUBLE_EQ(s.margin, c.expected.margin);
   EXPECT_EQ(s.title, c.expected.title);
+  EXPECT_EQ(s.author, c.expected.author);
+  EXPECT_EQ(s.orientation, c.expected.orientation);
+  EXPECT_EQ(s.twoSided, c.expected.twoSided);
+  EXPECT_DOUBLE_EQ(s.gutter, c.expected.gutter);
+  EXPECT_EQ(s.nameLine, c.expected.nameLine);
 }
 
 const std::string kPapers = "--paper is a4, a5, b5, letter, 6x9in, 8.5x11in or WxHmm, not ";
@@ -58,44 +63,107 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"--paper", "100x150mm", "", Paper(100, 150)},
         OptionCase{"--paper", "297.5x210mm", "", Paper(210, 297.5)},  // kept upright
         OptionCase{"--paper", "5080x5080mm", "", Paper(5080, 5080)},
-        OptionCase{"--paper", "A4", kPapers + "A4", kDefault},
+        // Names in any case.
+        OptionCase{"--paper", "A4", "", Paper(210, 297)},
+        OptionCase{"--paper", "Letter", "", Paper(215.9, 279.4)},
+        OptionCase{"--paper", "6X9IN", "", Paper(152.4, 228.6)},
+        OptionCase{"--paper", "100X150MM", "", Paper(100, 150)},
         OptionCase{"--paper", "a3", kPapers + "a3", kDefault},
-        OptionCase{"--paper", "0x100mm", kPapers + "0x100mm", kDefault},
-        OptionCase{"--paper", "5081x100mm", kPapers + "5081x100mm", kDefault},
-        OptionCase{"--paper", "-10x100mm", kPapers + "-10x100mm", kDefault},
+        OptionCase{"--paper", "A3", kPapers + "A3", kDefault},
         OptionCase{"--paper", "100x150", kPapers + "100x150", kDefault},
+        OptionCase{"--paper", "100mm", kPapers + "100mm", kDefault},
         OptionCase{"--paper", "infxinfmm", kPapers + "infxinfmm", kDefault},
         OptionCase{"--paper", "100x150mmx2mm", kPapers + "100x150mmx2mm", kDefault},
+        // Sizes that break a rule are told the rule.
+        OptionCase{"--paper", "0x100mm", "--paper needs each side above 0 mm, not 0x100mm",
+                   kDefault},
+        OptionCase{"--paper", "-10x100mm", "--paper needs each side above 0 mm, not -10x100mm",
+                   kDefault},
+        OptionCase{"--paper", "5081x100mm",
+                   "--paper needs each side at most 5080 mm, not 5081x100mm", kDefault},
+        OptionCase{"--paper", "100x5080.5mm",
+                   "--paper needs each side at most 5080 mm, not 100x5080.5mm", kDefault},
+        OptionCase{"--orientation", "portrait", "",
+                   With([](BookSettings& s) { s.orientation = BookOrientation::Portrait; })},
+        OptionCase{"--orientation", "Landscape", "",
+                   With([](BookSettings& s) { s.orientation = BookOrientation::Landscape; })},
+        OptionCase{"--orientation", "sideways",
+                   "--orientation is portrait or landscape, not sideways", kDefault},
         OptionCase{"--per-page", "6", "", With([](BookSettings& s) { s.perPage = 6; })},
-        OptionCase{"--per-page", "3", "--per-page is 1, 2, 4 or 6, not 3", kDefault},
-        OptionCase{"--per-page", "04", "--per-page is 1, 2, 4 or 6, not 04", kDefault},
+        OptionCase{"--per-page", "9", "", With([](BookSettings& s) { s.perPage = 9; })},
+        OptionCase{"--per-page", "3", "--per-page is 1, 2, 4, 6 or 9, not 3", kDefault},
+        OptionCase{"--per-page", "04", "--per-page is 1, 2, 4, 6 or 9, not 04", kDefault},
         OptionCase{"--answers-per-page", "1", "",
                    With([](BookSettings& s) { s.answersPerPage = 1; })},
-        OptionCase{"--answers-per-page", "0", "--answers-per-page is 1, 2, 4 or 6, not 0",
+        OptionCase{"--answers-per-page", "9", "",
+                   With([](BookSettings& s) { s.answersPerPage = 9; })},
+        OptionCase{"--answers-per-page", "0", "--answers-per-page is 1, 2, 4, 6 or 9, not 0",
                    kDefault},
         OptionCase{"--margin", "0", "", With([](BookSettings& s) { s.margin = 0; })},
         OptionCase{"--margin", "12.5", "", With([](BookSettings& s) { s.margin = 12.5; })},
         OptionCase{"--margin", "-1", "--margin needs millimetres, 0 or more, not -1", kDefault},
         OptionCase{"--margin", "nan", "--margin needs millimetres, 0 or more, not nan", kDefault},
         OptionCase{"--margin", "1e3", "--margin needs millimetres, 0 or more, not 1e3", kDefault},
+        OptionCase{"--gutter", "12.5", "", With([](BookSettings& s) { s.gutter = 12.5; })},
+        OptionCase{"--gutter", "-1", "--gutter needs millimetres, 0 or more, not -1", kDefault},
         OptionCase{"--title", "やさしい迷路", "",
-                   With([](BookSettings& s) { s.title = "やさしい迷路"; })}));
+                   With([](BookSettings& s) { s.title = "やさしい迷路"; })},
+        OptionCase{"--author", "山田 花子", "",
+                   With([](BookSettings& s) { s.author = "山田 花子"; })},
+        OptionCase{"--two-sided", "", "", With([](BookSettings& s) { s.twoSided = true; })},
+        OptionCase{"--name-line", "", "", With([](BookSettings& s) { s.nameLine = true; })}));
 
+// The margins, and the gutter on the side it takes (across the page: the paper's width unless
+// every page is landscape), leave at least 50 mm.
 TEST(BookMargins, LeaveEnoughOfThePaper) {
   struct Case {
-    std::string paper;
-    std::string margin;
+    std::vector<std::pair<std::string, std::string>> options;
     std::string error;
   };
-  for (const Case& c :
-       {Case{"a4", "80", ""},
-        Case{"a4", "80.5", "margins of 80.5 mm leave less than 50 mm of the paper's width"},
-        Case{"60x300mm", "5", ""},
-        Case{"60x300mm", "6", "margins of 6 mm leave less than 50 mm of the paper's width"}}) {
+  const std::string kTooLittle = "a smaller --margin or a larger --paper is needed";
+  const std::string kTooLittleWithGutter =
+      "a smaller --margin or --gutter, or a larger --paper is needed";
+  for (const Case& c : {
+           Case{{{"--paper", "a4"}, {"--margin", "80"}}, ""},
+           Case{{{"--paper", "a4"}, {"--margin", "80.5"}},
+                "margins of 80.5 mm leave less than 50 mm of the paper's 210 mm width: " +
+                    kTooLittle},
+           Case{{{"--paper", "60x300mm"}, {"--margin", "5"}}, ""},
+           Case{{{"--paper", "60x300mm"}, {"--margin", "6"}},
+                "margins of 6 mm leave less than 50 mm of the paper's 60 mm width: " + kTooLittle},
+           Case{{{"--paper", "300x60mm"}},
+                "margins of 15 mm leave less than 50 mm of the paper's 60 mm width: " + kTooLittle},
+           Case{{{"--paper", "a4"}, {"--gutter", "130"}}, ""},
+           Case{{{"--paper", "a4"}, {"--gutter", "130.5"}},
+                "margins of 15 mm and a gutter of 130.5 mm leave less than 50 mm of the paper's "
+                "210 mm width: " +
+                    kTooLittleWithGutter},
+           Case{{{"--paper", "a4"}, {"--gutter", "130.5"}, {"--orientation", "portrait"}},
+                "margins of 15 mm and a gutter of 130.5 mm leave less than 50 mm of the paper's "
+                "210 mm width: " +
+                    kTooLittleWithGutter},
+           Case{{{"--paper", "a4"}, {"--gutter", "130.5"}, {"--orientation", "landscape"}}, ""},
+           Case{{{"--paper", "100x150mm"},
+                 {"--margin", "10"},
+                 {"--gutter", "80.5"},
+                 {"--orientation", "landscape"}},
+                "margins of 10 mm and a gutter of 80.5 mm leave less than 50 mm of the paper's "
+                "150 mm height: " +
+                    kTooLittleWithGutter},
+           // A landscape gutter leaves the width to the margins alone.
+           Case{{{"--paper", "60x300mm"},
+                 {"--margin", "6"},
+                 {"--gutter", "1"},
+                 {"--orientation", "landscape"}},
+                "margins of 6 mm leave less than 50 mm of the paper's 60 mm width: " + kTooLittle},
+       }) {
     BookOptions book;
-    ASSERT_FALSE(ParseBookOption("--paper", c.paper, book));
-    ASSERT_FALSE(ParseBookOption("--margin", c.margin, book));
-    EXPECT_EQ(CheckBookMargins(book).value_or(""), c.error) << c.paper << " " << c.margin;
+    std::string line;
+    for (const auto& [name, value] : c.options) {
+      ASSERT_FALSE(ParseBookOption(name, value, book)) << name << " " << value;
+      line += name + " " + value + " ";
+    }
+    EXPECT_EQ(CheckBookMargins(book).value_or(""), c.error) << line;
   }
 }
 

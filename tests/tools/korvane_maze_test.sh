@@ -71,8 +71,59 @@ expect "book of another type" 1 "" "korvane-maze: cannot write $work/b.png: the 
 expect "book in a missing folder" 1 "" "korvane-maze: cannot write $work/none/b.pdf: No such file or directory" -- --book "$work/none/b.pdf" 6 6
 expect "export of an unknown design" 1 "" "korvane-maze: no built-in design NOMAP (there are $names)" -- --export-design NOMAP "$work/n.bmp"
 expect "export of an unknown type" 1 "" "korvane-maze: cannot write $work/n.jpg: the name must end in .bmp or .png" -- --export-design LINEMAP "$work/n.jpg"
+expect "empty --count= value" 2 "" "korvane-maze: --count needs a value $usage" -- --count= 6 6 6
+expect "empty --title= value" 2 "" "korvane-maze: --title needs a value $usage" -- --title= --book "$work/b.pdf" 8 8 8
+expect "empty --first= value" 2 "" "korvane-maze: --first needs a value $usage" -- --first= 2 6 6
+expect "empty --design= value" 2 "" "korvane-maze: --design needs a value $usage" -- --design= 6 6
+expect "flag with an empty value" 2 "" "korvane-maze: --two-sided takes no value $usage" -- --two-sided= --book "$work/b.pdf" 6 6
+expect "first 0" 2 "" "korvane-maze: --first needs a whole number of at least 1, not 0 $usage" -- --first 0 6 6
+expect "first past the last number" 2 "" "korvane-maze: --first 2147483647 and --count 2 go past maze 2147483647 $usage" -- --first 2147483647 --count 2 6 6
+expect "export with --first" 2 "" "korvane-maze: --export-design cannot be combined with --first $usage" -- --export-design LINEMAP "$work/l.bmp" --first 2
+expect "two-sided without a book" 2 "" "korvane-maze: --two-sided is for --book $usage" -- --two-sided 6 6
+expect "unknown orientation" 2 "" "korvane-maze: --orientation is portrait or landscape, not sideways $usage" -- --orientation sideways --book "$work/b.pdf" 6 6
+expect "per page 5" 2 "" "korvane-maze: --per-page is 1, 2, 4, 6 or 9, not 5 $usage" -- --per-page 5 --book "$work/b.pdf" 6 6
+expect "negative gutter" 2 "" "korvane-maze: --gutter needs millimetres, 0 or more, not -1 $usage" -- --gutter -1 --book "$work/b.pdf" 6 6
+expect "paper side of 0" 2 "" "korvane-maze: --paper needs each side above 0 mm, not 0x100mm $usage" -- --paper 0x100mm --book "$work/b.pdf" 6 6
+expect "paper side above 5080 mm" 2 "" "korvane-maze: --paper needs each side at most 5080 mm, not 5081x100mm $usage" -- --paper 5081x100mm --book "$work/b.pdf" 6 6
+expect "margins leave too little" 2 "" "korvane-maze: margins of 15 mm leave less than 50 mm of the paper's 60 mm width: a smaller --margin or a larger --paper is needed $usage" -- --paper 300x60mm --book "$work/b.pdf" 6 6
+expect "gutter leaves too little" 2 "" "korvane-maze: margins of 15 mm and a gutter of 131 mm leave less than 50 mm of the paper's 210 mm width: a smaller --margin or --gutter, or a larger --paper is needed $usage" -- --paper A4 --gutter 131 --book "$work/b.pdf" 6 6
+expect "50000 extra operands" 2 "" "korvane-maze: too many operands: 50000 after COLUMNS and ROWS (1, 2, 3, 4, 5 and 49995 more) $usage" -- 6 6 $(seq 50000)
 check "refused outputs leave no files" "dir.png pipe.png plain square.bmp stderr text.bmp tiny.bmp" "$(ls "$work" | xargs)"
 check "the pipe is still a pipe" p "$(stat -c %A "$work/pipe.png" | head -c 1)"
+
+# A usage error comes before any work: the old book stays as it was.
+echo "old content" >"$work/old.pdf"
+for refused in "--count=" "--first=" "--paper 0x100mm" "--paper 300x60mm" "--gutter 200" "--title="; do
+  # shellcheck disable=SC2086
+  "$maze" $refused --book "$work/old.pdf" 6 6 2>/dev/null
+  check "$refused: usage error" 2 $?
+  check "$refused: old book kept" "old content" "$(cat "$work/old.pdf")"
+done
+rm "$work/old.pdf"
+
+# --first K --count N: mazes K to K+N-1 of --count K+N-1, as codes and as the last picture.
+check "first 11 count 10: mazes 11 to 20 of 20" \
+  "$("$maze" --count 20 12 8 2>/dev/null | awk 'BEGIN { RS = ""; ORS = "\n\n" } NR > 10')" \
+  "$("$maze" --first 11 --count 10 12 8 2>/dev/null)"
+"$maze" --first 3 --count 2 --design LINEMAP --picture "$work/first3.png" 9 7 >/dev/null 2>&1
+"$maze" --count 4 --design LINEMAP --picture "$work/count4.png" 9 7 >/dev/null 2>&1
+same_pixels "first 3 count 2: the picture of maze 4" "$work/count4.png" "$work/first3.png"
+
+# A book from --first K holds the same mazes, in a progression too (the skipped ones at its first
+# size); paper names in any case.
+"$maze" --first 3 --count 2 --design LINEMAP --paper A4 --answers-per-page 1 \
+  --book "$work/first.pdf" 9 7 2>/dev/null
+check "book from maze 3: A4 in capitals" 1 "$(pdfinfo "$work/first.pdf" | grep -c "Page size:.*(A4)")"
+pdfimages -png "$work/first.pdf" "$work/first"
+for k in 3 4; do
+  "$maze" --count $k --design LINEMAP --picture "$work/puzzle$k.png" 9 7 >/dev/null 2>&1
+  "$maze" --count $k --solve --design LINEMAP --picture "$work/answer$k.png" 9 7 >/dev/null 2>&1
+  same_pixels "book from maze 3: puzzle $k" "$work/puzzle$k.png" "$work/first-00$((k - 3)).png"
+  same_pixels "book from maze 3: answer $k" "$work/answer$k.png" "$work/first-00$((k - 1)).png"
+done
+"$maze" --first 3 --count 2 --design LINEMAP --book "$work/grow.pdf" 9 7 20 14 2>/dev/null
+pdfimages -png -f 1 -l 1 "$work/grow.pdf" "$work/grow"
+same_pixels "progression from maze 3: its first puzzle" "$work/puzzle3.png" "$work/grow-000.png"
 
 # Not writable: a folder of root's, tried by nobody when the tests run as root.
 mkdir "$work/locked" && chmod 755 "$work" && chmod 555 "$work/locked"

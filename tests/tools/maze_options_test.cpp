@@ -14,12 +14,17 @@ namespace {
 std::string Describe(const MazeOptions& o) {
   std::ostringstream out;
   out << "action " << static_cast<int>(o.action) << ", " << o.columns << " x " << o.rows
-      << ", count " << o.count << (o.trace ? ", trace" : "") << (o.solve ? ", solve" : "")
-      << ", design " << o.design << ", picture '" << o.picture << "', book '" << o.book << "'"
+      << ", first " << o.first << ", count " << o.count << (o.trace ? ", trace" : "")
+      << (o.solve ? ", solve" : "") << ", design " << o.design << ", picture '" << o.picture
+      << "', book '" << o.book << "'"
       << ", paper " << o.bookOptions.settings.paper.width << " x "
       << o.bookOptions.settings.paper.height << ", margin " << o.bookOptions.settings.margin
       << ", per page " << o.bookOptions.settings.perPage << "/"
       << o.bookOptions.settings.answersPerPage << ", title '" << o.bookOptions.settings.title << "'"
+      << ", author '" << o.bookOptions.settings.author << "', orientation "
+      << static_cast<int>(o.bookOptions.settings.orientation)
+      << (o.bookOptions.settings.twoSided ? ", two-sided" : "") << ", gutter "
+      << o.bookOptions.settings.gutter << (o.bookOptions.settings.nameLine ? ", name line" : "")
       << (o.bookOptions.to ? ", to " + std::to_string(o.bookOptions.to->columns) + " x " +
                                  std::to_string(o.bookOptions.to->rows)
                            : "")
@@ -66,7 +71,30 @@ const Case kCases[] = {
                        o.bookOptions.to = MazeSize{20, 30};
      },
      ""},
+    {{"--book", "b.pdf", "--orientation", "landscape", "--two-sided", "--gutter", "12.5",
+      "--name-line", "--author", "山田", "--per-page", "9", "--answers-per-page=9", "--paper",
+      "Letter", "7", "9"},
+     [](MazeOptions& o) {
+       BookSettings& s = o.bookOptions.settings;
+       Sizes(o, 7, 9), o.book = "b.pdf", s.orientation = BookOrientation::Landscape,
+                       s.twoSided = s.nameLine = true, s.gutter = 12.5, s.author = "山田",
+                       s.perPage = s.answersPerPage = 9, s.paper = {215.9, 279.4};
+     },
+     ""},
     {{"--book", "b.pdf", "7", "9", "20"}, nullptr, "TO_COLUMNS and TO_ROWS are needed"},
+    {{"--two-sided", "7", "9"}, nullptr, "--two-sided is for --book"},
+    {{"--two-sided=yes", "--book", "b.pdf", "7", "9"}, nullptr, "--two-sided takes no value"},
+    // Mazes from the K-th on: any K from 1, as long as the last maze's number is an int.
+    {{"--first", "11", "--count", "10", "7", "9"},
+     [](MazeOptions& o) { Sizes(o, 7, 9), o.first = 11, o.count = 10; },
+     ""},
+    {{"--first=2147483647", "7", "9"},
+     [](MazeOptions& o) { Sizes(o, 7, 9), o.first = 2147483647; },
+     ""},
+    {{"--first", "0", "7", "9"}, nullptr, "--first needs a whole number of at least 1, not 0"},
+    {{"--first", "2147483647", "--count", "2", "7", "9"},
+     nullptr,
+     "--first 2147483647 and --count 2 go past maze 2147483647"},
     {{"--per-page", "2", "7", "9"}, nullptr, "--per-page is for --book"},
     // Between 5 x 2050 and 2050 x 5 lies a maze of 1027 x 1028 cells, above the limit.
     {{"--book", "b.pdf", "--count", "3", "5", "2050", "2050", "5"},
@@ -104,6 +132,17 @@ const Case kCases[] = {
     // Values missing or malformed.
     {{"7", "7", "--count"}, nullptr, "--count needs a value"},
     {{"--count", "", "7", "7"}, nullptr, "--count needs a value"},
+    {{"--count=", "6", "6", "6"}, nullptr, "--count needs a value"},
+    {{"--trace=", "6", "6"}, nullptr, "--trace takes no value"},
+    {{"--export-design=", "LINEMAP", "l.bmp"}, nullptr, "--export-design needs a value"},
+    {{"--count=", "--help"}, nullptr, "--count needs a value"},
+    // A value that looks like an empty one is still a value, and after "--" an operand.
+    {{"--title", "--count=", "--book", "b.pdf", "7", "7"},
+     [](MazeOptions& o) {
+       Sizes(o, 7, 7), o.bookOptions.settings.title = "--count=", o.book = "b.pdf";
+     },
+     ""},
+    {{"--", "--count=", "7"}, nullptr, "COLUMNS and ROWS must be whole numbers, not --count="},
     {{"--count", "0", "7", "7"}, nullptr, "--count needs a whole number of at least 1, not 0"},
     {{"--count=1.5", "7", "7"}, nullptr, "--count needs a whole number of at least 1, not 1.5"},
     {{"--trace=yes", "7", "7"}, nullptr, "--trace takes no value"},
@@ -111,6 +150,13 @@ const Case kCases[] = {
     {{"--paper", "a3", "--book", "b.pdf", "7", "7"},
      nullptr,
      "--paper is a4, a5, b5, letter, 6x9in, 8.5x11in or WxHmm, not a3"},
+    {{"--paper", "5081x100mm", "--book", "b.pdf", "7", "7"},
+     nullptr,
+     "--paper needs each side at most 5080 mm, not 5081x100mm"},
+    {{"--paper", "300x60mm", "--book", "b.pdf", "7", "7"},
+     nullptr,
+     "margins of 15 mm leave less than 50 mm of the paper's 60 mm width: a smaller --margin or a "
+     "larger --paper is needed"},
     // A file name that is only an extension names no file.
     {{"--picture", ".png", "7", "7"},
      nullptr,
@@ -140,6 +186,9 @@ const Case kCases[] = {
     {{"--book", "b.pdf", "--export-design", "LINEMAP", "l.bmp"},
      nullptr,
      "--export-design cannot be combined with --book"},
+    {{"--export-design", "LINEMAP", "l.bmp", "--first", "2"},
+     nullptr,
+     "--export-design cannot be combined with --first"},
     {{"--export-design", "LINEMAP", "l.bmp", "--count", "2"},
      nullptr,
      "--export-design cannot be combined with --count"},
@@ -158,6 +207,12 @@ const Case kCases[] = {
     {{"7"}, nullptr, "COLUMNS and ROWS are needed"},
     {{"7", "7", "7"}, nullptr, "too many operands: 7 after COLUMNS and ROWS"},
     {{"7", "7", "8", "x"}, nullptr, "too many operands: 8 and x after COLUMNS and ROWS"},
+    {{"7", "7", "1", "2", "3", "4", "5"},
+     nullptr,
+     "too many operands: 1, 2, 3, 4 and 5 after COLUMNS and ROWS"},
+    {{"7", "7", "1", "2", "3", "4", "5", "6"},
+     nullptr,
+     "too many operands: 6 after COLUMNS and ROWS (1, 2, 3, 4, 5 and 1 more)"},
     {{"7x", "7"}, nullptr, "COLUMNS and ROWS must be whole numbers, not 7x"},
     {{"99999999999", "5"}, nullptr, "99999999999 is too large: a maze has at most 1048576 cells"},
     {{"1024", "1024"}, [](MazeOptions& o) { Sizes(o, 1024, 1024); }, ""},
@@ -186,6 +241,24 @@ TEST_P(MazeOptionsTest, LineGivesItsOptionsOrItsUsageError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, MazeOptionsTest, testing::ValuesIn(kCases));
+
+// "--NAME=" is an empty value, refused as "--NAME ''" is, for every option that takes values.
+TEST(MazeOptionsEmptyValue, IsAUsageErrorForEveryOption) {
+  for (const MazeOption& row : MazeOptionTable()) {
+    if (!*row.values) continue;
+    const ParsedOptions parsed =
+        ParseMazeOptions({std::string(row.name) + "=", "7", "7", "7", "--book", "b.pdf"});
+    EXPECT_EQ(parsed.error, std::string(row.name) + " needs a value");
+  }
+}
+
+// Thousands of extra operands are counted and a few of them named, not all listed.
+TEST(MazeOptionsOperands, ThousandsTooManyAreCounted) {
+  std::vector<std::string> args = {"7", "7"};
+  for (int k = 1; k <= 50000; ++k) args.push_back(std::to_string(k));
+  EXPECT_EQ(ParseMazeOptions(args).error,
+            "too many operands: 50000 after COLUMNS and ROWS (1, 2, 3, 4, 5 and 49995 more)");
+}
 
 // --help lists every option of the table with its values, and the designs by name.
 TEST(MazeHelpTest, ListsEveryOptionAndDesign) {

@@ -149,7 +149,7 @@ done
 
 # Refused before any work, with the reason; nothing is written.
 usage="(korvane-maze --help shows the usage)"
-expect "per-page 3" 2 "" "korvane-maze: --per-page is 1, 2, 4 or 6, not 3 $usage" -- --per-page 3 --book "$work/r.pdf" 7 7
+expect "per-page 3" 2 "" "korvane-maze: --per-page is 1, 2, 4, 6 or 9, not 3 $usage" -- --per-page 3 --book "$work/r.pdf" 7 7
 expect "title without a book" 2 "" "korvane-maze: --title is for --book $usage" -- --title T 7 7
 expect "margin without a book" 2 "" "korvane-maze: --margin is for --book $usage" -- --margin 10 7 7
 expect "second pair without a book" 2 "" "korvane-maze: too many operands: 9 and 9 after COLUMNS and ROWS $usage" -- 7 7 9 9
@@ -157,7 +157,7 @@ expect "three sizes" 2 "" "korvane-maze: TO_COLUMNS and TO_ROWS are needed $usag
 expect "second pair above the limit" 2 "" "korvane-maze: 1025 x 1024 cells is too large*" -- --count 2 --book "$work/r.pdf" 7 7 1025 1024
 expect "largest maze in the middle" 2 "" "korvane-maze: 1028 x 1028 cells is too large*" -- --count 3 --book "$work/r.pdf" 5 2050 2050 5
 expect "progression's picture too large" 1 "" "korvane-maze: a picture of 40960 x 40800 pixels is too large*" -- --count 2 --design GREENMAP --book "$work/r.pdf" 6 6 1024 1020
-expect "margins too wide" 2 "" "korvane-maze: margins of 30 mm leave less than 50 mm of the paper's width $usage" -- --paper 100x150mm --margin 30 --book "$work/r.pdf" 7 7
+expect "margins too wide" 2 "" "korvane-maze: margins of 30 mm leave less than 50 mm of the paper's 100 mm width: a smaller --margin or a larger --paper is needed $usage" -- --paper 100x150mm --margin 30 --book "$work/r.pdf" 7 7
 expect "paper in inches not known" 2 "" "korvane-maze: --paper is a4, a5, b5, letter, 6x9in, 8.5x11in or WxHmm, not 5x8in $usage" -- --paper 5x8in --book "$work/r.pdf" 7 7
 expect "title the font cannot show" 1 "" "korvane-maze: cannot write $work/r.pdf: the font IPAPGothic cannot show 😀 (U+1F600), ᚠ (U+16A0) of the title" -- --title "迷路😀ᚠ😀" --book "$work/r.pdf" 7 7
 expect "title with a control character" 1 "" "korvane-maze: cannot write $work/r.pdf: the font IPAPGothic cannot show (U+0009) of the title" -- --title $'a\tb' --book "$work/r.pdf" 7 7
