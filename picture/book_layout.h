@@ -42,7 +42,7 @@ struct BookBox {
 // four to a page may have.
 constexpr double kHeadingBand = 9;
 constexpr double kFootBand = 7;
-constexpr double kNameBand = 12;
+constexpr double kNameBand = 15;
 constexpr double kGutter = 6;
 constexpr double kSmallestAnswerCell = 2;
 

@@ -18,7 +18,7 @@
 constexpr double kHeadingPoints = 16;
 constexpr double kLabelPoints = 7;
 constexpr double kFootPoints = 10;
-constexpr double kNamePoints = 11;
+constexpr double kNamePoints = 12;
 constexpr double kTitlePoints = 32;
 constexpr double kContentsPoints = 16;
 

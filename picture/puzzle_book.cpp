@@ -203,7 +203,7 @@ struct PuzzleBook::Book {
   // 名前 and 日付, each before a rule to write on.
   void DrawNameLine() {
     const BookBox band = puzzleLayout.NameLine();
-    const double baseline = band.top + band.height * 3 / 4;
+    const double baseline = band.top + band.height * 2 / 3;
     const double textHeight = LineHeight(type.nameLine);
     const auto field = [&](const char* word, double left, double right) {
       const QString text = QString::fromUtf8(word);

@@ -11,6 +11,14 @@ same_pixels() {  # same_pixels NAME A B: the two images show the same colours ev
   check "$1" 0 "$(compare -metric AE "$2" "$3" null: 2>&1)"
 }
 
+# The picture on page P of a book of one maze a page, its bands joined and sampled at one pixel a
+# block back to WxH: the maze's own picture when each of its pixels became a whole block.
+page_picture() {  # page_picture FILE P WxH OUT
+  rm -f "$work"/page-band-*.png
+  pdfimages -f "$2" -l "$2" -png "$1" "$work/page-band"
+  convert "$work"/page-band-*.png -append -sample "$3!" "$4"
+}
+
 # expect NAME STATUS STDOUT STDERR -- ARGS...: STDOUT and STDERR are glob patterns (a plain
 # text matches only itself). A run that hangs is ended after two minutes.
 expect() {

@@ -142,11 +142,9 @@ done
 # picture.
 "$maze" --answers-per-page 1 --design GREENMAP --book "$work/bands.pdf" 60 50 2>/dev/null
 "$maze" --design GREENMAP --picture "$work/bands.png" 60 50 >/dev/null
-pdfimages -f 1 -l 1 -png "$work/bands.pdf" "$work/band"
-check "bands: more than one" 1 "$(($(find "$work" -name 'band-*.png' | wc -l) > 1))"
-convert "$work"/band-*.png -append "$work/joined.png"
-reduced "$work/joined.png" 2400x2000 "$work/joined-reduced.png"
-same_pixels "bands: together the picture" "$work/bands.png" "$work/joined-reduced.png"
+check "bands: more than one" 1 "$(($(pdfimages -f 1 -l 1 -list "$work/bands.pdf" | tail -n +3 | wc -l) > 1))"
+page_picture "$work/bands.pdf" 1 2400x2000 "$work/joined.png"
+same_pixels "bands: together the picture" "$work/bands.png" "$work/joined.png"
 
 # A progression: each maze on a grid of its own size, growing evenly; its first maze is the
 # first maze of that size. Without the second pair the sizes stay.
