@@ -11,3 +11,8 @@ int BlockFactor(double pixels, double millimetres, double ppi);
 // colour (nearest neighbour, nothing blended), in its format and with its colour table. Throws
 // EOutOfMemory when the picture cannot be had.
 QImage EnlargeByBlocks(const QImage& picture, int factor);
+
+// A picture whose colours are black and white only, as Format_Mono with the same two colours
+// (Qt's PDF writer embeds those at one bit a pixel, everything else as 24-bit colour); any other
+// picture as it is.
+QImage InFewestBits(const QImage& picture);

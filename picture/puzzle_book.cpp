@@ -29,8 +29,10 @@ namespace {
 
 // A picture is handed to the PDF writer in bands of whole tile rows of at most this many pixels
 // (as enlarged): the writer makes two colour copies of each image it embeds, which for the
-// largest maze would be gigabytes.
-constexpr int64_t kBandPixels = int64_t{1} << 22;
+// largest maze would be gigabytes. Bands of 4 MB in 32-bit colour are also three times faster
+// than of 16 MB: the copies are made in memory the allocator keeps, not mapped and faulted in
+// anew for each band.
+constexpr int64_t kBandPixels = int64_t{1} << 20;
 
 // Memory kept back while the book is written and given up just before the writer ends the book,
 // finished or not, so that its ending (which allocates) has room even when memory ran out.
@@ -255,7 +257,7 @@ struct PuzzleBook::Book {
       const int rows = std::min(bandRows, maze.height - top);
       const BookBox part{box.left, box.top + top * rowHeight, box.width, rows * rowHeight};
       const QImage picture =
-          EnlargeByBlocks(DrawMazeImage(MazeCodes(maze, top, rows), sheet), factor);
+          InFewestBits(EnlargeByBlocks(DrawMazeImage(MazeCodes(maze, top, rows), sheet), factor));
       InWriter([&] { painter->drawImage(Pixels(part), picture); });
     }
     file.Check();

@@ -44,4 +44,23 @@ TEST(PixelBlocks, EnlargeWithoutBlending) {
   }
 }
 
+// Black and white only becomes one bit a pixel, the same colours everywhere; any other colour
+// keeps the picture as it is.
+TEST(PixelBlocks, BlackAndWhiteInOneBit) {
+  QImage picture(11, 3, QImage::Format_Indexed8);
+  picture.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 11; ++x) picture.setPixel(x, y, static_cast<uint>((x * y + x) % 2));
+  const QImage mono = InFewestBits(picture);
+  EXPECT_EQ(mono.format(), QImage::Format_Mono);
+  ASSERT_EQ(mono.size(), picture.size());
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 11; ++x) EXPECT_EQ(mono.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
+  picture.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 128)});
+  EXPECT_EQ(InFewestBits(picture).format(), QImage::Format_Indexed8);
+  QImage rgb(2, 2, QImage::Format_RGB32);
+  rgb.fill(Qt::black);
+  EXPECT_EQ(InFewestBits(rgb).format(), QImage::Format_RGB32);
+}
+
 }  // namespace

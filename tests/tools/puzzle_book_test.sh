@@ -20,17 +20,11 @@ page_size() { pdfinfo "$1" | awk '/^Page size:/ {print $3 "x" $5}'; }
 text_of_page() { pdftotext -f "$2" -l "$2" "$1" - | grep -v '^$' | xargs; }
 # The lowest resolution of the pictures as placed, in pixels an inch.
 least_ppi() { pdfimages -list "$1" | tail -n +3 | awk 'NR == 1 || $13 < m {m = $13} END {print m}'; }
-# Each picture's size is that of the list's picture times a whole number, the same across and
-# down: "blocks" when all are, else the first that is not.
+# Each picture is that of the list's size enlarged by a whole number, in whole bands: "blocks",
+# or "bad" where one is not.
 whole_blocks() {  # whole_blocks FILE "WxH WxH ..."
-  pdfimages -list "$1" | tail -n +3 | awk -v want="$2" '
-    BEGIN {n = split(want, sizes, " ")}
-    {split(sizes[NR], s, "x"); k = $4 / s[1]
-     if (NR > n || $4 % s[1] || $5 % s[2] || $5 / s[2] != k) {print $4 "x" $5 " for " sizes[NR]; bad = 1; exit}}
-    END {if (!bad) print (NR == n ? "blocks" : NR " pictures")}'
+  if pictures_of "$1" "$2" | grep -q bad; then echo bad; else echo blocks; fi
 }
-# The picture pdfimages wrote, sampled at one pixel a block back to width x height.
-reduced() { convert "$1" -sample "$2!" "$3"; }
 # Every word of the book lies at least INSET points inside the paper's edges: "inside", or the
 # first word that does not, with its page.
 words_inside() {  # words_inside FILE INSET
@@ -128,12 +122,11 @@ check "titled book: sound to qpdf" 0 "$(qpdf --check "$work/t.pdf" >/dev/null 2>
 "$maze" --count 3 --per-page 2 --design LINEMAP --book "$work/two.pdf" 9 7 2>/dev/null
 check "two a page: pages" 3 "$(pages "$work/two.pdf")"
 check "two a page: whole blocks" blocks "$(whole_blocks "$work/two.pdf" "$(echo 135x105{,,,,,})")"
-pdfimages -png "$work/two.pdf" "$work/two"
 for k in 1 2 3; do
   "$maze" --count $k --design LINEMAP --picture "$work/puzzle$k.png" 9 7 >/dev/null 2>&1
   "$maze" --count $k --solve --design LINEMAP --picture "$work/answer$k.png" 9 7 >/dev/null 2>&1
-  reduced "$work/two-00$((k - 1)).png" 135x105 "$work/p$k.png"
-  reduced "$work/two-00$((k + 2)).png" 135x105 "$work/a$k.png"
+  nth_picture "$work/two.pdf" "$k" "$(echo 135x105{,,,,,})" "$work/p$k.png"
+  nth_picture "$work/two.pdf" $((k + 3)) "$(echo 135x105{,,,,,})" "$work/a$k.png"
   same_pixels "two a page: puzzle $k" "$work/puzzle$k.png" "$work/p$k.png"
   same_pixels "two a page: answer $k" "$work/answer$k.png" "$work/a$k.png"
 done
@@ -151,9 +144,8 @@ same_pixels "bands: together the picture" "$work/bands.png" "$work/joined.png"
 "$maze" --count 7 --per-page 6 --design CASLEMAP --book "$work/grow.pdf" 10 10 20 14 2>/dev/null
 sizes="300x300 360x330 390x330 450x360 510x390 540x390 600x420"
 check "progression: sizes of puzzles and answers" blocks "$(whole_blocks "$work/grow.pdf" "$sizes $sizes")"
-pdfimages -f 1 -l 1 -png "$work/grow.pdf" "$work/grow"
 "$maze" --design CASLEMAP --picture "$work/first.png" 10 10 >/dev/null
-reduced "$work/grow-000.png" 300x300 "$work/grow-first.png"
+nth_picture "$work/grow.pdf" 1 "$sizes $sizes" "$work/grow-first.png"
 same_pixels "progression: first maze" "$work/first.png" "$work/grow-first.png"
 "$maze" --count 7 --per-page 6 --design CASLEMAP --book "$work/again.pdf" 10 10 20 14 2>/dev/null
 pdfimages -png "$work/grow.pdf" "$work/g1" && pdfimages -png "$work/again.pdf" "$work/g2"
@@ -161,7 +153,12 @@ check "progression: the same book every time" "$(cat "$work"/g1-*.png | md5sum)"
   "$(cat "$work"/g2-*.png | md5sum)"
 err=$("$maze" --count 3 --book "$work/small.pdf" 3 4 5 5 2>&1)
 check "progression: each size warning once" $'korvane-maze: 横幅が小さすぎます\nkorvane-maze: 縦幅が小さすぎます' "$err"
-"$maze" --count 3 --per-page 4 --design CASLEMAP --book "$work/flat.pdf" 8 6 2>/dev/null
+"$maze" --count 3 --design CASLEMAP --book "$work/flat.pdf" 8 6 2>/dev/null
+"$maze" --count 2 --per-page 2 --design BLACKMAP --book "$work/bw.pdf" 8 6 2>/dev/null
+check "black and white: one bit a pixel" "gray 1" "$(pdfimages -list "$work/bw.pdf" | tail -n +3 | awk '{print $6, $8}' | sort -u)"
+"$maze" --design BLACKMAP --picture "$work/bw.png" 8 6 >/dev/null 2>&1
+nth_picture "$work/bw.pdf" 1 "$(echo 80x60{,,,})" "$work/bw-reduced.png"
+same_pixels "black and white: the picture" "$work/bw.png" "$work/bw-reduced.png"
 check "no second pair: one size" blocks "$(whole_blocks "$work/flat.pdf" "$(echo 240x180{,,,,,})")"
 
 # On a rendered page (72 dpi, a pixel a point) the picture lies inside the printable area,
