@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <tuple>
 
 #include "picture/book_font.h"
 
@@ -103,6 +104,16 @@ std::optional<std::string> CheckBookText(const BookSettings& settings,
       " even at " + std::to_string(static_cast<int>(kSmallestPoints)) + " pt";
   if (!settings.title.empty() && type.title.lines.isEmpty()) {
     return "--title does not fit on its page" + smallest + ": a shorter title or a larger --paper";
+  }
+  // Slots too low for a maze below its heading.
+  for (const auto& [layout, option, n] :
+       {std::tuple{pages.Puzzles(settings), "--per-page", settings.perPage},
+        std::tuple{pages.Answers(settings), "--answers-per-page", pages.answersPerPage}}) {
+    if (CellSize(layout, contents.largestColumns, contents.largestRows) <= 0) {
+      return std::string(option) + " " + std::to_string(n) +
+             " leaves no room for the mazes below their headings: fewer " + option +
+             ", a larger --paper or a smaller --margin";
+    }
   }
   if (type.puzzleHeading == 0 || type.label.points == 0) {
     return "the headings of " + std::to_string(settings.perPage) +

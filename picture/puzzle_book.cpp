@@ -272,9 +272,16 @@ struct PuzzleBook::Book {
     if (sequence.titlePages > 0) additions.outline.push_back({settings.title, 1});
     additions.outline.push_back({"迷路", sequence.firstPuzzlePage});
     additions.outline.push_back({"答え", sequence.firstAnswerPage});
-    const std::string update =
-        PdfUpdate([this](uint64_t offset, size_t size) { return file.ReadBack(offset, size); },
-                  file.Written(), additions);
+    std::string update;
+    try {
+      update =
+          PdfUpdate([this](uint64_t offset, size_t size) { return file.ReadBack(offset, size); },
+                    file.Written(), additions);
+    } catch (const EOutOfMemory&) {
+      throw;
+    } catch (const Exception& e) {
+      file.Fail(e.Message());  // named with the file, as every failure of the writer is
+    }
     file.Device().write(update.data(), static_cast<qint64>(update.size()));
   }
 

@@ -93,6 +93,8 @@ struct CheckCase {
   int count;
   std::string title;
   std::optional<std::string> error;  // its beginning
+  bool nameLine = false;
+  BookOrientation orientation = BookOrientation::Automatic;
 };
 
 class BookTextCheck : public testing::TestWithParam<CheckCase> {};
@@ -105,6 +107,8 @@ TEST_P(BookTextCheck, RefusesWhatCannotBePrintedWhole) {
   settings.perPage = c.perPage;
   settings.answersPerPage = c.answersPerPage;
   settings.title = c.title;
+  settings.nameLine = c.nameLine;
+  settings.orientation = c.orientation;
   BookContents contents;
   contents.count = c.count;
   contents.firstColumns = contents.lastColumns = contents.largestColumns = 6;
@@ -134,6 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "--title does not fit on its page"},
         CheckCase{"TitleCharacterNotShown", kA4, 15, 1, 0, 1, "迷路😀",
                   "--title: the font IPAPGothic cannot show 😀 (U+1F600)"},
+        // A landscape page 50 mm high: three rows of slots below the name line are lower than
+        // their headings.
+        CheckCase{"NoRoomBelowTheHeadings", PaperSize{60, 300}, 5, 9, 0, 9, "",
+                  "--per-page 9 leaves no room for the mazes below their headings", true,
+                  BookOrientation::Landscape},
         // Four-digit pages: （1000ページ） is wider than a third of the square even at 6 pt.
         CheckCase{"AnswersTooManyAPage", kSquare, 15, 6, 6, 10000, "",
                   "the headings of 6 answers a page do not fit"}),

@@ -286,6 +286,7 @@ expect "title with a control character" 2 "" "korvane-maze: --title: the font IP
 expect "title too long for its page" 2 "" "korvane-maze: --title does not fit on its page even at 6 pt: a shorter title or a larger --paper $usage" -- --title "$(printf '迷%.0s' $(seq 34000))" --book "$work/r.pdf" 7 7
 expect "title word wider than the page" 2 "" "korvane-maze: --title does not fit on its page even at 6 pt*" -- --title "$(printf 'M%.0s' $(seq 200))" --book "$work/r.pdf" 7 7
 expect "answers' headings that cannot fit" 2 "" "korvane-maze: the headings of 6 answers a page do not fit their place even at 6 pt: fewer --answers-per-page, a larger --paper or a smaller --margin $usage" -- --paper 80x80mm --per-page 6 --answers-per-page 6 --count 10000 --book "$work/r.pdf" 6 6
+expect "slots lower than their headings" 2 "" "korvane-maze: --per-page 9 leaves no room for the mazes below their headings: fewer --per-page, a larger --paper or a smaller --margin $usage" -- --paper 300x60mm --margin 5 --orientation landscape --name-line --per-page 9 --book "$work/r.pdf" 8 8
 check "refusals write nothing" "" "$(find "$work" -name 'r.pdf' -o -name '.r.pdf*')"
 
 exit $((failures > 0))
