@@ -2,8 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <optional>
-#include <string>
 
 #include "picture/book_contents.h"
 #include "picture/book_layout.h"
@@ -47,10 +45,3 @@ struct BookType {
 
 BookType PlanBookType(const BookSettings& settings, const BookContents& contents,
                       const BookPages& pages, const BookSequence& sequence);
-
-// A usage error's message, naming the option to change, when some text of the book cannot be
-// printed whole: a title the font cannot show or that does not fit its page, headings that do not
-// fit their slots. Nothing when the book's text all fits, or when the font is not installed (the
-// book itself then says so).
-std::optional<std::string> CheckBookText(const BookSettings& settings,
-                                         const BookContents& contents);

@@ -11,6 +11,7 @@
 #include <limits>
 #include <new>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/exception.h"
@@ -54,6 +55,47 @@ std::string OneDecimal(double value) {
 }
 
 }  // namespace
+
+std::optional<std::string> CheckBookText(const BookSettings& settings,
+                                         const BookContents& contents) {
+  if (!BookFontFamily()) return std::nullopt;
+  const std::string missing = CharactersNotShown(QString::fromStdString(settings.title));
+  if (!missing.empty()) {
+    return std::string("--title: the font ") + kBookFontName + " cannot show " + missing;
+  }
+  const BookPages pages = PlanBookPages(settings, contents.largestColumns, contents.largestRows);
+  const BookSequence sequence(settings, contents.count, pages.answersPerPage);
+  const BookType type = PlanBookType(settings, contents, pages, sequence);
+  const std::string smallest =
+      " even at " + std::to_string(static_cast<int>(kSmallestPoints)) + " pt";
+  if (!settings.title.empty() && type.title.lines.isEmpty()) {
+    return "--title does not fit on its page" + smallest + ": a shorter title or a larger --paper";
+  }
+  // Slots too low for a maze below its heading.
+  for (const auto& [layout, option, n] :
+       {std::tuple{pages.Puzzles(settings), "--per-page", settings.perPage},
+        std::tuple{pages.Answers(settings), "--answers-per-page", pages.answersPerPage}}) {
+    if (CellSize(layout, contents.largestColumns, contents.largestRows) <= 0) {
+      return std::string(option) + " " + std::to_string(n) +
+             " leaves no room for the mazes below their headings: fewer " + option +
+             ", a larger --paper or a smaller --margin";
+    }
+  }
+  if (type.puzzleHeading == 0 || type.label.points == 0) {
+    return "the headings of " + std::to_string(settings.perPage) +
+           " puzzles a page do not fit their place" + smallest +
+           ": fewer --per-page, a larger --paper or a smaller --margin";
+  }
+  if (type.answerHeading.points == 0) {
+    return "the headings of " + std::to_string(pages.answersPerPage) +
+           " answers a page do not fit their place" + smallest +
+           ": fewer --answers-per-page, a larger --paper or a smaller --margin";
+  }
+  if (type.foot == 0 || (settings.nameLine && type.nameLine == 0) || type.contents == 0) {
+    return "the page's text does not fit" + smallest + ": a larger --paper or a smaller --margin";
+  }
+  return std::nullopt;
+}
 
 struct PuzzleBook::Book {
   Book(const std::string& path, const BookSettings& settings, const PictureSheet& pictures,

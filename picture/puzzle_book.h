@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "picture/book_contents.h"
@@ -13,6 +14,13 @@ class PictureSheet;
 // The least resolution of the mazes' pictures as printed, in pixels an inch.
 constexpr double kPrintPpi = 300;
 
+// A usage error's message, naming the option to change, when some text of the book cannot be
+// printed whole or a maze has no room below its heading: a title the font cannot show or that
+// does not fit its page, headings that do not fit their slots. Nothing when all fits, or when the
+// font is not installed (the book itself then says so). Needs the program's Gui application.
+std::optional<std::string> CheckBookText(const BookSettings& settings,
+                                         const BookContents& contents);
+
 // A printable book of mazes as a PDF: an optional title page, the puzzles a few to a page in
 // order, then the answers. Each maze has its heading (迷路 k with its number in the sequence and
 // its size, or 答え k with its puzzle's page) above its picture, each of whose pixels is embedded
@@ -23,6 +31,7 @@ constexpr double kPrintPpi = 300;
 // (CheckBookText refuses a book whose text cannot fit). The pages have the paper's exact size,
 // the file the author and an outline (the title page, 迷路, 答え). Pages are written into the file
 // as they are finished, and the file is replaced whole or not at all.
+
 class PuzzleBook {
  public:
   // Opens the book and draws its title page. Throws Exception, before anything is written, when

@@ -8,6 +8,7 @@
 
 #include "picture/book_font.h"
 #include "picture/book_type.h"
+#include "picture/puzzle_book.h"
 
 namespace {
 
