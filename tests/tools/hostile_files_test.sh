@@ -142,15 +142,9 @@ else
   echo "skip: no user extended attributes here"
 fi
 
-# Signals during a long write (a 58 MB picture): nothing is left but the old file; a SIGKILL
-# leaves at most one hidden file.
-writing() {  # writing PID FOLDER: a file of the process's in the folder, open or hidden, has content
-  local fd
-  for fd in "/proc/$1/fd/"*; do
-    [[ $(readlink "$fd") == "$2"/* && $(stat -L -c %s "$fd" 2>/dev/null) -gt 0 ]] && return 0
-  done
-  [[ -n $(find "$2" -maxdepth 1 -name '.*' -size +0) ]]
-}
+# Signals during a write (a 17 MB picture): nothing is left but the old file; a SIGKILL leaves at
+# most one hidden file. strace sends the signal on the program's 100th write, well into the
+# picture: the maze's codes take a write or two, the picture more than 250.
 convert -size 120x200 xc:white -type TrueColor "BMP3:$work/rgb20.bmp"
 kinds=(unnamed)
 [[ -n $no_unnamed_files ]] && kinds+=(named)
@@ -162,16 +156,13 @@ for kind in "${kinds[@]}"; do
     folder=$work/signal-$signal-$kind
     mkdir "$folder"
     echo old >"$folder/big.bmp"
-    env --default-signal=INT,TERM,HUP "${preload[@]}" "$maze" --design "$work/rgb20.bmp" \
-      --picture "$folder/big.bmp" 220 220 >/dev/null 2>&1 &
-    pid=$!
-    deadline=$((SECONDS + 60))
-    until writing "$pid" "$folder" || ((SECONDS > deadline)); do sleep 0.01; done
-    check "$name: the write was seen" 1 "$((SECONDS <= deadline))"
-    kill -s "$signal" "$pid"
-    { wait "$pid"; } 2>/dev/null  # without the shell's word on how it ended
+    { strace -f -y -o "$folder.log" -e trace=write -e inject=write:signal="$signal":when=100 \
+      env --default-signal=INT,TERM,HUP "${preload[@]}" "$maze" --design "$work/rgb20.bmp" \
+      --picture "$folder/big.bmp" 120 120 >/dev/null 2>&1; } 2>/dev/null  # without the shell's word
     status=$?
-    check "$name: the run ends" 1 "$((status > 128))"
+    written=$(grep -B1 -m1 -e "--- SIG$signal" -e "+++ killed by SIG$signal" "$folder.log" | head -1)
+    check "$name: the signal came while the file was written" 1 "$(grep -c "write([0-9]*<$folder/" <<<"$written")"
+    check "$name: the run ends by the signal" "$((128 + $(kill -l "$signal")))" "$status"
     check "$name: the old file is kept" "old" "$(cat "$folder/big.bmp")"
     hidden=$(ls -A "$folder" | grep -c '^\.')
     if [[ $signal == KILL ]]; then
