@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -258,6 +259,28 @@ TEST(MazeOptionsOperands, ThousandsTooManyAreCounted) {
   for (int k = 1; k <= 50000; ++k) args.push_back(std::to_string(k));
   EXPECT_EQ(ParseMazeOptions(args).error,
             "too many operands: 50000 after COLUMNS and ROWS (1, 2, 3, 4, 5 and 49995 more)");
+}
+
+// The rules name rows of the table: a misspelt name would switch its rule off without a word.
+TEST(MazeOptionTable, RulesNameItsRows) {
+  std::set<std::string> names;
+  for (const MazeOption& row : MazeOptionTable()) names.insert(row.name);
+  for (const MazeOption& row : MazeOptionTable()) {
+    EXPECT_TRUE(!*row.forOption || names.contains(row.forOption))
+        << row.name << " is for " << row.forOption << ", which is not a row";
+    for (const std::string& other : row.excludes) {
+      EXPECT_TRUE(names.contains(other)) << row.name << " excludes " << other << ", not a row";
+    }
+  }
+  for (const MazeSizeOperands& pair : MazeSizeOperandTable()) {
+    EXPECT_TRUE(!*pair.forOption || names.contains(pair.forOption))
+        << pair.columnsName << " is for " << pair.forOption << ", which is not a row";
+  }
+}
+
+// Each row takes its own values: the parser has no other code for an option.
+TEST(MazeOptionTable, EveryRowTakesItsValues) {
+  for (const MazeOption& row : MazeOptionTable()) EXPECT_TRUE(row.take) << row.name;
 }
 
 // --help lists every option of the table with its values, and the designs by name.
