@@ -323,6 +323,8 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
     if (unknown != "--") return Error("unknown option " + unknown);
   }
 
+  // The rules (forOption, excludes) are checked here, not as CLI11's needs and excludes: those are
+  // judged before any value, make each exclusion mutual and name whichever option CLI11 met first.
   auto given = [&](const std::string& name) {
     for (size_t i = 0; i < table.size(); ++i) {
       if (table[i].name == name) return parsed[i]->count() > 0;
@@ -400,7 +402,8 @@ std::string MazeHelp() {
       "line.\n"
       "\n";
   // Each option with its values, then its help from column 21 on, wrapped at 88 like the text
-  // above; after an option too long for the column, from the next line.
+  // above (which CLI11's formatter does not wrap); after an option too long for the column, from
+  // the next line.
   constexpr size_t kColumn = 21, kWidth = 88;
   for (const MazeOption& row : MazeOptionTable()) {
     std::string line = std::string("  ") + row.name +
