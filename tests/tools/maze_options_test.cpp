@@ -292,4 +292,28 @@ TEST(MazeHelpTest, ListsEveryOptionAndDesign) {
   EXPECT_NE(help.find("BLACKMAP, LINEMAP, YELLOMAP (default), CASLEMAP"), std::string::npos);
 }
 
+// Whether the text names the option as a word of its own ("[--per-page N]", not
+// "--answers-per-page").
+bool NamesOption(const std::string& text, const std::string& option) {
+  for (size_t at = text.find(option); at != std::string::npos; at = text.find(option, at + 1)) {
+    const char before = at > 0 ? text[at - 1] : ' ';
+    const size_t end = at + option.size();
+    const char after = end < text.size() ? text[end] : ' ';
+    if ((before == ' ' || before == '[') && (after == ' ' || after == ']' || after == '\n')) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The usage lines above the options name each of them: a row added to the table alone would be
+// missing there.
+TEST(MazeHelpTest, UsageNamesEveryOption) {
+  const std::string help = MazeHelp();
+  const std::string usage = help.substr(0, help.find("\n\n"));
+  for (const MazeOption& row : MazeOptionTable()) {
+    EXPECT_TRUE(NamesOption(usage, row.name)) << row.name;
+  }
+}
+
 }  // namespace
