@@ -36,10 +36,11 @@ extern const std::vector<std::string> kBookExtensions;
 extern const std::vector<std::string> kDesignExtensions;
 
 // One option: the parser and --help both read this table. To add an option, add a row (and a
-// field of MazeOptions for it); the parser needs nothing else. The book's own options come from
-// BookOptionTable. Rows name their fields ({.name = "--count", .values = "N", ...}); what a row
-// leaves out keeps the defaults below, except `take`, which every row has (the compiler warns
-// about a row without it). The names in forOption and excludes are names of rows.
+// field of MazeOptions for it) and name it in MazeHelp's usage lines; the parser needs nothing
+// else. The book's own options come from BookOptionTable. Rows name their fields ({.name =
+// "--count", .values = "N", ...}); what a row leaves out keeps the defaults below, except `take`,
+// which every row has (the compiler warns about a row without it). The names in forOption and
+// excludes are names of rows.
 struct MazeOption {
   const char* name = "";    // "--count"
   const char* alias = "";   // a short name such as "-h", or ""
