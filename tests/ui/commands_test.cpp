@@ -15,6 +15,8 @@
 #include "tests/quiet_messages.h"
 #include "window_fixture.h"
 
+class CommandsTest : public WindowTest {};
+
 namespace {
 
 // The mazes korvane-maze builds for the same sizes: `count` builds on one grid from the start
@@ -31,7 +33,7 @@ Codes ToolMaze(int columns, int rows, int count = 1, bool solve = false) {
 
 }  // namespace
 
-TEST_F(WindowTest, FirstMazeAtTheDesignSizeMatchesTheTool) {
+TEST_F(CommandsTest, FirstMazeAtTheDesignSizeMatchesTheTool) {
   const Codes expected = ToolMaze(34, 20);
   Open();
   EXPECT_EQ(window->Caption(), "迷路");
@@ -45,7 +47,7 @@ TEST_F(WindowTest, FirstMazeAtTheDesignSizeMatchesTheTool) {
   EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(WindowTest, SameCommandsGiveTheToolsMazes) {
+TEST_F(CommandsTest, SameCommandsGiveTheToolsMazes) {
   const Codes second = ToolMaze(34, 20, 2, true);
   Open();
   Choose("N1");  // New
@@ -53,7 +55,7 @@ TEST_F(WindowTest, SameCommandsGiveTheToolsMazes) {
   EXPECT_EQ(CodesOf(Maze()), second);
 }
 
-TEST_F(WindowTest, ResizeKeepingTheCountsKeepsMarksAndProgress) {
+TEST_F(CommandsTest, ResizeKeepingTheCountsKeepsMarksAndProgress) {
   Open();
   Choose("A1");
   const quarn* before = window->Maze();
@@ -75,7 +77,7 @@ TEST_F(WindowTest, ResizeKeepingTheCountsKeepsMarksAndProgress) {
   EXPECT_TRUE(window->Timer1->Enabled());
 }
 
-TEST_F(WindowTest, ResizeChangingACountMakesANewMaze) {
+TEST_F(CommandsTest, ResizeChangingACountMakesANewMaze) {
   Open();
   Choose("A1");
   Resize(760, 426);  // 38 columns
@@ -85,7 +87,7 @@ TEST_F(WindowTest, ResizeChangingACountMakesANewMaze) {
   EXPECT_LT(Maze().Get(0, 0), 24) << "no route marks on the new maze";
 }
 
-TEST_F(WindowTest, MinimisingKeepsTheMaze) {
+TEST_F(CommandsTest, MinimisingKeepsTheMaze) {
   Open();
   const quarn* before = window->Maze();
   const Codes codes = CodesOf(Maze());
@@ -97,7 +99,7 @@ TEST_F(WindowTest, MinimisingKeepsTheMaze) {
   EXPECT_EQ(CodesOf(Maze()), codes);
 }
 
-TEST_F(WindowTest, EachDesignFitsItsTilesToTheWindow) {
+TEST_F(CommandsTest, EachDesignFitsItsTilesToTheWindow) {
   struct Case {
     const char* item;
     int tileSize, columns, rows;
@@ -118,7 +120,7 @@ TEST_F(WindowTest, EachDesignFitsItsTilesToTheWindow) {
   EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(WindowTest, ChoosingTheDesignInUseKeepsTheMaze) {
+TEST_F(CommandsTest, ChoosingTheDesignInUseKeepsTheMaze) {
   Open();
   Choose("A1");
   const quarn* before = window->Maze();
@@ -128,7 +130,7 @@ TEST_F(WindowTest, ChoosingTheDesignInUseKeepsTheMaze) {
   EXPECT_EQ(CodesOf(Maze()), marked);
 }
 
-TEST_F(WindowTest, TooSmallCountsWarnOnEveryResize) {
+TEST_F(CommandsTest, TooSmallCountsWarnOnEveryResize) {
   Open();
   Choose("N12");  // 40-pixel tiles
   boxes.clear();
@@ -146,7 +148,7 @@ TEST_F(WindowTest, TooSmallCountsWarnOnEveryResize) {
       << "a count below 5 never matches";
 }
 
-TEST_F(WindowTest, ACountOfExactlyFiveWarnsOnce) {
+TEST_F(CommandsTest, ACountOfExactlyFiveWarnsOnce) {
   Open();
   Choose("N12");
   boxes.clear();
@@ -160,7 +162,7 @@ TEST_F(WindowTest, ACountOfExactlyFiveWarnsOnce) {
   EXPECT_EQ(window->Maze(), before);
 }
 
-TEST_F(WindowTest, ABoardTooLargeForAMazeIsRefusedAndKeepsTheMaze) {
+TEST_F(CommandsTest, ABoardTooLargeForAMazeIsRefusedAndKeepsTheMaze) {
   Open();
   Choose("N01");  // 10-pixel tiles
   const quarn* before = window->Maze();
@@ -176,7 +178,7 @@ TEST_F(WindowTest, ABoardTooLargeForAMazeIsRefusedAndKeepsTheMaze) {
   EXPECT_EQ(CodesOf(Maze()), codes);
 }
 
-TEST_F(WindowTest, AnswerWaitsForTheSlowBuild) {
+TEST_F(CommandsTest, AnswerWaitsForTheSlowBuild) {
   Open();
   Choose("S1");
   window->Timer1->Tick();
@@ -191,7 +193,7 @@ TEST_F(WindowTest, AnswerWaitsForTheSlowBuild) {
   EXPECT_EQ(CodesOf(Maze()), marked);
 }
 
-TEST_F(WindowTest, SlowBuildStepsOncePerTickAndStopsAfterTheLast) {
+TEST_F(CommandsTest, SlowBuildStepsOncePerTickAndStopsAfterTheLast) {
   Open();
   Choose("S1");
   EXPECT_TRUE(window->Timer1->Enabled());
@@ -209,7 +211,7 @@ TEST_F(WindowTest, SlowBuildStepsOncePerTickAndStopsAfterTheLast) {
   EXPECT_GT(ticks, 3);
 }
 
-TEST_F(WindowTest, NewDuringASlowBuildCompletesItAndOneMoreTickStopsTheTimer) {
+TEST_F(CommandsTest, NewDuringASlowBuildCompletesItAndOneMoreTickStopsTheTimer) {
   Open();
   Choose("S1");
   window->Timer1->Tick();
@@ -222,7 +224,7 @@ TEST_F(WindowTest, NewDuringASlowBuildCompletesItAndOneMoreTickStopsTheTimer) {
   EXPECT_EQ(CodesOf(Maze()), done);
 }
 
-TEST_F(WindowTest, MakeSlowlyTwiceRestartsFromAnEmptyGrid) {
+TEST_F(CommandsTest, MakeSlowlyTwiceRestartsFromAnEmptyGrid) {
   Open();
   Choose("S1");
   for (int i = 0; i < 3; ++i) window->Timer1->Tick();
@@ -232,7 +234,7 @@ TEST_F(WindowTest, MakeSlowlyTwiceRestartsFromAnEmptyGrid) {
     for (int x = 0; x < Maze().width; ++x) ASSERT_EQ(Maze().Get(x, y), CellUnvisited);
 }
 
-TEST_F(WindowTest, ATickDuringASizeWarningDoesNothing) {
+TEST_F(CommandsTest, ATickDuringASizeWarningDoesNothing) {
   Open();
   Choose("N12");
   Choose("S1");
@@ -250,7 +252,7 @@ TEST_F(WindowTest, ATickDuringASizeWarningDoesNothing) {
   EXPECT_FALSE(window->Timer1->Enabled());
 }
 
-TEST_F(WindowTest, HelpAsksForTheContentsOfTheHelpFile) {
+TEST_F(CommandsTest, HelpAsksForTheContentsOfTheHelpFile) {
   Open();
   Choose("H1");
   EXPECT_EQ(Application->HelpFile(), "korvane.hlp");
@@ -260,14 +262,14 @@ TEST_F(WindowTest, HelpAsksForTheContentsOfTheHelpFile) {
   EXPECT_EQ(helpRequests[0].data, 0);
 }
 
-TEST_F(WindowTest, ExitClosesTheWindow) {
+TEST_F(CommandsTest, ExitClosesTheWindow) {
   Open();
   EXPECT_TRUE(window->Visible());
   Choose("X1");
   EXPECT_FALSE(window->Visible());
 }
 
-TEST_F(WindowTest, MenuMatchesTheDescription) {
+TEST_F(CommandsTest, MenuMatchesTheDescription) {
   Open();
   struct Item {
     const char* name;
@@ -298,7 +300,7 @@ TEST_F(WindowTest, MenuMatchesTheDescription) {
 
 // Every item of the menu built from the description reaches its command when chosen, and an
 // item with a shortcut answers to its key; what each command leaves behind shows that it ran.
-TEST_F(WindowTest, EveryMenuItemReachesItsCommand) {
+TEST_F(CommandsTest, EveryMenuItemReachesItsCommand) {
   Open();
   const Codes first = CodesOf(Maze());
   struct Item {

@@ -7,7 +7,9 @@
 #include "base/built_in_designs.h"
 #include "window_fixture.h"
 
-TEST_F(WindowTest, EachDesignsMenuItemChoosesItsSheet) {
+class DesignsTest : public WindowTest {};
+
+TEST_F(DesignsTest, EachDesignsMenuItemChoosesItsSheet) {
   Open();
   EXPECT_EQ(window->TileSize(), kStartDesign.tileSize);
   for (const BuiltInDesign& design : kBuiltInDesigns) {

@@ -12,6 +12,8 @@
 #include "picture/tile_sheet.h"
 #include "window_fixture.h"
 
+class SheetsTest : public WindowTest {};
+
 namespace {
 
 // A palette sheet file of the given size, in the test's temporary folder.
@@ -30,7 +32,7 @@ std::string WriteSheet(const std::string& name, int width, int height, int bits 
 
 }  // namespace
 
-TEST_F(WindowTest, BuiltInSheetsKeepTheirSizeDepthAndPalette) {
+TEST_F(SheetsTest, BuiltInSheetsKeepTheirSizeDepthAndPalette) {
   struct Case {
     const char* name;
     int edge;
@@ -69,7 +71,7 @@ TEST_F(WindowTest, BuiltInSheetsKeepTheirSizeDepthAndPalette) {
   EXPECT_EQ(window->TileSize(), 40);
 }
 
-TEST_F(WindowTest, RefusedAndIgnoredSheetsChangeNothing) {
+TEST_F(SheetsTest, RefusedAndIgnoredSheetsChangeNothing) {
   Open();
   const QImage before = window->Tiles()->ToImage();
   TBitmap tooSmall;
@@ -85,7 +87,7 @@ TEST_F(WindowTest, RefusedAndIgnoredSheetsChangeNothing) {
   EXPECT_EQ(window->Tiles()->ToImage(), before);
 }
 
-TEST_F(WindowTest, AdoptingASheetCopiesFormatAndPaletteAndLeavesTheCallersBitmap) {
+TEST_F(SheetsTest, AdoptingASheetCopiesFormatAndPaletteAndLeavesTheCallersBitmap) {
   Open();
   TBitmap sheet;
   sheet.LoadFromFile(WriteSheet("sheet12x20.bmp", 12, 20, 1));
@@ -98,7 +100,7 @@ TEST_F(WindowTest, AdoptingASheetCopiesFormatAndPaletteAndLeavesTheCallersBitmap
   EXPECT_EQ(window->Tiles()->Width(), 12);
 }
 
-TEST_F(WindowTest, OtherDesignFromAFile) {
+TEST_F(SheetsTest, OtherDesignFromAFile) {
   Open();
   const quarn* maze = window->Maze();
   const Codes codes = CodesOf(Maze());
