@@ -21,21 +21,10 @@ void TKorvane::LoadSheetFile(const std::string& path) {
   UseTileSheet(&sheet);
 }
 
-void TKorvane::UseBuiltInDesign(const char* name, TObject* sender) {
-  LoadBuiltInSheet(name);
+void TKorvane::UseBuiltInDesign(const BuiltInDesign& design, TObject* sender) {
+  LoadBuiltInSheet(design.resource);
   MakeMaze(sender);
 }
-
-// The design commands, in the order of the designs table and of the Design menu.
-void TKorvane::setBW(TObject* sender) { UseBuiltInDesign(kBuiltInDesigns[0].resource, sender); }
-
-void TKorvane::setL(TObject* sender) { UseBuiltInDesign(kBuiltInDesigns[1].resource, sender); }
-
-void TKorvane::setY(TObject* sender) { UseBuiltInDesign(kBuiltInDesigns[2].resource, sender); }
-
-void TKorvane::setC(TObject* sender) { UseBuiltInDesign(kBuiltInDesigns[3].resource, sender); }
-
-void TKorvane::setG(TObject* sender) { UseBuiltInDesign(kBuiltInDesigns[4].resource, sender); }
 
 void TKorvane::setOther(TObject* sender) {
   if (!OpenBitDialog->Execute()) return;

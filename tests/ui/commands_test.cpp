@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <functional>
 
+#include "base/built_in_designs.h"
 #include "model/new_maze.h"
 #include "model/random_source.h"
 #include "model/size_policy.h"
@@ -100,21 +101,15 @@ TEST_F(CommandsTest, MinimisingKeepsTheMaze) {
 }
 
 TEST_F(CommandsTest, EachDesignFitsItsTilesToTheWindow) {
-  struct Case {
-    const char* item;
-    int tileSize, columns, rows;
-  };
-  const Case cases[] = {{"N01", 10, 68, 40},
-                        {"N2", 15, 45, 27},
-                        {"N11", 20, 34, 20},
-                        {"N3", 30, 22, 13},
-                        {"N12", 40, 17, 10}};
+  // The board at the window's first size: 688 x 406 pixels (the BLACKMAP maze is 68 x 40, the
+  // GREENMAP maze 17 x 10).
+  constexpr int kBoardWidth = 688, kBoardHeight = 406;
   Open();
-  for (const Case& c : cases) {
-    Choose(c.item);
-    EXPECT_EQ(window->TileSize(), c.tileSize) << c.item;
-    EXPECT_EQ(Maze().width, c.columns) << c.item;
-    EXPECT_EQ(Maze().height, c.rows) << c.item;
+  for (const BuiltInDesign& design : kBuiltInDesigns) {
+    Choose(design.menuItem);
+    EXPECT_EQ(window->TileSize(), design.tileSize) << design.menuItem;
+    EXPECT_EQ(Maze().width, kBoardWidth / design.tileSize) << design.menuItem;
+    EXPECT_EQ(Maze().height, kBoardHeight / design.tileSize) << design.menuItem;
     EXPECT_EQ(Maze().state, StateDone);
   }
   EXPECT_TRUE(boxes.empty());
@@ -308,21 +303,23 @@ TEST_F(CommandsTest, EveryMenuItemReachesItsCommand) {
     QKeySequence key;  // empty: no shortcut
     std::function<bool()> ran;
   };
-  const Item items[] = {
+  std::vector<Item> items = {
       {"N1", QKeySequence(Qt::Key_F2), [&] { return CodesOf(Maze()) != first; }},
       {"A1", QKeySequence(Qt::Key_F4), [&] { return Maze().Get(0, 0) >= 24; }},
       {"C1", QKeySequence(Qt::CTRL | Qt::Key_C),
        [&] { return QGuiApplication::clipboard()->image().size() == QSize(680, 400); }},
-      {"N01", {}, [&] { return window->TileSize() == 10; }},
-      {"N2", {}, [&] { return window->TileSize() == 15; }},
-      {"N11", {}, [&] { return window->TileSize() == 20; }},
-      {"N3", {}, [&] { return window->TileSize() == 30; }},
-      {"N12", {}, [&] { return window->TileSize() == 40; }},
-      {"O1", {}, [&] { return dialogRequests.size() == 1; }},
-      {"H1", {}, [&] { return helpRequests.size() == 1; }},
-      {"S1", QKeySequence(Qt::Key_F3), [&] { return window->Timer1->Enabled(); }},
-      {"X1", QKeySequence(Qt::CTRL | Qt::Key_Q), [&] { return !window->Visible(); }},
   };
+  // The designs by growing tile edge, so that none is in use before it is chosen.
+  for (const BuiltInDesign& design : kBuiltInDesigns) {
+    items.push_back({design.menuItem, {}, [&] { return window->TileSize() == design.tileSize; }});
+  }
+  items.insert(items.end(),
+               {
+                   {"O1", {}, [&] { return dialogRequests.size() == 1; }},
+                   {"H1", {}, [&] { return helpRequests.size() == 1; }},
+                   {"S1", QKeySequence(Qt::Key_F3), [&] { return window->Timer1->Enabled(); }},
+                   {"X1", QKeySequence(Qt::CTRL | Qt::Key_Q), [&] { return !window->Visible(); }},
+               });
   QGuiApplication::clipboard()->clear();
   for (const Item& item : items) {
     QAction* action = window->MainMenu1->Find(item.name)->Action();

@@ -16,6 +16,7 @@ TEST_F(DesignsTest, EachDesignsMenuItemChoosesItsSheet) {
     SCOPED_TRACE(design.resource);
     TBitmap expected;
     expected.LoadFromResourceName(design.resource);
+    ASSERT_NE(window->MainMenu1->Find(design.menuItem), nullptr);
     Choose(design.menuItem);
     EXPECT_EQ(window->TileSize(), design.tileSize);
     EXPECT_EQ(window->Tiles()->ToImage(), expected.ToImage());

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include "base/built_in_designs.h"
 #include "base/exception.h"
 #include "model/random_source.h"
 #include "picture/maze_picture.h"
@@ -40,10 +41,9 @@ QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_
 
 TEST_F(DrawingTest, PictureIsTheTilesOfEveryStateOfTheMaze) {
   Open();
-  const char* designs[] = {"N01", "N2", "N11", "N3", "N12"};
-  for (const char* design : designs) {
-    Choose(design);
-    SCOPED_TRACE(design);
+  for (const BuiltInDesign& design : kBuiltInDesigns) {
+    Choose(design.menuItem);
+    SCOPED_TRACE(design.menuItem);
     TBitmap tiles;
     tiles.Assign(window->Tiles());
     const int n = window->TileSize();

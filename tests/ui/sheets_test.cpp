@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/bmp_writer.h"
+#include "base/built_in_designs.h"
 #include "base/exception.h"
 #include "picture/tile_sheet.h"
 #include "window_fixture.h"
@@ -33,42 +34,32 @@ std::string WriteSheet(const std::string& name, int width, int height, int bits 
 }  // namespace
 
 TEST_F(SheetsTest, BuiltInSheetsKeepTheirSizeDepthAndPalette) {
-  struct Case {
-    const char* name;
-    int edge;
-    TPixelFormat format;
-    size_t paletteEntries;
-  };
-  const Case cases[] = {{"BLACKMAP", 10, pf1bit, 2},
-                        {"LINEMAP", 15, pf4bit, 16},
-                        {"YELLOMAP", 20, pf4bit, 16},
-                        {"CASLEMAP", 30, pf4bit, 15},
-                        {"GREENMAP", 40, pf4bit, 16}};
   Open();
-  for (const Case& c : cases) {
-    window->LoadBuiltInSheet(c.name);
-    EXPECT_EQ(window->TileSize(), c.edge) << c.name;
-    EXPECT_EQ(window->Tiles()->Width(), 6 * c.edge);
-    EXPECT_EQ(window->Tiles()->Height(), 10 * c.edge);
-    EXPECT_EQ(window->Tiles()->PixelFormat(), c.format) << c.name;
-    EXPECT_EQ(window->Tiles()->Palette().size(), c.paletteEntries) << c.name;
+  for (const BuiltInDesign& design : kBuiltInDesigns) {
+    const char* name = design.resource;
+    window->LoadBuiltInSheet(name);
+    EXPECT_EQ(window->TileSize(), design.tileSize) << name;
+    EXPECT_EQ(window->Tiles()->Width(), 6 * design.tileSize);
+    EXPECT_EQ(window->Tiles()->Height(), 10 * design.tileSize);
+    EXPECT_EQ(window->Tiles()->PixelFormat(), PaletteFormat(design.bitsPerPixel)) << name;
+    EXPECT_EQ(window->Tiles()->Palette().size(), static_cast<size_t>(design.paletteSize)) << name;
     // The tiles are the resource itself, and every pixel shows a colour of their palette.
     TBitmap resource;
-    resource.LoadFromResourceName(c.name);
-    EXPECT_EQ(window->Tiles()->Palette(), resource.Palette()) << c.name;
+    resource.LoadFromResourceName(name);
+    EXPECT_EQ(window->Tiles()->Palette(), resource.Palette()) << name;
     const QImage tiles = window->Tiles()->ToImage();
-    EXPECT_EQ(tiles, resource.ToImage()) << c.name;
+    EXPECT_EQ(tiles, resource.ToImage()) << name;
     const std::vector<uint32_t> palette = window->Tiles()->Palette();
     const std::set<uint32_t> colours(palette.begin(), palette.end());
     for (int y = 0; y < tiles.height(); ++y) {
       for (int x = 0; x < tiles.width(); ++x) {
         ASSERT_EQ(colours.count(tiles.pixel(x, y) & 0xFFFFFF), 1u)
-            << c.name << " at " << x << "," << y;
+            << name << " at " << x << "," << y;
       }
     }
   }
   EXPECT_THROW(window->LoadBuiltInSheet("NOSUCHMAP"), Exception);
-  EXPECT_EQ(window->TileSize(), 40);
+  EXPECT_EQ(window->TileSize(), std::rbegin(kBuiltInDesigns)->tileSize);
 }
 
 TEST_F(SheetsTest, RefusedAndIgnoredSheetsChangeNothing) {
