@@ -17,7 +17,7 @@
 #include "picture/file_replacement_device.h"
 #include "picture/picture_sheet.h"
 #include "picture/sheet_image.h"
-#include "picture/tile_walk.h"
+#include "picture/maze_codes.h"
 
 namespace {
 

@@ -54,7 +54,6 @@ class TKorvane : public TForm {
   void LoadSheetFile(const std::string& path);
 
   // Drawing.
-  void RenderMaze(TCanvas* canvas);
   void ShowMaze();
 
   // Walking the maze (korvane_walk.cpp): an arrow key steps, Shift and an arrow key runs along

@@ -7,7 +7,7 @@
 #include "base/bmp_writer.h"
 #include "model/quarn.h"
 #include "picture/maze_picture.h"
-#include "picture/tile_walk.h"
+#include "picture/maze_codes.h"
 #include "toolkit/graphics.h"
 
 namespace {
