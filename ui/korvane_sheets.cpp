@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window's tile sheets: checking and adopting a sheet, from the program or a file.
 #include "base/built_in_designs.h"
-#include "picture/tile_sheet.h"
+#include "picture/sheet_check.h"
 #include "toolkit/application.h"
 #include "ui/korvane.h"
 

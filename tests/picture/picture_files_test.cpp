@@ -12,8 +12,8 @@
 #include "model/quarn.h"
 #include "model/random_source.h"
 #include "picture/maze_picture.h"
-#include "picture/picture_sheet.h"
-#include "picture/tile_sheet.h"
+#include "picture/picture_files.h"
+#include "picture/sheet_check.h"
 #include "tests/quiet_messages.h"
 #include "toolkit/graphics.h"
 

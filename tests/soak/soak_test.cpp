@@ -30,7 +30,7 @@
 #include "base/exception.h"
 #include "model/random_source.h"
 #include "model/size_warnings.h"
-#include "picture/tile_sheet.h"
+#include "picture/sheet_check.h"
 #include "tests/ui/window_fixture.h"
 #include "toolkit/graphics.h"
 

@@ -10,7 +10,7 @@
 #include "base/bmp_writer.h"
 #include "base/built_in_designs.h"
 #include "base/exception.h"
-#include "picture/tile_sheet.h"
+#include "picture/sheet_check.h"
 #include "window_fixture.h"
 
 class SheetsTest : public WindowTest {};
