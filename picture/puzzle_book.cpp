@@ -15,9 +15,9 @@
 
 #include "base/exception.h"
 #include "picture/file_replacement_device.h"
-#include "picture/picture_sheet.h"
-#include "picture/sheet_image.h"
-#include "picture/tile_walk.h"
+#include "picture/maze_codes.h"
+#include "picture/picture_files.h"
+#include "picture/sheet_format.h"
 
 namespace {
 

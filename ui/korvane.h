@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/built_in_designs.h"
 #include "model/quarn.h"
 #include "model/walk.h"
 #include "toolkit/busy_cursor.h"
@@ -39,11 +40,12 @@ class TKorvane : public TForm {
   void Copy(TObject* sender);
   void Exit(TObject* sender);
   void Help(TObject* sender);
-  void setBW(TObject* sender);
-  void setL(TObject* sender);
-  void setY(TObject* sender);
-  void setC(TObject* sender);
-  void setG(TObject* sender);
+  // The design commands, one for each row of the designs table (base/built_in_designs.def).
+  void setBW(TObject* sender) { UseBuiltInDesign(BuiltInDesignOf("BLACKMAP"), sender); }
+  void setL(TObject* sender) { UseBuiltInDesign(BuiltInDesignOf("LINEMAP"), sender); }
+  void setY(TObject* sender) { UseBuiltInDesign(BuiltInDesignOf("YELLOMAP"), sender); }
+  void setC(TObject* sender) { UseBuiltInDesign(BuiltInDesignOf("CASLEMAP"), sender); }
+  void setG(TObject* sender) { UseBuiltInDesign(BuiltInDesignOf("GREENMAP"), sender); }
   void setOther(TObject* sender);
 
   // Tile sheets.
@@ -52,7 +54,6 @@ class TKorvane : public TForm {
   void LoadSheetFile(const std::string& path);
 
   // Drawing.
-  void RenderMaze(TCanvas* canvas);
   void ShowMaze();
 
   // Walking the maze (korvane_walk.cpp): an arrow key steps, Shift and an arrow key runs along
@@ -85,7 +86,7 @@ class TKorvane : public TForm {
  private:
   static TEventTable Handlers(TKorvane* self);
   // A design command: adopts the built-in sheet, then fits the maze to it.
-  void UseBuiltInDesign(const char* name, TObject* sender);
+  void UseBuiltInDesign(const BuiltInDesign& design, TObject* sender);
   // True when the current maze is a large one; there is a maze.
   bool MazeIsLarge() const { return IsLargeMaze(maze->width, maze->height); }
 

@@ -148,9 +148,18 @@ two=$("$maze" --count 2 6 5 2>/dev/null)
 check "count 2 keeps the first" "$maze6x5" "$(echo "$two" | head -5)"
 check "count 2 lines" "11" "$(echo "$two" | wc -l)"
 
-# Pictures keep a palette sheet's palette and depth, as PNG and as BMP, with the same colours.
-declare -A bits=([BLACKMAP]=1 [LINEMAP]=4 [YELLOMAP]=4 [CASLEMAP]=4 [GREENMAP]=4)
-for design in BLACKMAP LINEMAP YELLOMAP CASLEMAP GREENMAP; do
+# Pictures keep a palette sheet's palette and depth, as PNG and as BMP, with the same colours:
+# each built-in design, with its bits per pixel, from the rows of the designs table.
+designs=()
+declare -A bits=()
+while read -r name depth; do
+  designs+=("$name")
+  bits[$name]=$depth
+done < <(sed -nE 's/^BUILT_IN_DESIGN\(([A-Z]+), [0-9]+, [A-Z0-9]+, [A-Za-z]+, ([0-9]+),.*/\1 \2/p' \
+  "$(dirname "$0")/../../base/built_in_designs.def")
+printf -v read_names '%s, ' "${designs[@]}"
+check "the designs table's rows are the designs korvane-maze names" "$names" "${read_names%, }"
+for design in "${designs[@]}"; do
   "$maze" --solve --design "$design" --picture "$work/$design.png" 9 7 >/dev/null
   "$maze" --solve --design "$design" --picture "$work/$design.bmp" 9 7 >/dev/null
   check "$design png keeps its depth" 1 \
