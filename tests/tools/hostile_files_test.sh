@@ -153,12 +153,14 @@ fi
 convert -size 120x200 xc:white -type TrueColor "BMP3:$work/rgb20.bmp"
 # big_picture FOLDER SIGNAL [VARIABLE=VALUE...]: writes FOLDER/big.bmp with SIGNAL sent on the
 # 100th write, strace's log in FOLDER.log, the messages in FOLDER.err; its status is the run's.
+# LeakSanitizer cannot work under strace, so the sanitizer build looks for no leaks here.
 big_picture() {
   local folder=$1 signal=$2
   shift 2
   strace -f -y -o "$folder.log" -e trace=write -e inject=write:signal="$signal":when=100 \
-    env --default-signal=INT,TERM,HUP "$@" "$maze" --design "$work/rgb20.bmp" \
-    --picture "$folder/big.bmp" 120 120 >/dev/null 2>"$folder.err"
+    env --default-signal=INT,TERM,HUP ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "$@" "$maze" --design "$work/rgb20.bmp" --picture "$folder/big.bmp" 120 120 \
+    >/dev/null 2>"$folder.err"
 }
 kinds=(unnamed)
 [[ -n $no_unnamed_files ]] && kinds+=(named)
@@ -216,7 +218,13 @@ err=$( (ulimit -f 20; "$maze" --count 50 --design CASLEMAP --book "$free/limited
 check "a file-size limit: status" 1 $?
 check "  the message" "korvane-maze: cannot write $free/limited.pdf: File too large" "$err"
 check "  the old file is kept" old "$(cat "$free/limited.pdf")"
-for n in 4 5 6; do
+limits=(4 5 6)
+if [[ -n ${KORVANE_SANITIZED:-} ]]; then
+  # The sanitizers' runtime needs two descriptors of its own to look at memory (a pipe).
+  echo "skip: ulimit -n 4 in the sanitizer build"
+  limits=(5 6)
+fi
+for n in "${limits[@]}"; do
   err=$( (ulimit -n $n; "$maze" --book "$free/limited.pdf" 8 8) 2>&1 >/dev/null)
   check "ulimit -n $n: status" 1 $?
   check "  the message" "korvane-maze: cannot write $free/limited.pdf: Too many open files" "$err"
