@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/exception.h"
+#include "base/shown_text.h"
 #include "picture/file_replacement_device.h"
 #include "picture/maze_codes.h"
 #include "picture/picture_files.h"
@@ -43,26 +44,23 @@ QFont FontOf(int points) {
   return font;
 }
 
-bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
-
 // The characters of text that the font has no glyph for, each once, as "X (U+XXXX)"; a control
 // character by its code alone.
 std::string CharactersNotIn(const QFont& font, const QString& text) {
   const QRawFont raw = QRawFont::fromFont(font);
   std::vector<char32_t> missing;
   for (const char32_t c : text.toUcs4()) {
-    if ((IsControl(c) || !raw.supportsCharacter(c)) &&
+    if ((IsControlCharacter(c) || !raw.supportsCharacter(c)) &&
         std::find(missing.begin(), missing.end(), c) == missing.end()) {
       missing.push_back(c);
     }
   }
   std::string named;
   for (const char32_t c : missing) {
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-    named += (named.empty() ? "" : ", ") +
-             (IsControl(c) ? std::string() : QString::fromUcs4(&c, 1).toStdString() + " ") + "(" +
-             code + ")";
+    named +=
+        (named.empty() ? "" : ", ") +
+        (IsControlCharacter(c) ? std::string() : QString::fromUcs4(&c, 1).toStdString() + " ") +
+        "(" + CharacterCode(c) + ")";
   }
   return named;
 }

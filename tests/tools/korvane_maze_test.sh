@@ -59,9 +59,10 @@ expect "export with sizes" 2 "" "korvane-maze: --export-design takes no sizes $u
 expect "unknown design, no picture" 1 "" "korvane-maze: no design YELLOWMAP: choose one of $names, or a .bmp file" -- --design YELLOWMAP 6 6
 expect "refused sheet, no picture" 1 "" "korvane-maze: 迷路のデザインには１０×６のブロックからなるBmpファイルを指定する必要があります。" -- --design "$work/square.bmp" 6 6
 expect "sheet too small to use" 1 "" "korvane-maze: $work/tiny.bmp is too small to be a design: 10 pixels high, and a design is at least 20 (ten tiles of 2 pixels)" -- --design "$work/tiny.bmp" 6 5
-expect "design not a bitmap" 1 "" "korvane-maze: ?*" -- --design "$work/text.bmp" 6 6
+expect "design not a bitmap" 1 "" "korvane-maze: $work/text.bmp: Windows ビットマップファイルではありません。" -- --design "$work/text.bmp" 6 6
 expect "picture in a missing folder" 1 "" "korvane-maze: cannot write $work/none/m.png: No such file or directory" -- --picture "$work/none/m.png" 6 6
 expect "picture onto a directory" 1 "" "korvane-maze: cannot write $work/dir.png: Is a directory" -- --picture "$work/dir.png" 6 6
+expect "picture named with a /, its folder missing" 1 "" "korvane-maze: cannot write $work/out/x.png/: a file's name cannot end in /" -- --picture "$work/out/x.png/" 6 6
 expect "picture below a file" 1 "" "korvane-maze: cannot write $work/plain/m.png: Not a directory" -- --picture "$work/plain/m.png" 6 6
 expect "picture of an unknown type" 1 "" "korvane-maze: cannot write $work/m.gif: the name must end in .png or .bmp" -- --picture "$work/m.gif" 6 6
 expect "picture onto a pipe" 1 "" "korvane-maze: cannot write $work/pipe.png: not a regular file" -- --picture "$work/pipe.png" 6 6
@@ -88,6 +89,12 @@ expect "paper side above 5080 mm" 2 "" "korvane-maze: --paper needs each side at
 expect "margins leave too little" 2 "" "korvane-maze: margins of 15 mm leave less than 50 mm of the paper's 60 mm width: a smaller --margin or a larger --paper is needed $usage" -- --paper 300x60mm --book "$work/b.pdf" 6 6
 expect "gutter leaves too little" 2 "" "korvane-maze: margins of 15 mm and a gutter of 131 mm leave less than 50 mm of the paper's 210 mm width: a smaller --margin or --gutter, or a larger --paper is needed $usage" -- --paper A4 --gutter 131 --book "$work/b.pdf" 6 6
 expect "50000 extra operands" 2 "" "korvane-maze: too many operands: 50000 after COLUMNS and ROWS (1, 2, 3, 4, 5 and 49995 more) $usage" -- 6 6 $(seq 50000)
+# Names and titles come from the user: their control characters are shown by their codes (the
+# patterns escape [ and \).
+expect "terminal escapes in a design's name" 1 "" "korvane-maze: no design U+001B\[2JU+001B]0;pwnedU+0007: choose one of $names, or a .bmp file" -- --design $'\e[2J\e]0;pwned\a' 6 6
+expect "a bidirectional override in a design's name" 1 "" "korvane-maze: no design abU+202Ecd: choose one of $names, or a .bmp file" -- --design $'ab\xe2\x80\xaecd' 6 6
+expect "a C1 control and a stray byte in a file's name" 1 "" "korvane-maze: cannot write $work/none/U+009Bx\\\\xFF.png: No such file or directory" -- --picture "$work/none/"$'\xc2\x9bx\xff.png' 6 6
+expect "a bidirectional override in a title" 1 "" "korvane-maze: cannot write $work/t.pdf: the font IPAPGothic cannot show (U+202E) of the title" -- --title $'\xe2\x80\xaeabc' --book "$work/t.pdf" 6 6
 check "refused outputs leave no files" "dir.png pipe.png plain square.bmp stderr text.bmp tiny.bmp" "$(ls "$work" | xargs)"
 check "the pipe is still a pipe" p "$(stat -c %A "$work/pipe.png" | head -c 1)"
 
