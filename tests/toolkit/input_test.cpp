@@ -43,7 +43,7 @@ class InputTest : public ShownForm {
   TImage* board = nullptr;
 };
 
-TEST_F(InputTest, ArrowKeysReachTheFormAsCommands) {
+TEST_F(InputTest, TheFormsKeysReachItAsCommands) {
   std::vector<std::pair<int, TShiftState>> keys;
   form->OnKeyDown = [&](TObject* sender, uint16_t& key, TShiftState shift) {
     EXPECT_EQ(sender, form.get());
@@ -54,16 +54,44 @@ TEST_F(InputTest, ArrowKeysReachTheFormAsCommands) {
   EXPECT_TRUE(Key(Qt::Key_Left));
   EXPECT_TRUE(Key(Qt::Key_Right, Qt::ShiftModifier));
   EXPECT_FALSE(Key(Qt::Key_Up, Qt::ControlModifier)) << "a key the handler left unused";
-  EXPECT_FALSE(Key(Qt::Key_A)) << "other keys are not the form's";
+  EXPECT_TRUE(Key(Qt::Key_Home));
+  EXPECT_TRUE(Key(Qt::Key_Escape));
+  EXPECT_TRUE(Key(Qt::Key_A));
+  EXPECT_TRUE(Key(Qt::Key_J, Qt::ShiftModifier)) << "a letter by its capital's code";
+  EXPECT_FALSE(Key(Qt::Key_F5)) << "other keys are not the form's";
+  EXPECT_FALSE(Key(Qt::Key_1));
   {
     const ModalScope modal;
     Key(Qt::Key_Left);  // no commands while a modal box is open
   }
   Key(Qt::Key_Down);
-  EXPECT_EQ(keys, (std::vector<std::pair<int, TShiftState>>{
-                      {VK_LEFT, 0}, {VK_RIGHT, ssShift}, {VK_UP, ssCtrl}, {VK_DOWN, 0}}));
+  EXPECT_EQ(keys, (std::vector<std::pair<int, TShiftState>>{{VK_LEFT, 0},
+                                                            {VK_RIGHT, ssShift},
+                                                            {VK_UP, ssCtrl},
+                                                            {VK_HOME, 0},
+                                                            {VK_ESCAPE, 0},
+                                                            {'A', 0},
+                                                            {'J', ssShift},
+                                                            {VK_DOWN, 0}}));
   ASSERT_EQ(boxes.size(), 1u) << "through the guard";
   EXPECT_EQ(boxes[0].text, "下へは行けません。");
+}
+
+TEST_F(InputTest, TheFormHearsWhenItIsLeftOrMinimised) {
+  int left = 0;
+  form->OnDeactivate = [&](TObject* sender) {
+    EXPECT_EQ(sender, form.get());
+    ++left;
+  };
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QApplication::sendEvent(form->Window(), &deactivate);
+  EXPECT_EQ(left, 1);
+  form->SetWindowState(wsMinimized);
+  Application->ProcessMessages();
+  EXPECT_EQ(left, 2);
+  form->SetWindowState(wsNormal);
+  Application->ProcessMessages();
+  EXPECT_EQ(left, 2) << "restoring is no leaving";
 }
 
 TEST_F(InputTest, ARepeatedKeyWaitsForTheRepaint) {
