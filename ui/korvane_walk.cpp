@@ -4,10 +4,11 @@
 // the board on the screen; the board's picture and Copy never hold it.
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <string>
 #include <utility>
 
+#include "model/cell_codes.h"
+#include "model/walk_pointer.h"
+#include "model/walk_text.h"
 #include "ui/korvane.h"
 
 namespace {
@@ -28,12 +29,6 @@ int64_t SteadyMilliseconds() {
       .count();
 }
 
-std::string Clock(int64_t milliseconds) {
-  const int64_t seconds = milliseconds / 1000;
-  const std::string ss = std::to_string(seconds % 60);
-  return std::to_string(seconds / 60) + ":" + (ss.size() < 2 ? "0" : "") + ss;
-}
-
 // The part of the line of a cell that runs from its centre out through `side`, `widen` pixels
 // wider on each hand and at the centre end.
 TRect Arm(const TRect& cell, int side, int line, int widen) {
@@ -51,6 +46,21 @@ TRect Arm(const TRect& cell, int side, int line, int widen) {
   }
 }
 
+// The direction a walking key goes: the arrows, W A S D, and vi's h j k l; -1 for any other key
+// and for a letter with Ctrl or Alt, which belongs to the menu.
+int32_t DirectionOfKey(uint16_t key, TShiftState shift) {
+  static constexpr std::pair<uint16_t, int32_t> kKeys[] = {
+      {VK_LEFT, SideLeft}, {VK_RIGHT, SideRight}, {VK_UP, SideUp}, {VK_DOWN, SideDown},
+      {'A', SideLeft},     {'D', SideRight},      {'W', SideUp},   {'S', SideDown},
+      {'H', SideLeft},     {'L', SideRight},      {'K', SideUp},   {'J', SideDown},
+  };
+  const bool letter = key >= 'A' && key <= 'Z';
+  if (letter && (shift & (ssCtrl | ssAlt))) return -1;
+  for (const auto& [k, direction] : kKeys)
+    if (k == key) return direction;
+  return -1;
+}
+
 bool Meets(const TRect& a, const TRect& b) {
   return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
 }
@@ -66,6 +76,7 @@ void TKorvane::SetUpWalk() {
   OnKeyDown = [this](TObject* sender, uint16_t& key, TShiftState shift) {
     WalkKey(sender, key, shift);
   };
+  OnDeactivate = [this](TObject* sender) { WalkPause(sender); };
   Board->OnMouseDown = [this](TObject* sender, TMouseButton button, TShiftState shift, int x,
                               int y) { WalkMouseDown(sender, button, shift, x, y); };
   Board->OnMouseMove = [this](TObject* sender, TShiftState shift, int x, int y) {
@@ -78,28 +89,18 @@ void TKorvane::SetUpWalk() {
 }
 
 bool TKorvane::CanWalk() const {
-  // Not while a slow build runs, nor before the tick that switches its timer off.
-  return maze && maze->state == StateDone && !Timer1->Enabled();
+  // A complete maze, even while a slow build's timer waits for the tick that finds it complete.
+  return maze && maze->state == StateDone;
 }
 
 void TKorvane::WalkKey(TObject*, uint16_t& key, TShiftState shift) {
-  int32_t direction;
-  switch (key) {
-    case VK_LEFT:
-      direction = SideLeft;
-      break;
-    case VK_RIGHT:
-      direction = SideRight;
-      break;
-    case VK_UP:
-      direction = SideUp;
-      break;
-    case VK_DOWN:
-      direction = SideDown;
-      break;
-    default:
-      return;
+  if (key == VK_ESCAPE || key == VK_HOME) {
+    key = 0;
+    RestartWalk();
+    return;
   }
+  const int32_t direction = DirectionOfKey(key, shift);
+  if (direction < 0) return;
   key = 0;
   if (!CanWalk()) return;
   if (shift & ssShift)
@@ -110,77 +111,88 @@ void TKorvane::WalkKey(TObject*, uint16_t& key, TShiftState shift) {
 }
 
 void TKorvane::WalkMouseDown(TObject*, TMouseButton button, TShiftState, int x, int y) {
+  dragging = false;
+  clicked.reset();
   if (button != mbLeft || !CanWalk() || tileSize < 2) return;
-  const TRect walker = CellRect(walk.Walker().x, walk.Walker().y);
-  dragging = x >= walker.Left && x < walker.Right && y >= walker.Top && y < walker.Bottom;
+  const MazeWalk::Cell at = CellAt(x, y);
+  if (at == walk.Walker())
+    dragging = true;
+  else
+    clicked = at;
 }
 
 void TKorvane::WalkMouseMove(TObject*, TShiftState shift, int x, int y) {
-  if (!dragging || !(shift & ssLeft) || !CanWalk()) {
+  const bool held = shift & ssLeft;
+  if (clicked && (!held || !(CellAt(x, y) == *clicked))) clicked.reset();
+  if (!dragging) return;
+  if (!held || !CanWalk()) {
     dragging = false;
     return;
   }
-  const TRect origin = CellRect(0, 0);
-  // Floor division: the pointer may be left of or above the maze.
-  const auto cellOf = [this](int pixel) {
-    return pixel >= 0 ? pixel / tileSize : -((-pixel + tileSize - 1) / tileSize);
-  };
-  const MazeWalk::Cell target{cellOf(x - origin.Left), cellOf(y - origin.Top)};
-  // Toward the pointer's cell, the longer way first, by moves that each bring the walker nearer;
-  // a crossing under the pointer is passed only once the pointer is beyond it.
-  const auto distance = [&target](MazeWalk::Cell c) {
-    return std::abs(target.x - c.x) + std::abs(target.y - c.y);
-  };
-  for (bool moved = true; moved;) {
-    moved = false;
-    const MazeWalk::Cell at = walk.Walker();
-    const int dx = target.x - at.x, dy = target.y - at.y;
-    const int32_t across = dx < 0 ? SideLeft : SideRight, down = dy < 0 ? SideUp : SideDown;
-    const int32_t ways[2] = {std::abs(dx) >= std::abs(dy) ? across : down,
-                             std::abs(dx) >= std::abs(dy) ? down : across};
-    for (const int32_t way : ways) {
-      MazeWalk::Cell landing{};
-      if (walk.Landing(*maze, way, landing) && distance(landing) < distance(at)) {
-        moved = walk.Step(*maze, way, walkTime());
-        break;
-      }
-    }
-  }
+  FollowDrag(walk, *maze, CellAt(x, y), walkTime());
   Walked();
 }
 
-void TKorvane::WalkMouseUp(TObject*, TMouseButton button, TShiftState, int, int) {
-  if (button == mbLeft) dragging = false;
+void TKorvane::WalkMouseUp(TObject*, TMouseButton button, TShiftState, int x, int y) {
+  if (button != mbLeft) return;
+  // The drag ends where the walker is, wherever the button comes up.
+  dragging = false;
+  const std::optional<MazeWalk::Cell> cell = std::exchange(clicked, std::nullopt);
+  if (!cell || !CanWalk() || !(CellAt(x, y) == *cell)) return;
+  FollowClick(walk, *maze, *cell, walkTime());
+  Walked();
 }
 
 void TKorvane::WalkClockTick(TObject*) { ShowWalkStatus(); }
 
-void TKorvane::ClearWalk() {
-  const bool shown = walk.Started();
+void TKorvane::WalkPause(TObject*) {
+  if (!walk.ClockRunning()) return;
+  walk.Pause(walkTime());
+  walkClock->SetEnabled(false);
+  ShowWalkStatus();
+}
+
+void TKorvane::RestartWalk() {
   walk.Clear();
+  walkBests.reset();
   dragging = false;
+  clicked.reset();
   walkClock->SetEnabled(false);
   StatusBar1->SetSimpleText("");
-  if (shown) Board->InvalidateRect(Rect(0, 0, Board->PictureWidth(), Board->PictureHeight()));
+  Walked();
+}
+
+void TKorvane::ClearWalk() {
+  walkRecords.NewMaze();
+  RestartWalk();
 }
 
 void TKorvane::Walked() {
-  for (const MazeWalk::Cell& cell : walk.TakeChangedCells())
-    Board->InvalidateRect(CellRect(cell.x, cell.y));
+  if (maze) {
+    for (const MazeWalk::Cell& cell : walk.TakeChangedCells())
+      Board->InvalidateRect(CellRect(cell.x, cell.y));
+  }
   if (!walk.Started()) return;
-  walkClock->SetEnabled(!walk.Finished());
+  if (walk.Finished() && !walkBests) {
+    walkBests = walkRecords.Finish({maze->width, maze->height, design}, walk.Elapsed(walkTime()),
+                                   walk.GoalSteps());
+  }
+  walkClock->SetEnabled(walk.ClockRunning());
   ShowWalkStatus();
 }
 
 void TKorvane::ShowWalkStatus() {
   if (!walk.Started()) return;
-  const std::string time = "時間 " + Clock(walk.Elapsed(walkTime()));
-  if (walk.Finished()) {
-    StatusBar1->SetSimpleText("ゴール！ 歩数 " + std::to_string(walk.GoalSteps()) + "（最短 " +
-                              std::to_string(walk.RouteLength()) + "）　" + time);
-  } else {
-    StatusBar1->SetSimpleText("歩数 " + std::to_string(walk.Steps()) + "　" + time);
-  }
+  StatusBar1->SetSimpleText(WalkStatusText(walk, walkTime(), walkBests ? &*walkBests : nullptr));
+}
+
+MazeWalk::Cell TKorvane::CellAt(int x, int y) const {
+  const TRect origin = CellRect(0, 0);
+  // Floor division: the pointer may be left of or above the maze.
+  const auto cellOf = [this](int pixel) {
+    return pixel >= 0 ? pixel / tileSize : -((-pixel + tileSize - 1) / tileSize);
+  };
+  return {cellOf(x - origin.Left), cellOf(y - origin.Top)};
 }
 
 TRect TKorvane::CellRect(int x, int y) const {
