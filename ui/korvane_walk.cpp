@@ -13,12 +13,15 @@
 
 namespace {
 
-// The trail: a magenta line in a white casing, and the walker a blue disc in a white ring;
-// colours that no built-in design uses for its route, and two tones so that either shows on any
-// sheet of one's own.
+// The trail: a magenta line in a white casing, and the walker a blue disc in a white ring with a
+// black edge; colours that no built-in design uses for its route, and light and dark tones so
+// that the walker shows on any sheet of one's own.
 constexpr TColor kCasing = 0xFFFFFF;
 constexpr TColor kTrail = 0xE0007C;
 constexpr TColor kWalker = 0x1E64FF;
+constexpr TColor kEdge = 0x000000;
+// The walker is never less than this many device pixels across, unless the tile is smaller.
+constexpr int kWalkerFloor = 10;
 
 // The clock refreshes the time in the status bar; four times a second keeps its seconds true.
 constexpr int kClockInterval = 250;
@@ -59,6 +62,32 @@ int32_t DirectionOfKey(uint16_t key, TShiftState shift) {
   for (const auto& [k, direction] : kKeys)
     if (k == key) return direction;
   return -1;
+}
+
+// The part of an arm within `reach` pixels of its cell's edge.
+TRect Stub(const TRect& arm, const TRect& cell, int side, int reach) {
+  switch (side) {
+    case SideLeft:
+      return Rect(arm.Left, arm.Top, std::min(arm.Right, cell.Left + reach), arm.Bottom);
+    case SideRight:
+      return Rect(std::max(arm.Left, cell.Right - reach), arm.Top, arm.Right, arm.Bottom);
+    case SideUp:
+      return Rect(arm.Left, arm.Top, arm.Right, std::min(arm.Bottom, cell.Top + reach));
+    default:
+      return Rect(arm.Left, std::max(arm.Top, cell.Bottom - reach), arm.Right, arm.Bottom);
+  }
+}
+
+TRect Inset(const TRect& r, int by) {
+  return Rect(r.Left + by, r.Top + by, r.Right - by, r.Bottom - by);
+}
+
+// A frame `width` pixels wide just inside the rectangle.
+void FillFrame(TOverlayCanvas& canvas, const TRect& r, int width, TColor colour) {
+  canvas.FillRect(Rect(r.Left, r.Top, r.Right, r.Top + width), colour);
+  canvas.FillRect(Rect(r.Left, r.Bottom - width, r.Right, r.Bottom), colour);
+  canvas.FillRect(Rect(r.Left, r.Top + width, r.Left + width, r.Bottom - width), colour);
+  canvas.FillRect(Rect(r.Right - width, r.Top + width, r.Right, r.Bottom - width), colour);
 }
 
 bool Meets(const TRect& a, const TRect& b) {
@@ -211,12 +240,20 @@ void TKorvane::PaintWalk(TOverlayCanvas& canvas, const TRect& area) const {
   const int line = std::max(2, tileSize / 5);
   int casing = std::max(1, tileSize / 20);
   if (line + 2 * casing > tileSize) casing = 0;
+  // On the goal the walker is a frame round the cell and the trail stops under it, so that the
+  // goal's label stays in sight.
+  const int frame = std::max(1, tileSize / 16);
+  const MazeWalk::Cell goal{maze->width - 1, maze->height - 1};
   for (const MazeWalk::TrailCell& t : walk.Trail()) {
     const TRect cell = CellRect(t.x, t.y);
     if (!Meets(cell, area) || t.sides == 0) continue;
+    const bool onGoal = MazeWalk::Cell{t.x, t.y} == goal;
     for (const auto& [widen, colour] : {std::pair{casing, kCasing}, std::pair{0, kTrail}}) {
-      for (int side = SideLeft; side <= SideDown; ++side)
-        if (t.sides & OpeningBit(side)) canvas.FillRect(Arm(cell, side, line, widen), colour);
+      for (int side = SideLeft; side <= SideDown; ++side) {
+        if (!(t.sides & OpeningBit(side))) continue;
+        const TRect arm = Arm(cell, side, line, widen);
+        canvas.FillRect(onGoal ? Stub(arm, cell, side, 2 + frame) : arm, colour);
+      }
     }
   }
   const TRect at = CellRect(walk.Walker().x, walk.Walker().y);
@@ -225,10 +262,21 @@ void TKorvane::PaintWalk(TOverlayCanvas& canvas, const TRect& area) const {
     canvas.FillRect(at, kWalker);  // too small for a ring
     return;
   }
-  const int ring = std::max(1, tileSize / 10);
-  canvas.FillEllipse(Rect(at.Left + ring, at.Top + ring, at.Right - ring, at.Bottom - ring),
-                     kCasing);
-  const int inner = ring + casing + std::max(0, tileSize / 20);
-  canvas.FillEllipse(Rect(at.Left + inner, at.Top + inner, at.Right - inner, at.Bottom - inner),
-                     kWalker);
+  if (walk.Walker() == goal) {
+    FillFrame(canvas, at, 1, kEdge);
+    FillFrame(canvas, Inset(at, 1), 1, kCasing);
+    FillFrame(canvas, Inset(at, 2), frame, kWalker);
+    return;
+  }
+  // Most of the tile, but at least kWalkerFloor device pixels across where the tile allows.
+  const int scale = std::max(1, Board->PixelScale());
+  const int across =
+      std::min(tileSize, std::max(tileSize * 4 / 5, (kWalkerFloor + scale - 1) / scale));
+  const int edge = std::max(1, across / 16), ring = std::max(1, across / 8);
+  const int inset = (tileSize - across) / 2;
+  const TRect disc =
+      Rect(at.Left + inset, at.Top + inset, at.Left + inset + across, at.Top + inset + across);
+  canvas.FillEllipse(disc, kEdge);
+  canvas.FillEllipse(Inset(disc, edge), kCasing);
+  canvas.FillEllipse(Inset(disc, edge + ring), kWalker);
 }

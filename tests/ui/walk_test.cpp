@@ -13,11 +13,13 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <algorithm>
 #include <bit>
 #include <string>
 #include <vector>
 
 #include "base/bmp_writer.h"
+#include "base/built_in_designs.h"
 #include "model/walk.h"
 #include "model/walk_pointer.h"
 #include "model/walk_text.h"
@@ -219,6 +221,12 @@ TEST_F(WalkWindow, AStepDrawsInsideItsCellsInEveryDesign) {
     EXPECT_TRUE(changed.subtracted(QRegion(from) + to).isEmpty()) << "drawn outside its cells";
     EXPECT_TRUE(changed.intersects(from)) << "no trail out of the start";
     EXPECT_EQ(screen.pixel(to.center()) & 0xFFFFFF, 0x1E64FFu) << "no walker";
+    // Across the way the trail came in, only the walker changes the picture: most of the tile,
+    // and never under ten pixels where the tile has them.
+    const QRect across = way == SideRight ? QRect(to.center().x(), to.top(), 1, n)
+                                          : QRect(to.left(), to.center().y(), n, 1);
+    const QRect walker = changed.intersected(across).boundingRect();
+    EXPECT_GE(std::max(walker.width(), walker.height()), std::min(n, 10) - 1) << "too small";
     Choose("N1");  // New: the walk ends
   }
 }
@@ -250,6 +258,29 @@ TEST_F(WalkWindow, ShiftRunsAndTheGoalStopsTheClock) {
   now += 5000;
   Press(OppositeSide(route.back()));  // on after the goal: the result stays
   EXPECT_EQ(Status(), expected);
+}
+
+// On the goal the walker frames the cell, and the goal's label inside stays as the design drew it.
+TEST_F(WalkWindow, TheGoalsLabelStaysInSightUnderTheWalker) {
+  for (const BuiltInDesign& design : kBuiltInDesigns) {
+    SCOPED_TRACE(design.resource);
+    Choose(design.menuItem);
+    WalkToTheGoal();
+    ASSERT_TRUE(window->Walk().Finished());
+    const int n = window->TileSize();
+    const QImage picture =
+        window->Board->Picture()->ToImage().convertToFormat(QImage::Format_RGB32);
+    const QRect goal(QPoint((picture.width() - Maze().width * n) / 2 + (Maze().width - 1) * n,
+                            (picture.height() - Maze().height * n) / 2 + (Maze().height - 1) * n),
+                     QSize(n, n));
+    const QImage screen = Screen().convertToFormat(QImage::Format_RGB32);
+    const int frame = 2 + std::max(1, n / 16);
+    const QRect label = goal.adjusted(frame, frame, -frame, -frame);
+    EXPECT_EQ(screen.copy(label), picture.copy(label)) << "the label is covered";
+    EXPECT_EQ(screen.pixel(goal.left() + 2, goal.center().y()) & 0xFFFFFF, 0x1E64FFu)
+        << "no walker round the goal";
+    PressKey(Qt::Key_Escape);
+  }
 }
 
 TEST_F(WalkWindow, CommandsThatMakeANewMazeEndTheWalk) {
