@@ -2,16 +2,18 @@
 // Part of window_bench, whose main starts the application. Walking in the main window offscreen, on
 // the largest board of the key-to-screen benchmark (7680 x 4280 pixels of BLACKMAP, 768 x 428
 // cells): one arrow key, a Shift run along a hand-made staircase corridor of 500 cells, and Esc
-// after such a run, each from the key event to the repaint done. The staircase is the worst shape
-// for a run's repaint: no two of its cells join into one rectangle.
+// after such a run and after the whole route, each from the key event to the repaint done. The
+// staircase is the worst shape for a run's repaint: no two of its cells join into one rectangle.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "model/walk.h"
 #include "toolkit/application.h"
 #include "ui/korvane.h"
 
@@ -35,10 +37,25 @@ std::unique_ptr<TKorvane> OpenWindow(benchmark::State& state) {
   return window;
 }
 
-void Press(TKorvane& window, Qt::Key key, bool shift) {
+void Send(TKorvane& window, Qt::Key key, bool shift) {
   QKeyEvent event(QEvent::KeyPress, key, shift ? Qt::ShiftModifier : Qt::NoModifier);
   QApplication::sendEvent(window.Window(), &event);
+}
+
+void Press(TKorvane& window, Qt::Key key, bool shift) {
+  Send(window, key, shift);
   Application->ProcessMessages();  // the repaint of the changed cells
+}
+
+// The arrow keys from the start to the goal: Answer marks the route, which stays under the walk.
+std::vector<Qt::Key> RouteKeys(TKorvane& window) {
+  static constexpr Qt::Key kArrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+  window.MakeAnswer(nullptr);
+  Application->ProcessMessages();
+  std::vector<Qt::Key> keys;
+  for (const int32_t direction : MarkedRouteMoves(*window.Maze()))
+    keys.push_back(kArrows[direction]);
+  return keys;
 }
 
 // One step out of the start and back, alternately; each iteration is one step.
@@ -102,5 +119,26 @@ void BM_WalkRestart500(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WalkRestart500)->Unit(benchmark::kMillisecond);
+
+// Esc at the goal, after the whole route of the maze: the restart repaints every cell of it.
+void BM_WalkRestartRoute(benchmark::State& state) {
+  const std::unique_ptr<TKorvane> window = OpenWindow(state);
+  if (!window) return;
+  const std::vector<Qt::Key> route = RouteKeys(*window);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const Qt::Key key : route) Send(*window, key, false);
+    Application->ProcessMessages();
+    const bool there = window->Walk().Finished();
+    state.ResumeTiming();
+    Press(*window, Qt::Key_Escape, false);
+    if (!there || window->Walk().Started()) {
+      state.SkipWithError("the walk to the goal or the restart did not happen");
+      break;
+    }
+  }
+  state.counters["cells"] = static_cast<double>(route.size());
+}
+BENCHMARK(BM_WalkRestartRoute)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -129,3 +129,19 @@ std::vector<MazeWalk::Cell> MazeWalk::TakeChangedCells() { return std::exchange(
 void MazeWalk::Changed(int32_t x, int32_t y) {
   if (changed_.empty() || !(changed_.back() == Cell{x, y})) changed_.push_back(Cell{x, y});
 }
+
+std::vector<int32_t> MarkedRouteMoves(const quarn& maze) {
+  MazeWalk walk;
+  std::vector<int32_t> moves;
+  int32_t entry = SideLeft;  // the start counts as entered from the left
+  while (!walk.Finished()) {
+    const MazeWalk::Cell at = walk.Walker();
+    const auto ways =
+        static_cast<uint32_t>(CellCodeOf(maze.Get(at.x, at.y)).route & ~OpeningBit(entry));
+    const int32_t direction = std::countr_zero(ways);
+    if (std::popcount(ways) != 1 || !walk.Step(maze, direction, 0)) return {};
+    moves.push_back(direction);
+    entry = OppositeSide(direction);
+  }
+  return moves;
+}

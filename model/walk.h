@@ -90,3 +90,7 @@ class MazeWalk {
   int64_t goalSteps_ = 0;
   int64_t routeLength_ = 0;
 };
+
+// The moves along the route that Solve marked, from the start to the goal, for walking it as a
+// player would (tests and benchmarks); empty when the marks do not lead from one to the other.
+std::vector<int32_t> MarkedRouteMoves(const quarn& maze);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <utility>
+#include <vector>
 
 #include "model/cell_codes.h"
 #include "model/walk_pointer.h"
@@ -198,8 +199,10 @@ void TKorvane::ClearWalk() {
 
 void TKorvane::Walked() {
   if (maze) {
+    std::vector<TRect> cells;
     for (const MazeWalk::Cell& cell : walk.TakeChangedCells())
-      Board->InvalidateRect(CellRect(cell.x, cell.y));
+      cells.push_back(CellRect(cell.x, cell.y));
+    Board->InvalidateRects(cells);
   }
   if (!walk.Started()) return;
   if (walk.Finished() && !walkBests) {

@@ -469,20 +469,13 @@ TEST(WalkGenerated, TheMarkedRouteLeadsToTheGoal) {
     const QuietMessages quiet;
     quarn maze(w, h);
     BuildToEnd(maze);
+    EXPECT_TRUE(MarkedRouteMoves(maze).empty()) << "no route marked yet";
     maze.Solve();
+    const std::vector<int32_t> moves = MarkedRouteMoves(maze);
+    ASSERT_FALSE(moves.empty());
     MazeWalk walk;
-    int32_t entry = SideLeft;  // the start counts as entered from the left
-    int64_t moves = 0;
-    while (!walk.Finished()) {
-      const Cell at = walk.Walker();
-      const int32_t ways = CellCodeOf(maze.Get(at.x, at.y)).route & ~OpeningBit(entry);
-      ASSERT_EQ(std::popcount(static_cast<uint32_t>(ways)), 1);
-      const int32_t direction = std::countr_zero(static_cast<uint32_t>(ways));
-      ASSERT_TRUE(walk.Step(maze, direction, moves));
-      entry = OppositeSide(direction);
-      moves = walk.Steps();
-      ASSERT_LT(moves, int64_t{w} * h * 2);
-    }
+    for (const int32_t direction : moves) ASSERT_TRUE(walk.Step(maze, direction, 0));
+    EXPECT_TRUE(walk.Finished());
     EXPECT_EQ(walk.GoalSteps(), walk.RouteLength());
     int64_t routeCells = 0;
     for (const auto& [cell, pairs] : BreadthFirstRoute(maze))

@@ -166,6 +166,41 @@ TEST_F(InputTest, TheOverlayIsDrawnOverThePictureOnTheScreenOnly) {
   EXPECT_EQ(areas[0], Rect(10, 10, 20, 20)) << "only the part asked for";
 }
 
+// Many parts at once, a restart's thousands of cells: one repaint of exactly their union.
+TEST_F(InputTest, ManyPartsRepaintAtOnce) {
+  struct Painted : QObject {
+    QRegion region;
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) {
+        region += static_cast<QPaintEvent*>(event)->region();
+        ++paints;
+      }
+      return false;
+    }
+  } painted;
+  board->SetPicture(std::make_unique<TBitmap>());
+  board->SetOverlay([](TOverlayCanvas&, const TRect&) {});
+  Application->ProcessMessages();
+  QWidget* overlay = board->Widget()->findChildren<QWidget*>().front();
+  overlay->installEventFilter(&painted);
+  std::vector<TRect> cells;
+  QRegion expected;
+  for (int i = 0; i < 2000; ++i) {  // a staircase: no two cells join into one rectangle
+    const int x = i % 100 * 5, y = i / 100 * 10 + i % 100 % 2 * 5;
+    cells.push_back(Rect(x, y, x + 5, y + 5));
+    expected += QRect(x, y, 5, 5);
+  }
+  cells.push_back(Rect(-50, -50, -10, -10));  // outside: nothing
+  board->InvalidateRects(cells);
+  EXPECT_TRUE(board->PaintPending());
+  Application->ProcessMessages();
+  EXPECT_EQ(painted.paints, 1);
+  EXPECT_EQ(painted.region, expected & overlay->rect());
+  board->InvalidateRects({});
+  EXPECT_FALSE(board->PaintPending()) << "nothing to repaint";
+}
+
 TEST_F(InputTest, TheStatusBarShowsOneLineOfText) {
   auto* bar = form->Component<TStatusBar>("StatusBar1");
   EXPECT_EQ(bar->SimpleText(), "");

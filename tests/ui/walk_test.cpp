@@ -44,19 +44,7 @@ std::vector<int32_t> RouteMoves(const quarn& maze) {
     for (int x = 0; x < maze.width; ++x) solved.Set(x, y, maze.Get(x, y));
   solved.state = StateDone;
   solved.Solve();
-  MazeWalk walk;
-  std::vector<int32_t> moves;
-  int32_t entry = SideLeft;  // the start counts as entered from the left
-  while (!walk.Finished()) {
-    const MazeWalk::Cell at = walk.Walker();
-    const int32_t ways = CellCodeOf(solved.Get(at.x, at.y)).route & ~OpeningBit(entry);
-    const int32_t direction = std::countr_zero(static_cast<uint32_t>(ways));
-    if (std::popcount(static_cast<uint32_t>(ways)) != 1 || !walk.Step(solved, direction, 0))
-      return {};
-    moves.push_back(direction);
-    entry = OppositeSide(direction);
-  }
-  return moves;
+  return MarkedRouteMoves(solved);
 }
 
 // Records the areas the board repaints.
