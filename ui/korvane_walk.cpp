@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The main window's walk: keys and drags become moves of the walk, each move redraws only the
-// cells it changed, and the status bar shows the steps and the time. The trail is an overlay of
-// the board on the screen; the board's picture and Copy never hold it.
+// The main window's walk: keys, drags and clicks become calls on the walk model, each move or
+// restart redraws only the cells it changed, and the status bar shows what the model says. The
+// trail is an overlay of the board on the screen; the board's picture and Copy never hold it.
 #include <algorithm>
 #include <chrono>
 #include <utility>
