@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/built_in_designs.h"
 #include "model/quarn.h"
 #include "model/walk.h"
+#include "model/walk_records.h"
 #include "toolkit/busy_cursor.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
@@ -56,15 +58,20 @@ class TKorvane : public TForm {
   // Drawing.
   void ShowMaze();
 
-  // Walking the maze (korvane_walk.cpp): an arrow key steps, Shift and an arrow key runs along
-  // the corridor, a drag from the walker's cell walks with the pointer; the trail is drawn over
+  // Walking the maze (korvane_walk.cpp): an arrow key (or W A S D, h j k l) steps, with Shift
+  // it runs along the corridor, Esc and Home go back to the start, a drag from the walker's cell
+  // walks with the pointer and a click walks to a cell straight ahead; the trail is drawn over
   // the board on the screen only, and the status bar shows the steps and the time.
   void WalkKey(TObject* sender, uint16_t& key, TShiftState shift);
   void WalkMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
   void WalkMouseMove(TObject* sender, TShiftState shift, int x, int y);
   void WalkMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
   void WalkClockTick(TObject* sender);
-  // Ends the walk: no trail, the walker back on the start, an empty status bar.
+  // The window was left or minimised: the clock waits for the next move.
+  void WalkPause(TObject* sender);
+  // Back to the start of the same maze: no trail, the walker on the start, an empty status bar.
+  void RestartWalk();
+  // Ends the walk of this maze: the next one is of another maze.
   void ClearWalk();
   const MazeWalk& Walk() const { return walk; }
   TTimer* WalkClock() const { return walkClock.get(); }
@@ -92,6 +99,7 @@ class TKorvane : public TForm {
 
   std::unique_ptr<TBitmap> tiles;
   int tileSize = 0;
+  std::string design;  // the sheet in use: a built-in sheet's name, or the file's path
   std::unique_ptr<quarn> maze;
 
   // The walk.
@@ -101,10 +109,14 @@ class TKorvane : public TForm {
   void ShowWalkStatus();
   void PaintWalk(TOverlayCanvas& canvas, const TRect& area) const;
   TRect CellRect(int x, int y) const;
+  MazeWalk::Cell CellAt(int x, int y) const;
   MazeWalk walk;
+  WalkRecords walkRecords;
+  std::optional<WalkRecords::AtGoal> walkBests;  // from this try's arrival at the goal
   std::unique_ptr<TTimer> walkClock;  // refreshes the time in the status bar while walking
   std::function<int64_t()> walkTime;
   bool dragging = false;
+  std::optional<MazeWalk::Cell> clicked;  // a press away from the walker, until it moves off
 };
 
 extern TKorvane* Korvane;

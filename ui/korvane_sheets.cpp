@@ -13,12 +13,14 @@ void TKorvane::LoadBuiltInSheet(const std::string& name) {
   TBitmap sheet;
   sheet.LoadFromResourceName(name);
   UseTileSheet(&sheet);
+  design = name;
 }
 
 void TKorvane::LoadSheetFile(const std::string& path) {
   TBitmap sheet;
   sheet.LoadFromFile(path);
   UseTileSheet(&sheet);
+  design = path;
 }
 
 void TKorvane::UseBuiltInDesign(const BuiltInDesign& design, TObject* sender) {
