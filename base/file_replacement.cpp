@@ -2,7 +2,9 @@
 #include "base/file_replacement.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -33,6 +35,17 @@ std::string TemporaryName(const std::string& name, int folder) {
   return "." + ShortenName(name, room) + ending;
 }
 
+// The attributes (FS_IOC_GETFLAGS: append-only, immutable, ...) of a file in a folder, opened
+// with `flags` to read them; 0 where they cannot be read.
+int AttributesOf(int folder, const char* name, int flags) {
+  const int fd = openat(folder, name, flags | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  int attributes = 0;
+  if (ioctl(fd, FS_IOC_GETFLAGS, &attributes) != 0) attributes = 0;
+  close(fd);
+  return attributes;
+}
+
 // The permissions a new file gets from the process's mask.
 mode_t NewFileMode() {
   const mode_t mask = umask(0);
@@ -47,7 +60,7 @@ class TerminationHeld {
   TerminationHeld() {
     sigset_t held;
     sigemptyset(&held);
-    for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) sigaddset(&held, signal);
+    AddTerminationSignals(held);
     pthread_sigmask(SIG_BLOCK, &held, &before_);
   }
   ~TerminationHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
@@ -88,20 +101,21 @@ void FileReplacement::Fail(const std::string& reason) const {
 void FileReplacement::Open() {
   const FilePlace place = ResolveFilePlace(path_);
   if (place.error != 0) Fail(std::strerror(place.error));
-  if (place.name.empty() || place.name == "." || place.name == "..") Fail(std::strerror(EISDIR));
+  if (place.name.empty()) {
+    struct stat folder;
+    if (stat(place.folder.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode)) {
+      Fail(std::strerror(EISDIR));
+    }
+    Fail("a file's name cannot end in /");
+  }
+  if (place.name == "." || place.name == "..") Fail(std::strerror(EISDIR));
   name_ = place.name;
   folder_ = open(place.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (folder_ < 0) Fail(std::strerror(errno));
 
   struct stat target;
-  const bool exists = fstatat(folder_, name_.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0;
-  if (!exists && errno != ENOENT) Fail(std::strerror(errno));
-  if (exists) {
-    if (S_ISDIR(target.st_mode)) Fail(std::strerror(EISDIR));
-    // Renaming over a device, a pipe or a socket would replace it with a plain file.
-    if (!S_ISREG(target.st_mode)) Fail("not a regular file");
-    if (faccessat(folder_, name_.c_str(), W_OK, 0) != 0) Fail(std::strerror(errno));
-  }
+  const bool exists = TargetStatus(target);
+  if (exists) CheckReplaceable(target);
 
   fd_ = openat(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
   if (fd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
@@ -123,6 +137,32 @@ void FileReplacement::Open() {
     if (fchmod(fd_, NewFileMode()) != 0) Fail(std::strerror(errno));
     return;
   }
+  CheckNotMountedOver(target);
+  KeepMetadataOf(place.folder + "/" + name_, target);
+}
+
+bool FileReplacement::TargetStatus(struct stat& target) const {
+  if (fstatat(folder_, name_.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0) return true;
+  if (errno != ENOENT) Fail(std::strerror(errno));
+  return false;
+}
+
+void FileReplacement::CheckReplaceable(const struct stat& target) const {
+  if (S_ISDIR(target.st_mode)) Fail(std::strerror(EISDIR));
+  // Renaming over a device, a pipe or a socket would replace it with a plain file.
+  if (!S_ISREG(target.st_mode)) Fail("not a regular file");
+  // The system refuses to rename over an append-only file only once the work is done, and
+  // gives no reason but "Operation not permitted" for either.
+  const int flags = AttributesOf(folder_, name_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+  if ((flags & FS_IMMUTABLE_FL) != 0) Fail("it is immutable and cannot be replaced");
+  if ((flags & FS_APPEND_FL) != 0) Fail("it is append-only and cannot be replaced");
+  if ((AttributesOf(folder_, ".", O_RDONLY | O_DIRECTORY) & FS_APPEND_FL) != 0) {
+    Fail("its folder is append-only, so the files in it cannot be replaced");
+  }
+  if (faccessat(folder_, name_.c_str(), W_OK, 0) != 0) Fail(std::strerror(errno));
+}
+
+void FileReplacement::CheckNotMountedOver(const struct stat& target) const {
   struct stat temporary;
   if (fstat(fd_, &temporary) != 0) Fail(std::strerror(errno));
   struct statx targetMount, temporaryMount;
@@ -134,7 +174,6 @@ void FileReplacement::Open() {
       (mountsKnown && targetMount.stx_mnt_id != temporaryMount.stx_mnt_id)) {
     Fail("it is mounted over another file and cannot be replaced");
   }
-  KeepMetadataOf(place.folder + "/" + name_, target);
 }
 
 void FileReplacement::KeepMetadataOf(const std::string& target, const struct stat& status) {
@@ -198,6 +237,12 @@ bool FileReplacement::LinkUnderTemporaryName() {
 }
 
 void FileReplacement::PutInPlace() {
+  // What the target became during the work (a pipe made in its place, say) is judged again.
+  struct stat target;
+  if (TargetStatus(target)) {
+    CheckReplaceable(target);
+    CheckNotMountedOver(target);
+  }
   const TerminationHeld held;
   if (temporary_.empty()) {
     // A new file takes its name at once; an existing one is replaced through a hidden name.

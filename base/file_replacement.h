@@ -21,8 +21,11 @@
 // written, never the link; a loop is refused. An existing file keeps its permissions, and its
 // owner, group and extended attributes where the system permits; other hard links to it keep the
 // old content. Refused before anything is written, with the system's reason where it gives one:
-// a folder that is missing or cannot be written, a directory, anything but a regular file, a file
-// that may not be written, and a file mounted over another (which cannot be replaced).
+// a folder that is missing or cannot be written, a directory, a path ending in /, anything but a
+// regular file, a file that may not be written, an append-only or immutable file, a file in an
+// append-only folder, and a file mounted over another (which cannot be replaced). Commit judges
+// the target again just before the new file takes its place, so that what became of it during
+// the work (a pipe made there, say) is refused too, the old one untouched.
 class FileReplacement {
  public:
   // Makes the temporary file. Throws Exception("cannot write PATH: REASON").
@@ -47,6 +50,13 @@ class FileReplacement {
 
  private:
   void Open();
+  // The target's own status (a link not followed); false when there is none.
+  bool TargetStatus(struct stat& target) const;
+  // Throws unless the existing target may be replaced: a regular file that may be written and
+  // whose attributes, and its folder's, allow replacing.
+  void CheckReplaceable(const struct stat& target) const;
+  // Throws when another file is mounted over the target (a rename cannot replace it).
+  void CheckNotMountedOver(const struct stat& target) const;
   void KeepMetadataOf(const std::string& target, const struct stat& status);
   // Gives the temporary file a free hidden name beside the target; false when none was free.
   bool LinkUnderTemporaryName();

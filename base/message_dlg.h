@@ -6,11 +6,12 @@
 
 // The message dialog the maze model shows its size warnings with. What shows it is chosen at
 // start through a presenter: a modal box in the program, standard error in korvane-maze, a
-// recorder in tests. Only what the program uses is offered.
+// recorder in tests. Only what the program uses is offered: a box of the custom type (no icon)
+// with an OK button, which answers OK.
 
-enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+enum TMsgDlgType { mtCustom = 4 };
 enum TMsgDlgBtn { mbOK = 4 };
-enum TModalResult { mrNone = 0, mrOk = 1 };
+enum TModalResult { mrOk = 1 };
 
 struct MessageDlgRequest {
   std::string text;

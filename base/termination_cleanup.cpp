@@ -2,7 +2,6 @@
 #include "base/termination_cleanup.h"
 
 #include <limits.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -11,7 +10,29 @@
 
 namespace {
 
-constexpr int kSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+constexpr int kFixedSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGUSR1, SIGUSR2,
+                                 SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF, SIGXFSZ, SIGPIPE,
+                                 SIGIO,   SIGPWR,  SIGSTKFLT, SIGABRT};
+
+// The fixed signals and the real-time ones, whose numbers the C library settles at run time.
+struct Signals {
+  int numbers[sizeof kFixedSignals / sizeof kFixedSignals[0] + 64] = {};
+  int count = 0;
+  Signals() {
+    for (int signal : kFixedSignals) numbers[count++] = signal;
+    for (int signal = SIGRTMIN;
+         signal <= SIGRTMAX && count < int{sizeof numbers / sizeof numbers[0]}; ++signal) {
+      numbers[count++] = signal;
+    }
+  }
+  const int* begin() const { return numbers; }
+  const int* end() const { return numbers + count; }
+};
+
+const Signals& TerminationSignals() {
+  static const Signals signals;
+  return signals;
+}
 
 // Read by the signal handler, so plain memory that is whole before it is marked used.
 struct Slot {
@@ -23,7 +44,7 @@ Slot slots[8];
 
 std::mutex holding;  // guards the slots' use and the handlers below
 int held = 0;
-bool taken[sizeof kSignals / sizeof kSignals[0]] = {};
+bool taken[sizeof Signals::numbers / sizeof Signals::numbers[0]] = {};
 
 void RemoveThenEnd(int signal) {
   for (const Slot& slot : slots) {
@@ -38,28 +59,36 @@ void RemoveThenEnd(int signal) {
 }
 
 void TakeSignals() {
-  for (std::size_t k = 0; k < sizeof kSignals / sizeof kSignals[0]; ++k) {
+  const Signals& signals = TerminationSignals();
+  for (int k = 0; k < signals.count; ++k) {
     struct sigaction current;
-    if (sigaction(kSignals[k], nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
+    if (sigaction(signals.numbers[k], nullptr, &current) != 0 || current.sa_handler != SIG_DFL) {
+      continue;
+    }
     struct sigaction removing = {};
     removing.sa_handler = RemoveThenEnd;
     sigemptyset(&removing.sa_mask);
-    for (int other : kSignals) sigaddset(&removing.sa_mask, other);
-    taken[k] = sigaction(kSignals[k], &removing, nullptr) == 0;
+    AddTerminationSignals(removing.sa_mask);
+    taken[k] = sigaction(signals.numbers[k], &removing, nullptr) == 0;
   }
 }
 
 void GiveSignalsBack() {
-  for (std::size_t k = 0; k < sizeof kSignals / sizeof kSignals[0]; ++k) {
+  const Signals& signals = TerminationSignals();
+  for (int k = 0; k < signals.count; ++k) {
     if (!taken[k]) continue;
     struct sigaction fallback = {};
     fallback.sa_handler = SIG_DFL;
-    sigaction(kSignals[k], &fallback, nullptr);
+    sigaction(signals.numbers[k], &fallback, nullptr);
     taken[k] = false;
   }
 }
 
 }  // namespace
+
+void AddTerminationSignals(sigset_t& set) {
+  for (int signal : TerminationSignals()) sigaddset(&set, signal);
+}
 
 RemovedOnTermination::RemovedOnTermination(int folder, const std::string& name) {
   if (name.size() > NAME_MAX) return;

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Drawing a 4K board from a 4-bit tile sheet: 384 x 213 tiles of 10 pixels (81,792 CopyRect
-// calls) onto a 3840 x 2160 32-bit bitmap, next to one memcpy of such a frame for scale.
+// Drawing a 4K board from a 4-bit tile sheet through the window's own renderer: the maze picture
+// of 384 x 213 tiles of 10 pixels (81,792 tile copies, MakeMazePicture), and a whole redraw, that
+// picture composed centred on a 3840 x 2160 board (ComposeBoard); next to one memcpy of such a
+// frame for scale.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "base/bmp_writer.h"
 #include "bench/frame_memcpy.h"
+#include "model/quarn.h"
+#include "picture/maze_picture.h"
 #include "toolkit/frame_memory.h"
 #include "toolkit/graphics.h"
 
@@ -30,58 +35,40 @@ void LoadSheet(TBitmap& sheet) {
   sheet.LoadFromMemory(bytes.data(), bytes.size());
 }
 
-// Cell codes 1 to 60 in a fixed pseudo-random order.
-std::vector<int> Codes() {
-  std::vector<int> codes(kColumns * kRows);
+// A grid holding cell codes 1 to 60 in a fixed pseudo-random order: every cell has a tile.
+void FillWithCodes(quarn& maze) {
   uint32_t s = 12345;
-  for (int& code : codes) {
-    s = s * 1103515245u + 12345u;
-    code = static_cast<int>((s >> 16) % 60) + 1;
-  }
-  return codes;
-}
-
-void DrawTiles(TCanvas* target, TBitmap& sheet, const std::vector<int>& codes) {
   for (int y = 0; y < kRows; ++y) {
     for (int x = 0; x < kColumns; ++x) {
-      const int c = codes[y * kColumns + x];
-      const int left = (c - 1) / 10 * kTile;
-      const int top = (c - 1) % 10 * kTile;
-      target->CopyRect(Rect(x * kTile, y * kTile, x * kTile + kTile, y * kTile + kTile),
-                       sheet.Canvas(), Rect(left, top, left + kTile, top + kTile));
+      s = s * 1103515245u + 12345u;
+      maze.Set(x, y, static_cast<int8_t>((s >> 16) % 60 + 1));
     }
   }
 }
 
-void BM_CopyRectTiles(benchmark::State& state) {
+void BM_MazePicture(benchmark::State& state) {
   TBitmap sheet;
   LoadSheet(sheet);
-  TBitmap frame;
-  frame.SetWidth(kFrameWidth);
-  frame.SetHeight(kFrameHeight);
-  const std::vector<int> codes = Codes();
-  for (auto _ : state) DrawTiles(frame.Canvas(), sheet, codes);
+  quarn maze(kColumns, kRows);
+  FillWithCodes(maze);
+  for (auto _ : state) {
+    const std::unique_ptr<TBitmap> picture = MakeMazePicture(maze, sheet, kTile);
+    benchmark::DoNotOptimize(picture.get());
+  }
   state.SetItemsProcessed(state.iterations() * kColumns * kRows);
 }
-BENCHMARK(BM_CopyRectTiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MazePicture)->Unit(benchmark::kMillisecond);
 
-// One redraw as the window composes it: a new maze picture, its tiles, the board filled with the
-// window colour and the picture drawn centred on it.
+// One redraw as the window's ShowMaze makes it: a new maze picture, then the board.
 void BM_ComposeBoard(benchmark::State& state) {
   TBitmap sheet;
   LoadSheet(sheet);
+  quarn maze(kColumns, kRows);
+  FillWithCodes(maze);
   TBitmap board;
-  const std::vector<int> codes = Codes();
   for (auto _ : state) {
-    TBitmap picture;
-    picture.SetWidth(kColumns * kTile);
-    picture.SetHeight(kRows * kTile);
-    DrawTiles(picture.Canvas(), sheet, codes);
-    board.SetWidth(kFrameWidth);
-    board.SetHeight(kFrameHeight);
-    board.Canvas()->Brush()->Color = clWindow;
-    board.Canvas()->FillRect(Rect(0, 0, kFrameWidth, kFrameHeight));
-    board.Canvas()->Draw(0, (kFrameHeight - kRows * kTile) / 2, &picture);
+    const std::unique_ptr<TBitmap> picture = MakeMazePicture(maze, sheet, kTile);
+    ComposeBoard(board, kFrameWidth, kFrameHeight, *picture);
   }
 }
 BENCHMARK(BM_ComposeBoard)->Unit(benchmark::kMillisecond);

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
 // Part of window_bench, whose main starts the application. Walking in the main window offscreen, on
 // the largest board of the key-to-screen benchmark (7680 x 4280 pixels of BLACKMAP, 768 x 428
-// cells): one arrow key, and a Shift run along a hand-made staircase corridor of 500 cells, each
-// from the key event to the repaint done. The staircase is the worst shape for a run's repaint: no
-// two of its cells join into one rectangle.
+// cells): one arrow key, a Shift run along a hand-made staircase corridor of 500 cells, and Esc
+// after such a run and after the whole route, each from the key event to the repaint done. The
+// staircase is the worst shape for a run's repaint: no two of its cells join into one rectangle.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "model/walk.h"
 #include "toolkit/application.h"
 #include "ui/korvane.h"
 
@@ -35,10 +37,25 @@ std::unique_ptr<TKorvane> OpenWindow(benchmark::State& state) {
   return window;
 }
 
-void Press(TKorvane& window, Qt::Key key, bool shift) {
+void Send(TKorvane& window, Qt::Key key, bool shift) {
   QKeyEvent event(QEvent::KeyPress, key, shift ? Qt::ShiftModifier : Qt::NoModifier);
   QApplication::sendEvent(window.Window(), &event);
+}
+
+void Press(TKorvane& window, Qt::Key key, bool shift) {
+  Send(window, key, shift);
   Application->ProcessMessages();  // the repaint of the changed cells
+}
+
+// The arrow keys from the start to the goal: Answer marks the route, which stays under the walk.
+std::vector<Qt::Key> RouteKeys(TKorvane& window) {
+  static constexpr Qt::Key kArrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+  window.MakeAnswer(nullptr);
+  Application->ProcessMessages();
+  std::vector<Qt::Key> keys;
+  for (const int32_t direction : MarkedRouteMoves(*window.Maze()))
+    keys.push_back(kArrows[direction]);
+  return keys;
 }
 
 // One step out of the start and back, alternately; each iteration is one step.
@@ -57,19 +74,23 @@ void BM_WalkStep(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkStep)->Unit(benchmark::kMillisecond);
 
-// Shift runs down the staircase and back; each iteration is one run of 500 cells.
-void BM_WalkRun500(benchmark::State& state) {
-  const std::unique_ptr<TKorvane> window = OpenWindow(state);
-  if (!window) return;
-  // The maze's codes, replaced by a corridor from the start: right, down, right, down, ...
-  quarn& maze = *const_cast<quarn*>(window->Maze());
+// Replaces the maze's codes by a corridor from the start: right, down, right, down, ...
+void LayStaircase(TKorvane& window) {
+  quarn& maze = *const_cast<quarn*>(window.Maze());
   maze.Set(0, 0, 18);  // start, open to the right
   for (int k = 1; k <= kStairs; ++k) {
     maze.Set(k, k - 1, 7);                // corner: in from the left, on down
     maze.Set(k, k, k < kStairs ? 8 : 4);  // corner: in from above, on right; the end
   }
-  window->ShowMaze();
+  window.ShowMaze();
   Application->ProcessMessages();
+}
+
+// Shift runs down the staircase and back; each iteration is one run of 500 cells.
+void BM_WalkRun500(benchmark::State& state) {
+  const std::unique_ptr<TKorvane> window = OpenWindow(state);
+  if (!window) return;
+  LayStaircase(*window);
   bool down = true;
   for (auto _ : state) {
     Press(*window, down ? Qt::Key_Right : Qt::Key_Up, true);
@@ -79,5 +100,45 @@ void BM_WalkRun500(benchmark::State& state) {
     state.SkipWithError("a run did not go the whole staircase");
 }
 BENCHMARK(BM_WalkRun500)->Unit(benchmark::kMillisecond);
+
+// Esc after a Shift run down the staircase: the restart repaints the trail's 500 cells.
+void BM_WalkRestart500(benchmark::State& state) {
+  const std::unique_ptr<TKorvane> window = OpenWindow(state);
+  if (!window) return;
+  LayStaircase(*window);
+  for (auto _ : state) {
+    state.PauseTiming();
+    Press(*window, Qt::Key_Right, true);
+    const bool ran = window->Walk().Steps() == 2 * kStairs;
+    state.ResumeTiming();
+    Press(*window, Qt::Key_Escape, false);
+    if (!ran || window->Walk().Started()) {
+      state.SkipWithError("the run or the restart did not happen");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_WalkRestart500)->Unit(benchmark::kMillisecond);
+
+// Esc at the goal, after the whole route of the maze: the restart repaints every cell of it.
+void BM_WalkRestartRoute(benchmark::State& state) {
+  const std::unique_ptr<TKorvane> window = OpenWindow(state);
+  if (!window) return;
+  const std::vector<Qt::Key> route = RouteKeys(*window);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const Qt::Key key : route) Send(*window, key, false);
+    Application->ProcessMessages();
+    const bool there = window->Walk().Finished();
+    state.ResumeTiming();
+    Press(*window, Qt::Key_Escape, false);
+    if (!there || window->Walk().Started()) {
+      state.SkipWithError("the walk to the goal or the restart did not happen");
+      break;
+    }
+  }
+  state.counters["cells"] = static_cast<double>(route.size());
+}
+BENCHMARK(BM_WalkRestartRoute)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,18 +19,22 @@ bool IsGoal(const quarn& maze, MazeWalk::Cell cell) {
 }  // namespace
 
 void MazeWalk::Clear() {
+  if (started_) {
+    for (const TrailCell& t : trail_) Changed(t.x, t.y);
+  } else {
+    changed_.clear();
+  }
   trail_.assign(1, TrailCell{0, 0, 0, false});
-  changed_.clear();
-  started_ = finished_ = false;
-  steps_ = startTime_ = goalTime_ = goalSteps_ = routeLength_ = 0;
+  started_ = finished_ = paused_ = false;
+  steps_ = counted_ = runningSince_ = goalTime_ = goalSteps_ = routeLength_ = 0;
 }
 
-bool MazeWalk::Landing(const quarn& maze, int32_t direction, Cell& landing,
-                       int32_t* crossingsPassed) const {
+bool MazeWalk::LandingFrom(const quarn& maze, Cell from, int32_t direction, Cell& landing,
+                           int32_t* crossingsPassed) {
   if (maze.state != StateDone || direction < SideLeft || direction > SideDown) return false;
   // The next cell that is not a crossing, every opening on the way matched by the cell beyond
   // it. Outside the grid nothing is open, so this ends.
-  int32_t x = trail_.back().x, y = trail_.back().y, crossings = 0;
+  int32_t x = from.x, y = from.y, crossings = 0;
   for (;;) {
     if (!(CellCodeOf(maze.Get(x, y)).open & OpeningBit(direction))) return false;
     x += StepX(direction);
@@ -73,14 +77,15 @@ bool MazeWalk::Step(const quarn& maze, int32_t direction, int64_t now) {
   }
   Changed(x, y);
 
-  if (!started_) {
+  if (!started_ || paused_) {
     started_ = true;
-    startTime_ = now;
+    paused_ = false;
+    runningSince_ = now;
   }
   steps_ += crossings + 1;
   if (!finished_ && IsGoal(maze, Walker())) {
+    goalTime_ = Elapsed(now);
     finished_ = true;
-    goalTime_ = now;
     goalSteps_ = steps_;
     routeLength_ = static_cast<int64_t>(trail_.size()) - 1;
   }
@@ -93,23 +98,50 @@ int32_t MazeWalk::Run(const quarn& maze, int32_t direction, int64_t now) {
   for (int64_t budget = 2 * int64_t{maze.width} * maze.height; budget > 0; --budget) {
     if (!Step(maze, direction, now)) break;
     ++moves;
-    const Cell at = Walker();
-    if ((at.x == 0 && at.y == 0) || IsGoal(maze, at)) break;
-    const int32_t exits =
-        CellCodeOf(maze.Get(at.x, at.y)).open & ~OpeningBit(OppositeSide(direction));
-    if (std::popcount(static_cast<uint32_t>(exits)) != 1) break;  // a junction or a dead end
-    direction = std::countr_zero(static_cast<uint32_t>(exits));
+    direction = RunGoesOn(maze, Walker(), direction);
+    if (direction < 0) break;
   }
   return moves;
 }
 
+int32_t MazeWalk::RunGoesOn(const quarn& maze, Cell at, int32_t direction) {
+  if ((at.x == 0 && at.y == 0) || IsGoal(maze, at)) return -1;
+  const int32_t exits =
+      CellCodeOf(maze.Get(at.x, at.y)).open & ~OpeningBit(OppositeSide(direction));
+  if (std::popcount(static_cast<uint32_t>(exits)) != 1) return -1;  // a junction or a dead end
+  return std::countr_zero(static_cast<uint32_t>(exits));
+}
+
 int64_t MazeWalk::Elapsed(int64_t now) const {
-  if (finished_) return goalTime_ - startTime_;
-  return started_ ? std::max<int64_t>(0, now - startTime_) : 0;
+  if (finished_) return goalTime_;
+  if (!started_ || paused_) return counted_;
+  return counted_ + std::max<int64_t>(0, now - runningSince_);
+}
+
+void MazeWalk::Pause(int64_t now) {
+  if (!ClockRunning()) return;
+  counted_ = Elapsed(now);
+  paused_ = true;
 }
 
 std::vector<MazeWalk::Cell> MazeWalk::TakeChangedCells() { return std::exchange(changed_, {}); }
 
 void MazeWalk::Changed(int32_t x, int32_t y) {
   if (changed_.empty() || !(changed_.back() == Cell{x, y})) changed_.push_back(Cell{x, y});
+}
+
+std::vector<int32_t> MarkedRouteMoves(const quarn& maze) {
+  MazeWalk walk;
+  std::vector<int32_t> moves;
+  int32_t entry = SideLeft;  // the start counts as entered from the left
+  while (!walk.Finished()) {
+    const MazeWalk::Cell at = walk.Walker();
+    const auto ways =
+        static_cast<uint32_t>(CellCodeOf(maze.Get(at.x, at.y)).route & ~OpeningBit(entry));
+    const int32_t direction = std::countr_zero(ways);
+    if (std::popcount(ways) != 1 || !walk.Step(maze, direction, 0)) return {};
+    moves.push_back(direction);
+    entry = OppositeSide(direction);
+  }
+  return moves;
 }

@@ -27,7 +27,8 @@ class MazeWalk {
 
   MazeWalk() { Clear(); }
 
-  // Back to the start: no trail, no steps, the clock not started.
+  // Back to the start: no trail, no steps, the clock not started. The cells the trail held count
+  // as changed, so that only they are drawn again.
   void Clear();
 
   // One move from the walker's cell through its opening on that side, straight on through any
@@ -38,7 +39,15 @@ class MazeWalk {
   // Where Step would land, and how many crossings it would pass, without moving; false toward a
   // wall.
   bool Landing(const quarn& maze, int32_t direction, Cell& landing,
-               int32_t* crossingsPassed = nullptr) const;
+               int32_t* crossingsPassed = nullptr) const {
+    return LandingFrom(maze, Walker(), direction, landing, crossingsPassed);
+  }
+  // The same from any cell of a complete maze.
+  static bool LandingFrom(const quarn& maze, Cell from, int32_t direction, Cell& landing,
+                          int32_t* crossingsPassed = nullptr);
+  // Where a run that came into `at` going `direction` goes on from there: the one way out of a
+  // corridor or corner, or -1 at a junction, a dead end, the start or the goal.
+  static int32_t RunGoesOn(const quarn& maze, Cell at, int32_t direction);
   // A move in that direction, then on along the corridor until the walk reaches a junction, a
   // dead end, the start or the goal. The number of moves (0 toward a wall).
   int32_t Run(const quarn& maze, int32_t direction, int64_t now);
@@ -48,8 +57,13 @@ class MazeWalk {
   const std::vector<TrailCell>& Trail() const { return trail_; }
   // Cells moved, a crossing counting as one; moves back count too.
   int64_t Steps() const { return steps_; }
-  // Time since the first move; stopped at the first arrival at the goal.
+  // Time since the first move, without the pauses; stopped at the first arrival at the goal.
   int64_t Elapsed(int64_t now) const;
+  // Stops the clock until the next move (the window was left or minimised); nothing before the
+  // first move or after the goal.
+  void Pause(int64_t now);
+  // The time goes on: started, not paused, the goal not reached.
+  bool ClockRunning() const { return started_ && !finished_ && !paused_; }
   bool Finished() const { return finished_; }
   // At the first arrival at the goal: the steps taken, and the route's own length in moves
   // (the trail then, which is the route).
@@ -67,9 +81,16 @@ class MazeWalk {
   std::vector<Cell> changed_;
   bool started_ = false;
   bool finished_ = false;
+  bool paused_ = false;
   int64_t steps_ = 0;
-  int64_t startTime_ = 0;
+  // The clock: the time counted before the last pause, and since when it runs again.
+  int64_t counted_ = 0;
+  int64_t runningSince_ = 0;
   int64_t goalTime_ = 0;
   int64_t goalSteps_ = 0;
   int64_t routeLength_ = 0;
 };
+
+// The moves along the route that Solve marked, from the start to the goal, for walking it as a
+// player would (tests and benchmarks); empty when the marks do not lead from one to the other.
+std::vector<int32_t> MarkedRouteMoves(const quarn& maze);

@@ -4,9 +4,9 @@
 #include <QRawFont>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
+#include "base/shown_text.h"
 #include "picture/book_font.h"
 
 namespace {
@@ -49,8 +49,6 @@ bool OpensLine(char32_t c) {
   static const std::u32string kOpening = U"（「『【〔〈《｛［";
   return kOpening.find(c) != std::u32string::npos;
 }
-
-bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
 // Pieces of text between which a line may break; a space ends its piece.
 std::vector<std::u32string> Pieces(const std::u32string& text) {
@@ -151,18 +149,17 @@ std::string CharactersNotShown(const QString& text) {
   const QRawFont& font = MeasuringFont();
   std::vector<char32_t> missing;
   for (const char32_t c : text.toUcs4()) {
-    if ((IsControl(c) || !font.supportsCharacter(c)) &&
+    if ((IsControlCharacter(c) || !font.supportsCharacter(c)) &&
         std::find(missing.begin(), missing.end(), c) == missing.end()) {
       missing.push_back(c);
     }
   }
   std::string named;
   for (const char32_t c : missing) {
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-    named += (named.empty() ? "" : ", ") +
-             (IsControl(c) ? std::string() : QString::fromUcs4(&c, 1).toStdString() + " ") + "(" +
-             code + ")";
+    named +=
+        (named.empty() ? "" : ", ") +
+        (IsControlCharacter(c) ? std::string() : QString::fromUcs4(&c, 1).toStdString() + " ") +
+        "(" + CharacterCode(c) + ")";
   }
   return named;
 }

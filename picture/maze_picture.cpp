@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/quarn.h"
+#include "picture/maze_codes.h"
 #include "picture/tile_walk.h"
 #include "toolkit/graphics.h"
 
@@ -36,10 +37,6 @@ int Between(int64_t value, int low, int high) {
 }  // namespace
 
 void RenderMaze(const quarn& maze, TBitmap& tiles, int tileSize, TCanvas* canvas) {
-  DrawTiles(maze, tiles, tileSize, canvas);
-}
-
-void RenderMaze(const MazeCodes& maze, TBitmap& tiles, int tileSize, TCanvas* canvas) {
   DrawTiles(maze, tiles, tileSize, canvas);
 }
 

@@ -18,10 +18,9 @@ enum class PictureColours {
 };
 
 // Copies the tile of every cell from the sheet to the cell's square on the canvas, the maze's
-// top-left corner at the canvas origin. Codes outside 1 to 60 have no tile: their squares keep
-// what the canvas holds.
+// top-left corner at the canvas origin: how MakeMazePicture draws. Codes outside 1 to 60 have
+// no tile: their squares keep what the canvas holds.
 void RenderMaze(const quarn& maze, TBitmap& tiles, int tileSize, TCanvas* canvas);
-void RenderMaze(const MazeCodes& maze, TBitmap& tiles, int tileSize, TCanvas* canvas);
 
 // The picture of the maze alone: a new bitmap of exactly width·N × height·N pixels with every
 // tile rendered on it. Where a code has no tile it stays white, as every new bitmap starts: in a

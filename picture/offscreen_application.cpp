@@ -12,9 +12,17 @@ namespace {
 
 MessageFunction qtSay = nullptr;
 
+// Each line of `text` that is not empty, to `say`.
+void SayLines(MessageFunction say, const std::string& text) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty()) say(line);
+  }
+}
+
 void QtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if ((type == QtCriticalMsg || type == QtFatalMsg) && qtSay) {
-    qtSay(message.toLocal8Bit().toStdString());
+    SayLines(qtSay, message.toStdString());
   }
 }
 
@@ -39,10 +47,7 @@ void WithStandardErrorTo(MessageFunction say, Work work) {
   std::string text;
   for (int c; (c = std::fgetc(caught)) != EOF;) text += static_cast<char>(c);
   std::fclose(caught);
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty()) say(line);
-  }
+  SayLines(say, text);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ class QGuiApplication;
 using MessageFunction = void (*)(const std::string& message);
 
 // Qt's own messages from now on go to `say` instead of standard error: errors and fatal errors
-// with their text; warnings and debug output are dropped (a missing runtime folder, say, is not
-// the reader's business: what matters reaches the caller as an Exception).
+// with their text, line by line; warnings and debug output are dropped (a missing runtime folder,
+// say, is not the reader's business: what matters reaches the caller as an Exception).
 void RouteQtMessages(MessageFunction say);
 
 // The Qt Gui application object of a program without windows, on the offscreen platform, so

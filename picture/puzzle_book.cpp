@@ -20,11 +20,11 @@
 #include "picture/book_sequence.h"
 #include "picture/book_type.h"
 #include "picture/file_replacement_device.h"
+#include "picture/maze_codes.h"
 #include "picture/pdf_update.h"
-#include "picture/picture_sheet.h"
+#include "picture/picture_files.h"
 #include "picture/pixel_blocks.h"
-#include "picture/sheet_image.h"
-#include "picture/tile_walk.h"
+#include "picture/sheet_format.h"
 
 namespace {
 
@@ -178,7 +178,7 @@ struct PuzzleBook::Book {
     MessageDlg("cells print " + OneDecimal(smallest) +
                    " mm wide, smaller than 1 mm: fewer --per-page or --answers-per-page, a larger "
                    "--paper or smaller mazes",
-               mtWarning, mbOK, 0);
+               mtCustom, mbOK, 0);
   }
 
   // A box of the printable area of the current page in the writer's pixels.

@@ -357,7 +357,7 @@ LoadedBitmap ReadWindowsBitmap(const uint8_t* data, size_t size) {
       DecodeRle(data + h.dataOffset, data + end, h, width, height, image);
     }
     result.image = std::move(image);
-    result.pixelFormat = h.bitCount == 1 ? pf1bit : h.bitCount == 4 ? pf4bit : pf8bit;
+    result.pixelFormat = PaletteFormat(h.bitCount);
     return result;
   }
 

@@ -6,12 +6,14 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QStatusBar>
 #include <QTransform>
 #include <QWidget>
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "dispatch.h"
 
@@ -315,13 +317,27 @@ void TImage::SetOverlay(TOverlayPaint paint) {
   InvalidateRect(Rect(0, 0, PictureWidth(), PictureHeight()));
 }
 
-void TImage::InvalidateRect(const TRect& rect) {
-  const QRect logical = LogicalRectOf(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()),
-                                      Widget()->devicePixelRatioF(), PixelScale());
-  const QRect area = logical & overlay_->rect();
-  if (area.isEmpty()) return;
+void TImage::InvalidateRect(const TRect& rect) { InvalidateRects({rect}); }
+
+void TImage::InvalidateRects(const std::vector<TRect>& rects) {
+  std::vector<QRegion> parts;
+  for (const TRect& rect : rects) {
+    const QRect logical = LogicalRectOf(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()),
+                                        Widget()->devicePixelRatioF(), PixelScale());
+    const QRect area = logical & overlay_->rect();
+    if (!area.isEmpty()) parts.emplace_back(area);
+  }
+  if (parts.empty()) return;
+  // Joined in pairs, level by level: a region grown one rectangle at a time costs the square of
+  // their number, which a restart after a long walk would feel.
+  while (parts.size() > 1) {
+    const size_t n = parts.size();
+    for (size_t i = 0; 2 * i + 1 < n; ++i) parts[i] = parts[2 * i].united(parts[2 * i + 1]);
+    if (n % 2) parts[n / 2] = std::move(parts[n - 1]);
+    parts.resize((n + 1) / 2);
+  }
   paintPending_ = true;
-  overlay_->update(area);
+  overlay_->update(parts.front());
 }
 
 void TStatusBar::SetSimpleText(const std::string& text) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "classes.h"
 #include "graphics.h"
@@ -125,6 +126,9 @@ class TImage : public TControl {
   void SetOverlay(TOverlayPaint paint);
   // Repaints this part of the control, picture and overlay, once the event loop comes round.
   void InvalidateRect(const TRect& rect);
+  // The same for many parts at once, in one repaint of their union; thousands cost little more
+  // than their area.
+  void InvalidateRects(const std::vector<TRect>& rects);
   bool PaintPending() const override { return paintPending_; }
 
   TMouseEvent OnMouseDown;

@@ -168,7 +168,6 @@ bool TOpenPictureDialog::Execute() {
 }
 
 int PresentMessageDlg(const MessageDlgRequest& request) {
-  ShowModalBox(ModalBox{request.text, ApplicationTitle(),
-                        request.type == mtError ? ModalBoxKind::Error : ModalBoxKind::Custom});
+  ShowModalBox(ModalBox{request.text, ApplicationTitle(), ModalBoxKind::Custom});
   return mrOk;
 }

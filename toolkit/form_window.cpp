@@ -35,6 +35,7 @@ bool FormWindow::event(QEvent* event) {
   scaleChanged = scaleChanged || event->type() == QEvent::DevicePixelRatioChange;
 #endif
   if (events_ && scaleChanged) Safely([&] { events_->ScaleChanged(); });
+  if (events_ && event->type() == QEvent::WindowDeactivate) Safely([&] { events_->Deactivated(); });
   return handled;
 }
 

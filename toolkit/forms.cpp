@@ -90,6 +90,7 @@ struct TForm::Data final : WindowEvents {
   void ScaleChanged() override { RequestResize(); }
   bool CloseRequested(bool spontaneous) override;
   bool KeyPressed(const QKeyEvent& event) override;
+  void Deactivated() override { DispatchEvent(form->OnDeactivate, form); }
 
   void FitControls();
   void RequestResize();
@@ -198,6 +199,7 @@ void TForm::Data::StateChanged(Qt::WindowStates oldState) {
   if (wasMinimized == window->isMinimized()) return;
   // Minimising and restoring report the normal size, so the handler finds nothing changed.
   if (!window->isMinimized()) ClientResized(client->size());
+  if (window->isMinimized()) Deactivated();
   RequestResize();
 }
 
@@ -212,16 +214,20 @@ bool TForm::Data::CloseRequested(bool spontaneous) {
 }
 
 bool TForm::Data::KeyPressed(const QKeyEvent& event) {
-  static constexpr std::pair<int, uint16_t> kArrows[] = {{Qt::Key_Left, VK_LEFT},
-                                                         {Qt::Key_Up, VK_UP},
-                                                         {Qt::Key_Right, VK_RIGHT},
-                                                         {Qt::Key_Down, VK_DOWN}};
-  const auto arrow = std::ranges::find(kArrows, event.key(), &std::pair<int, uint16_t>::first);
-  if (arrow == std::end(kArrows)) return false;
+  static constexpr std::pair<int, uint16_t> kKeys[] = {
+      {Qt::Key_Left, VK_LEFT}, {Qt::Key_Up, VK_UP},     {Qt::Key_Right, VK_RIGHT},
+      {Qt::Key_Down, VK_DOWN}, {Qt::Key_Home, VK_HOME}, {Qt::Key_Escape, VK_ESCAPE}};
+  uint16_t key = 0;
+  if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
+    key = static_cast<uint16_t>('A' + (event.key() - Qt::Key_A));
+  } else {
+    const auto found = std::ranges::find(kKeys, event.key(), &std::pair<int, uint16_t>::first);
+    if (found == std::end(kKeys)) return false;
+    key = found->second;
+  }
   if (!form->OnKeyDown) return false;
   if (event.isAutoRepeat() && std::ranges::any_of(controls, &TControl::PaintPending)) return true;
   const TShiftState shift = ShiftStateOf(event);
-  uint16_t key = arrow->second;
   DispatchCommand([&](TObject* sender) { form->OnKeyDown(sender, key, shift); }, form);
   return key == 0;
 }

@@ -35,7 +35,10 @@ ComponentFactory SetComponentFactory(ComponentFactory factory);
 
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 
-// Keys a form reports, by their virtual-key codes (the codes menu shortcuts use).
+// Keys a form reports, by their virtual-key codes (the codes menu shortcuts use); the letters
+// are their capitals' codes, 'A' to 'Z', with Shift or without.
+constexpr uint16_t VK_ESCAPE = 0x1B;
+constexpr uint16_t VK_HOME = 0x24;
 constexpr uint16_t VK_LEFT = 0x25;
 constexpr uint16_t VK_UP = 0x26;
 constexpr uint16_t VK_RIGHT = 0x27;
@@ -71,11 +74,14 @@ class TForm : public TComponent, public TControlHost {
   bool Visible() const;
 
   TNotifyEvent OnResize;
-  // The arrow keys that no control or menu shortcut took, run as a command (through the guard,
-  // not at all while a modal box or dialog is open). A key held down repeats only as fast as the
-  // window paints: a repeat that comes while a control's repaint is still pending is dropped, so
-  // work never queues up behind the screen.
+  // The arrow keys, Home, Esc and the letters that no control or menu shortcut took, run as a
+  // command (through the guard, not at all while a modal box or dialog is open). A key held down
+  // repeats only as fast as the window paints: a repeat that comes while a control's repaint is
+  // still pending is dropped, so work never queues up behind the screen.
   TKeyEvent OnKeyDown;
+  // The window stopped being the active one, or was minimised (through the guard; also while a
+  // modal box or dialog opens).
+  TNotifyEvent OnDeactivate;
   // Called, outside the guard, when the window accepts a close; the application ends its loop
   // when the main form's window closes.
   std::function<void()> OnWindowClosed;

@@ -9,3 +9,8 @@ enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit,
 constexpr int PaletteBits(TPixelFormat format) {
   return format == pf1bit ? 1 : format == pf4bit ? 4 : format == pf8bit ? 8 : 0;
 }
+
+// The palette format of files of 1, 4 or 8 bits per pixel.
+constexpr TPixelFormat PaletteFormat(int bits) {
+  return bits == 1 ? pf1bit : bits == 4 ? pf4bit : pf8bit;
+}

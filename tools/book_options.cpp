@@ -53,76 +53,9 @@ std::string Decimal(double value) {
   return ec == std::errc() ? std::string(text, end) : std::string("?");
 }
 
-// WxHmm (in lower case), kept upright; each side must be above 0 and at most the largest page.
-std::optional<std::string> TakeOwnPaper(const std::string& text, const std::string& asTyped,
-                                        PaperSize& paper) {
-  const std::string choices = "--paper is " + PaperChoices() + ", not " + asTyped;
-  if (!text.ends_with("mm")) return choices;
-  const std::string sides = text.substr(0, text.size() - 2);
-  const size_t x = sides.find('x');
-  if (x == std::string::npos) return choices;
-  const std::optional<double> width = DecimalNumber(sides.substr(0, x));
-  const std::optional<double> height = DecimalNumber(sides.substr(x + 1));
-  if (!width || !height) return choices;
-  if (std::min(*width, *height) <= 0) return "--paper needs each side above 0 mm, not " + asTyped;
-  if (std::max(*width, *height) > kLargestPaper) {
-    return "--paper needs each side at most " + Decimal(kLargestPaper) + " mm, not " + asTyped;
-  }
-  paper = {std::min(*width, *height), std::max(*width, *height)};
-  return std::nullopt;
-}
-
-std::optional<std::string> TakePaper(const std::string& value, PaperSize& paper) {
-  const std::string name = Lower(value);
-  for (const NamedPaper& named : kPapers) {
-    if (name == named.name) {
-      paper = named.size;
-      return std::nullopt;
-    }
-  }
-  return TakeOwnPaper(name, value, paper);
-}
-
-std::optional<std::string> TakeMillimetres(const std::string& name, const std::string& value,
-                                           double& millimetres) {
-  const std::optional<double> taken = Millimetres(value);
-  if (!taken) return name + " needs millimetres, 0 or more, not " + value;
-  millimetres = *taken;
-  return std::nullopt;
-}
-
-std::optional<std::string> TakeMazesAPage(const std::string& name, const std::string& value,
-                                          int& n) {
-  for (const char* choice : {"1", "2", "4", "6", "9"}) {
-    if (value == choice) {
-      n = std::stoi(value);
-      return std::nullopt;
-    }
-  }
-  return name + " is 1, 2, 4, 6 or 9, not " + value;
-}
-
-std::optional<std::string> TakeOrientation(const std::string& value, BookOrientation& orientation) {
-  const std::string name = Lower(value);
-  if (name == "portrait") {
-    orientation = BookOrientation::Portrait;
-  } else if (name == "landscape") {
-    orientation = BookOrientation::Landscape;
-  } else {
-    return "--orientation is portrait or landscape, not " + value;
-  }
-  return std::nullopt;
-}
-
-// round(from + (to - from) * k / steps) in whole numbers, halves upwards.
-int Between(int from, int to, int k, int steps) {
-  const int64_t numerator = int64_t{from} * steps + int64_t{to - from} * k;
-  return static_cast<int>((2 * numerator + steps) / (2 * int64_t{steps}));
-}
-
-}  // namespace
-
-std::string PaperChoices(const std::string& defaultMark) {
+// The papers --paper takes, for --help and the messages: "a4, a5, ... or WxHmm", with
+// `defaultMark` after the default paper's name.
+std::string PaperChoices(const std::string& defaultMark = "") {
   const BookSettings defaults;
   std::string text;
   for (const NamedPaper& paper : kPapers) {
@@ -134,27 +67,135 @@ std::string PaperChoices(const std::string& defaultMark) {
   return text + " or " + kOwnPaper;
 }
 
-std::optional<std::string> ParseBookOption(const std::string& name, const std::string& value,
-                                           BookOptions& book) {
-  BookSettings& settings = book.settings;
-  if (name == "--paper") return TakePaper(value, settings.paper);
-  if (name == "--orientation") return TakeOrientation(value, settings.orientation);
-  if (name == "--per-page") return TakeMazesAPage(name, value, settings.perPage);
-  if (name == "--answers-per-page") return TakeMazesAPage(name, value, settings.answersPerPage);
-  if (name == "--margin") return TakeMillimetres(name, value, settings.margin);
-  if (name == "--gutter") return TakeMillimetres(name, value, settings.gutter);
-  if (name == "--title") {
-    settings.title = value;
-  } else if (name == "--author") {
-    settings.author = value;
-  } else if (name == "--two-sided") {
-    settings.twoSided = true;
-  } else if (name == "--name-line") {
-    settings.nameLine = true;
+// WxHmm (in lower case), kept upright; each side must be above 0 and at most the largest page.
+UsageError TakeOwnPaper(const std::string& option, const std::string& text,
+                        const std::string& asTyped, PaperSize& paper) {
+  const std::string choices = option + " is " + PaperChoices() + ", not " + asTyped;
+  if (!text.ends_with("mm")) return choices;
+  const std::string sides = text.substr(0, text.size() - 2);
+  const size_t x = sides.find('x');
+  if (x == std::string::npos) return choices;
+  const std::optional<double> width = DecimalNumber(sides.substr(0, x));
+  const std::optional<double> height = DecimalNumber(sides.substr(x + 1));
+  if (!width || !height) return choices;
+  if (std::min(*width, *height) <= 0) {
+    return option + " needs each side above 0 mm, not " + asTyped;
+  }
+  if (std::max(*width, *height) > kLargestPaper) {
+    return option + " needs each side at most " + Decimal(kLargestPaper) + " mm, not " + asTyped;
+  }
+  paper = {std::min(*width, *height), std::max(*width, *height)};
+  return std::nullopt;
+}
+
+UsageError TakePaper(const char* option, const std::string& value, BookSettings& settings) {
+  const std::string name = Lower(value);
+  for (const NamedPaper& named : kPapers) {
+    if (name == named.name) {
+      settings.paper = named.size;
+      return std::nullopt;
+    }
+  }
+  return TakeOwnPaper(option, name, value, settings.paper);
+}
+
+UsageError TakeOrientation(const char* name, const std::string& value, BookSettings& settings) {
+  const std::string lower = Lower(value);
+  if (lower == "portrait") {
+    settings.orientation = BookOrientation::Portrait;
+  } else if (lower == "landscape") {
+    settings.orientation = BookOrientation::Landscape;
   } else {
-    return "unknown option " + name;
+    return std::string(name) + " is portrait or landscape, not " + value;
   }
   return std::nullopt;
+}
+
+template <int BookSettings::*field>
+UsageError TakeMazesAPage(const char* name, const std::string& value, BookSettings& settings) {
+  for (const char* choice : {"1", "2", "4", "6", "9"}) {
+    if (value == choice) {
+      settings.*field = std::stoi(value);
+      return std::nullopt;
+    }
+  }
+  return std::string(name) + " is 1, 2, 4, 6 or 9, not " + value;
+}
+
+template <double BookSettings::*field>
+UsageError TakeMillimetres(const char* name, const std::string& value, BookSettings& settings) {
+  const std::optional<double> taken = Millimetres(value);
+  if (!taken) return std::string(name) + " needs millimetres, 0 or more, not " + value;
+  settings.*field = *taken;
+  return std::nullopt;
+}
+
+template <std::string BookSettings::*field>
+UsageError TakeText(const char*, const std::string& value, BookSettings& settings) {
+  settings.*field = value;
+  return std::nullopt;
+}
+
+template <bool BookSettings::*field>
+UsageError TakeFlag(const char*, const std::string&, BookSettings& settings) {
+  settings.*field = true;
+  return std::nullopt;
+}
+
+// round(from + (to - from) * k / steps) in whole numbers, halves upwards.
+int Between(int from, int to, int k, int steps) {
+  const int64_t numerator = int64_t{from} * steps + int64_t{to - from} * k;
+  return static_cast<int>((2 * numerator + steps) / (2 * int64_t{steps}));
+}
+
+}  // namespace
+
+const std::vector<BookOption>& BookOptionTable() {
+  static const std::vector<BookOption> table = {
+      {.name = "--paper",
+       .values = "PAPER",
+       .help = "the book's paper, its name in any case: " + PaperChoices(" (default)"),
+       .take = TakePaper},
+      {.name = "--orientation",
+       .values = "portrait|landscape",
+       .help = "turn every page this way, the title page too (by default each book is turned for "
+               "its mazes)",
+       .take = TakeOrientation},
+      {.name = "--per-page",
+       .values = "N",
+       .help = "puzzles a page: 1 (default), 2, 4, 6 or 9",
+       .take = TakeMazesAPage<&BookSettings::perPage>},
+      {.name = "--answers-per-page",
+       .values = "N",
+       .help = "answers a page: 1, 2, 4, 6 or 9 (default 4, or 1 for large mazes one to a page)",
+       .take = TakeMazesAPage<&BookSettings::answersPerPage>},
+      {.name = "--title",
+       .values = "TEXT",
+       .help = "begin the book with a title page",
+       .take = TakeText<&BookSettings::title>},
+      {.name = "--author",
+       .values = "TEXT",
+       .help = "the author named in the PDF",
+       .take = TakeText<&BookSettings::author>},
+      {.name = "--margin",
+       .values = "MM",
+       .help = "the book's margins in millimetres (default 15)",
+       .take = TakeMillimetres<&BookSettings::margin>},
+      {.name = "--two-sided",
+       .values = "",
+       .help = "for printing on both sides and binding: puzzles and answers begin on a right-hand "
+               "page, page numbers on the outer edge",
+       .take = TakeFlag<&BookSettings::twoSided>},
+      {.name = "--gutter",
+       .values = "MM",
+       .help = "millimetres added to the inner margin, for the binding (default 0)",
+       .take = TakeMillimetres<&BookSettings::gutter>},
+      {.name = "--name-line",
+       .values = "",
+       .help = "a line for the pupil's name and the date on each puzzle page",
+       .take = TakeFlag<&BookSettings::nameLine>},
+  };
+  return table;
 }
 
 std::optional<std::string> CheckBookMargins(const BookOptions& book) {

@@ -3,12 +3,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "picture/book_layout.h"
 
-// The values of a puzzle book on korvane-maze's command line (--paper, --orientation,
-// --per-page, --answers-per-page, --title, --author, --margin, --two-sided, --gutter and
-// --name-line) and the sizes of an easy-to-hard progression.
+// The options of a puzzle book on korvane-maze's command line, one row each, and the sizes of an
+// easy-to-hard progression.
 
 struct MazeSize {
   int columns = 0;
@@ -20,14 +20,19 @@ struct BookOptions {
   std::optional<MazeSize> to;  // TO_COLUMNS TO_ROWS: the last maze of a progression
 };
 
-// Takes one option's value (none, "", for a flag) into the book; a usage error's message instead
-// when it is malformed.
-std::optional<std::string> ParseBookOption(const std::string& name, const std::string& value,
-                                           BookOptions& book);
+// A usage error's message, or nothing when a value is taken.
+using UsageError = std::optional<std::string>;
 
-// The papers --paper takes, listed for --help and the messages: "a4, a5, ... or WxHmm", with
-// `defaultMark` after the default paper's name.
-std::string PaperChoices(const std::string& defaultMark = "");
+// One of the book's options. korvane-maze's option table holds a row for each, after --book and
+// only with it; to add one, add a row here (and a field of BookSettings for it).
+struct BookOption {
+  const char* name;    // "--paper"
+  const char* values;  // the name of its one value ("PAPER"); "" for a flag
+  std::string help;    // its line in --help
+  // Takes the value ("" for a flag) into the settings; `name` is the row's, for the message.
+  UsageError (*take)(const char* name, const std::string& value, BookSettings& settings);
+};
+const std::vector<BookOption>& BookOptionTable();
 
 // A usage error's message when the margins (and the gutter, on the side it takes) leave too
 // little of the paper, naming the options to change; else nothing.

@@ -2,7 +2,11 @@
 // korvane-maze: builds the mazes the window would build for the same sizes and commands, from
 // the program's start state of the random source, prints their cell codes, and draws their
 // pictures and puzzle books.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -16,15 +20,17 @@
 #include "base/built_in_designs.h"
 #include "base/exception.h"
 #include "base/message_dlg.h"
+#include "base/shown_text.h"
 #include "model/new_maze.h"
 #include "model/quarn.h"
 #include "model/size_policy.h"
 #include "picture/offscreen_application.h"
 #include "picture/output_file.h"
-#include "picture/picture_sheet.h"
+#include "picture/picture_files.h"
 #include "picture/picture_size.h"
 #include "picture/puzzle_book.h"
-#include "picture/tile_sheet.h"
+#include "picture/sheet_check.h"
+#include "toolkit/bmp_reader.h"
 #include "toolkit/graphics.h"
 #include "tools/maze_book.h"
 #include "tools/maze_options.h"
@@ -34,9 +40,41 @@ namespace {
 const char kProgramName[] = "korvane-maze";
 
 // The one way a message reaches standard error: the program's own, the maze's size warnings and
-// what Qt and fontconfig say, each line after the program's name.
+// what Qt and fontconfig say, each line after the program's name. Names and titles come from
+// the user: their control characters are shown by their codes, never sent to the terminal.
 void Say(const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n", kProgramName, message.c_str());
+  std::fprintf(stderr, "%s: %s\n", kProgramName, WithControlsShown(message).c_str());
+}
+
+// Descriptors 0 to 2 opened on /dev/null where they are closed, so that no file the program
+// opens takes their number and gets its output or its messages. False when that fails.
+bool MakeSureOfStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lower ones are open, so the lowest free number is this one.
+    if (open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) != fd) return false;
+  }
+  return true;
+}
+
+// Qt's platform plugin and fontconfig's configuration and fonts hold a few files open at once
+// (five at most here), the book's writer two more: a book is begun only with this many free
+// descriptors, so that a low limit (ulimit -n) is named as such, not taken for a missing
+// plugin or font.
+constexpr int kBookDescriptors = 10;
+
+// Whether `count` more descriptors can be opened now; errno says why not.
+bool DescriptorsFree(int count) {
+  std::vector<int> opened;
+  while (static_cast<int>(opened.size()) < count) {
+    const int fd = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) break;
+    opened.push_back(fd);
+  }
+  const int error = errno;
+  for (int fd : opened) close(fd);
+  errno = error;
+  return static_cast<int>(opened.size()) == count;
 }
 
 // Standard output, whose failures (a full disk, a closed pipe) end the run with their reason.
@@ -89,7 +127,16 @@ void LoadSheet(const std::string& design, Sheet& sheet) {
     chosen.LoadFromResourceName(design);
   } else if (std::error_code error; std::filesystem::symlink_status(design, error).type() !=
                                     std::filesystem::file_type::not_found) {
-    chosen.LoadFromFile(design);  // a dangling link too, for the loader to name the reason
+    // A dangling link too, for the reader to name the reason; it names the file, what is found
+    // inside does not.
+    const std::vector<uint8_t> bytes = ReadBitmapFileBytes(design);
+    try {
+      chosen.LoadFromMemory(bytes.data(), bytes.size());
+    } catch (const EOutOfMemory&) {
+      throw;
+    } catch (const Exception& e) {
+      throw Exception(design + ": " + e.Message());
+    }
   } else {
     throw Exception("no design " + design + ": choose one of " + BuiltInDesignNames() +
                     ", or a .bmp file");
@@ -172,6 +219,10 @@ int Run(const MazeOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!MakeSureOfStandardDescriptors()) return 1;
+  // A file-size limit (ulimit -f) then fails the write with its reason instead of ending the run
+  // without a word, and the old file is kept.
+  std::signal(SIGXFSZ, SIG_IGN);
   RouteQtMessages(Say);
   SetMessageDlgPresenter([](const MessageDlgRequest& request) {
     Say(request.text);
@@ -186,7 +237,11 @@ int main(int argc, char** argv) {
   // without it. It outlives everything Run makes.
   std::unique_ptr<OffscreenApplication> application;
   try {
-    if (!parsed.options->book.empty()) {
+    const std::string& book = parsed.options->book;
+    if (!book.empty()) {
+      if (!DescriptorsFree(kBookDescriptors)) {
+        throw Exception("cannot write " + book + ": " + std::strerror(errno));
+      }
       application = std::make_unique<OffscreenApplication>(kProgramName, Say);
       // Text that cannot be printed whole is the options' fault, refused before any work.
       const MazeOptions& o = *parsed.options;

@@ -67,25 +67,18 @@ std::string TakeWholeNumber(const char* option, const std::string& text, int lea
   return "";
 }
 
-// A row for one value of the book's layout; only with --book.
-MazeOption BookValue(const char* name, const char* values, std::string help) {
-  return {.name = name,
-          .values = values,
-          .help = std::move(help),
+using Values = std::vector<std::string>;
+
+// A row for one of the book's options: only with --book, its value taken into the book's settings.
+MazeOption BookRow(const BookOption& book) {
+  return {.name = book.name,
+          .values = book.values,
+          .help = book.help,
           .take =
-              [](MazeOptions& o, const char* option, const std::vector<std::string>& v) {
-                return ParseBookOption(option, v[0], o.bookOptions).value_or("");
+              [&book](MazeOptions& o, const char* name, const Values& v) {
+                return book.take(name, v.empty() ? "" : v[0], o.bookOptions.settings).value_or("");
               },
           .forOption = "--book"};
-}
-
-// A flag of the book's layout; only with --book.
-MazeOption BookFlag(const char* name, std::string help) {
-  MazeOption row = BookValue(name, "", std::move(help));
-  row.take = [](MazeOptions& o, const char* option, const std::vector<std::string>&) {
-    return ParseBookOption(option, "", o.bookOptions).value_or("");
-  };
-  return row;
 }
 
 std::string DesignHelp() {
@@ -95,6 +88,83 @@ std::string DesignHelp() {
   }
   names.push_back("or a .bmp file of 6 x 10 square tiles");
   return "the tile sheet: " + Listed(names, ", ");
+}
+
+// The options of the mazes and what is made of them, up to --book.
+std::vector<MazeOption> MazesRows() {
+  return {
+      {.name = "--first",
+       .values = "K",
+       .help = "begin with the K-th maze (default 1): --first 11 --count 10 gives mazes 11 to 20 "
+               "of --count 20",
+       .take = [](MazeOptions& o, const char* name,
+                  const Values& v) { return TakeWholeNumber(name, v[0], 1, o.first); }},
+      {.name = "--count",
+       .values = "N",
+       .help = "build N mazes (default 1), each restarting the grid as New does",
+       .take = [](MazeOptions& o, const char* name,
+                  const Values& v) { return TakeWholeNumber(name, v[0], 1, o.count); }},
+      {.name = "--trace",
+       .help = "before each maze, print its steps and the random draws of each",
+       .take = [](MazeOptions& o, const char*,
+                  const Values&) { return o.trace = true, std::string(); }},
+      {.name = "--solve",
+       .help = "mark the route from start to goal before printing",
+       .take = [](MazeOptions& o, const char*,
+                  const Values&) { return o.solve = true, std::string(); }},
+      {.name = "--design",
+       .values = "NAME|FILE",
+       .help = DesignHelp(),
+       .take = [](MazeOptions& o, const char*,
+                  const Values& v) { return o.design = v[0], std::string(); }},
+      {.name = "--picture",
+       .values = "FILE",
+       .help = "write the last maze's picture as .png or .bmp",
+       .take =
+           [](MazeOptions& o, const char* name, const Values& v) {
+             o.picture = v[0];
+             return CheckFileName(name, v[0], kPictureExtensions);
+           }},
+      {.name = "--book",
+       .values = "FILE.pdf",
+       .help = "write a printable book instead: the N puzzles, then their answers; with TO_COLUMNS "
+               "TO_ROWS the sizes grow evenly to these",
+       .take =
+           [](MazeOptions& o, const char* name, const Values& v) {
+             o.book = v[0];
+             return CheckFileName(name, v[0], kBookExtensions);
+           },
+       .excludes = {"--solve", "--trace", "--picture"}},
+  };
+}
+
+// The actions other than building mazes.
+std::vector<MazeOption> OtherActionRows() {
+  return {
+      {.name = "--export-design",
+       .values = "NAME FILE",
+       .help = "write a built-in tile sheet as .bmp or .png",
+       .take =
+           [](MazeOptions& o, const char* name, const Values& v) {
+             o.action = MazeOptions::Action::ExportDesign;
+             o.exportDesign = v[0];
+             o.exportFile = v[1];
+             return CheckFileName(name, v[1], kDesignExtensions);
+           },
+       .excludes = {"--picture", "--book", "--first", "--count", "--solve", "--trace", "--design"},
+       .takesSizes = false},
+      {.name = "--help",
+       .alias = "-h",
+       .help = "show this help",
+       .take = [](MazeOptions& o, const char*,
+                  const Values&) { return o.action = MazeOptions::Action::Help, std::string(); },
+       .answersAlone = true},
+      {.name = "--version",
+       .help = "show the version",
+       .take = [](MazeOptions& o, const char*,
+                  const Values&) { return o.action = MazeOptions::Action::Version, std::string(); },
+       .answersAlone = true},
+  };
 }
 
 const std::string kTooLarge =
@@ -180,91 +250,13 @@ ParsedOptions Error(std::string message) { return {std::nullopt, std::move(messa
 }  // namespace
 
 const std::vector<MazeOption>& MazeOptionTable() {
-  using Values = std::vector<std::string>;
-  static const std::vector<MazeOption> table = {
-      {.name = "--first",
-       .values = "K",
-       .help = "begin with the K-th maze (default 1): --first 11 --count 10 gives mazes 11 to 20 "
-               "of --count 20",
-       .take = [](MazeOptions& o, const char* name,
-                  const Values& v) { return TakeWholeNumber(name, v[0], 1, o.first); }},
-      {.name = "--count",
-       .values = "N",
-       .help = "build N mazes (default 1), each restarting the grid as New does",
-       .take = [](MazeOptions& o, const char* name,
-                  const Values& v) { return TakeWholeNumber(name, v[0], 1, o.count); }},
-      {.name = "--trace",
-       .help = "before each maze, print its steps and the random draws of each",
-       .take = [](MazeOptions& o, const char*,
-                  const Values&) { return o.trace = true, std::string(); }},
-      {.name = "--solve",
-       .help = "mark the route from start to goal before printing",
-       .take = [](MazeOptions& o, const char*,
-                  const Values&) { return o.solve = true, std::string(); }},
-      {.name = "--design",
-       .values = "NAME|FILE",
-       .help = DesignHelp(),
-       .take = [](MazeOptions& o, const char*,
-                  const Values& v) { return o.design = v[0], std::string(); }},
-      {.name = "--picture",
-       .values = "FILE",
-       .help = "write the last maze's picture as .png or .bmp",
-       .take =
-           [](MazeOptions& o, const char* name, const Values& v) {
-             o.picture = v[0];
-             return CheckFileName(name, v[0], kPictureExtensions);
-           }},
-      {.name = "--book",
-       .values = "FILE.pdf",
-       .help = "write a printable book instead: the N puzzles, then their answers; with TO_COLUMNS "
-               "TO_ROWS the sizes grow evenly to these",
-       .take =
-           [](MazeOptions& o, const char* name, const Values& v) {
-             o.book = v[0];
-             return CheckFileName(name, v[0], kBookExtensions);
-           },
-       .excludes = {"--solve", "--trace", "--picture"}},
-      BookValue("--paper", "PAPER",
-                "the book's paper, its name in any case: " + PaperChoices(" (default)")),
-      BookValue("--orientation", "portrait|landscape",
-                "turn every page this way, the title page too (by default each book is turned "
-                "for its mazes)"),
-      BookValue("--per-page", "N", "puzzles a page: 1 (default), 2, 4, 6 or 9"),
-      BookValue("--answers-per-page", "N",
-                "answers a page: 1, 2, 4, 6 or 9 (default 4, or 1 for large mazes one to a page)"),
-      BookValue("--title", "TEXT", "begin the book with a title page"),
-      BookValue("--author", "TEXT", "the author named in the PDF"),
-      BookValue("--margin", "MM", "the book's margins in millimetres (default 15)"),
-      BookFlag("--two-sided",
-               "for printing on both sides and binding: puzzles and answers begin on a right-hand "
-               "page, page numbers on the outer edge"),
-      BookValue("--gutter", "MM",
-                "millimetres added to the inner margin, for the binding (default 0)"),
-      BookFlag("--name-line", "a line for the pupil's name and the date on each puzzle page"),
-      {.name = "--export-design",
-       .values = "NAME FILE",
-       .help = "write a built-in tile sheet as .bmp or .png",
-       .take =
-           [](MazeOptions& o, const char* name, const Values& v) {
-             o.action = MazeOptions::Action::ExportDesign;
-             o.exportDesign = v[0];
-             o.exportFile = v[1];
-             return CheckFileName(name, v[1], kDesignExtensions);
-           },
-       .excludes = {"--picture", "--book", "--first", "--count", "--solve", "--trace", "--design"},
-       .takesSizes = false},
-      {.name = "--help",
-       .alias = "-h",
-       .help = "show this help",
-       .take = [](MazeOptions& o, const char*,
-                  const Values&) { return o.action = MazeOptions::Action::Help, std::string(); },
-       .answersAlone = true},
-      {.name = "--version",
-       .help = "show the version",
-       .take = [](MazeOptions& o, const char*,
-                  const Values&) { return o.action = MazeOptions::Action::Version, std::string(); },
-       .answersAlone = true},
-  };
+  static const std::vector<MazeOption> table = [] {
+    std::vector<MazeOption> rows = MazesRows();
+    // The book's own options follow --book.
+    for (const BookOption& book : BookOptionTable()) rows.push_back(BookRow(book));
+    for (MazeOption& row : OtherActionRows()) rows.push_back(std::move(row));
+    return rows;
+  }();
   return table;
 }
 
@@ -331,6 +323,8 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
     if (unknown != "--") return Error("unknown option " + unknown);
   }
 
+  // The rules (forOption, excludes) are checked here, not as CLI11's needs and excludes: those are
+  // judged before any value, make each exclusion mutual and name whichever option CLI11 met first.
   auto given = [&](const std::string& name) {
     for (size_t i = 0; i < table.size(); ++i) {
       if (table[i].name == name) return parsed[i]->count() > 0;
@@ -408,7 +402,8 @@ std::string MazeHelp() {
       "line.\n"
       "\n";
   // Each option with its values, then its help from column 21 on, wrapped at 88 like the text
-  // above; after an option too long for the column, from the next line.
+  // above (which CLI11's formatter does not wrap); after an option too long for the column, from
+  // the next line.
   constexpr size_t kColumn = 21, kWidth = 88;
   for (const MazeOption& row : MazeOptionTable()) {
     std::string line = std::string("  ") + row.name +

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,8 +36,11 @@ extern const std::vector<std::string> kBookExtensions;
 extern const std::vector<std::string> kDesignExtensions;
 
 // One option: the parser and --help both read this table. To add an option, add a row (and a
-// field of MazeOptions for it); the parser needs nothing else. Rows name their fields
-// ({.name = "--count", .values = "N", ...}); what a row leaves out keeps the defaults below.
+// field of MazeOptions for it) and name it in MazeHelp's usage lines; the parser needs nothing
+// else. The book's own options come from BookOptionTable. Rows name their fields ({.name =
+// "--count", .values = "N", ...}); what a row leaves out keeps the defaults below, except `take`,
+// which every row has (the compiler warns about a row without it). The names in forOption and
+// excludes are names of rows.
 struct MazeOption {
   const char* name = "";    // "--count"
   const char* alias = "";   // a short name such as "-h", or ""
@@ -44,8 +48,9 @@ struct MazeOption {
   std::string help;         // its line in --help
   // Stores the values, one a word of `values` (none for a flag), and returns the usage error
   // for a malformed one, or "". `name` is the row's name, for the message.
-  std::string (*take)(MazeOptions& options, const char* name,
-                      const std::vector<std::string>& values) = nullptr;
+  std::function<std::string(MazeOptions& options, const char* name,
+                            const std::vector<std::string>& values)>
+      take;
   const char* forOption = "";              // the option it only goes with ("--book"), if any
   std::vector<std::string> excludes = {};  // the options it cannot be combined with
   bool answersAlone = false;               // answered whatever else the line holds (--help)

@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "base/built_in_designs.h"
 #include "model/quarn.h"
 #include "model/walk.h"
+#include "model/walk_records.h"
 #include "toolkit/busy_cursor.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
@@ -39,11 +42,12 @@ class TKorvane : public TForm {
   void Copy(TObject* sender);
   void Exit(TObject* sender);
   void Help(TObject* sender);
-  void setBW(TObject* sender);
-  void setL(TObject* sender);
-  void setY(TObject* sender);
-  void setC(TObject* sender);
-  void setG(TObject* sender);
+  // The design commands, one for each row of the designs table (base/built_in_designs.def).
+  void setBW(TObject* sender) { UseBuiltInDesign(BuiltInDesignOf("BLACKMAP"), sender); }
+  void setL(TObject* sender) { UseBuiltInDesign(BuiltInDesignOf("LINEMAP"), sender); }
+  void setY(TObject* sender) { UseBuiltInDesign(BuiltInDesignOf("YELLOMAP"), sender); }
+  void setC(TObject* sender) { UseBuiltInDesign(BuiltInDesignOf("CASLEMAP"), sender); }
+  void setG(TObject* sender) { UseBuiltInDesign(BuiltInDesignOf("GREENMAP"), sender); }
   void setOther(TObject* sender);
 
   // Tile sheets.
@@ -52,18 +56,22 @@ class TKorvane : public TForm {
   void LoadSheetFile(const std::string& path);
 
   // Drawing.
-  void RenderMaze(TCanvas* canvas);
   void ShowMaze();
 
-  // Walking the maze (korvane_walk.cpp): an arrow key steps, Shift and an arrow key runs along
-  // the corridor, a drag from the walker's cell walks with the pointer; the trail is drawn over
+  // Walking the maze (korvane_walk.cpp): an arrow key (or W A S D, h j k l) steps, with Shift
+  // it runs along the corridor, Esc and Home go back to the start, a drag from the walker's cell
+  // walks with the pointer and a click walks to a cell straight ahead; the trail is drawn over
   // the board on the screen only, and the status bar shows the steps and the time.
   void WalkKey(TObject* sender, uint16_t& key, TShiftState shift);
   void WalkMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
   void WalkMouseMove(TObject* sender, TShiftState shift, int x, int y);
   void WalkMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
   void WalkClockTick(TObject* sender);
-  // Ends the walk: no trail, the walker back on the start, an empty status bar.
+  // The window was left or minimised: the clock waits for the next move.
+  void WalkPause(TObject* sender);
+  // Back to the start of the same maze: no trail, the walker on the start, an empty status bar.
+  void RestartWalk();
+  // Ends the walk of this maze: the next one is of another maze.
   void ClearWalk();
   const MazeWalk& Walk() const { return walk; }
   TTimer* WalkClock() const { return walkClock.get(); }
@@ -85,12 +93,13 @@ class TKorvane : public TForm {
  private:
   static TEventTable Handlers(TKorvane* self);
   // A design command: adopts the built-in sheet, then fits the maze to it.
-  void UseBuiltInDesign(const char* name, TObject* sender);
+  void UseBuiltInDesign(const BuiltInDesign& design, TObject* sender);
   // True when the current maze is a large one; there is a maze.
   bool MazeIsLarge() const { return IsLargeMaze(maze->width, maze->height); }
 
   std::unique_ptr<TBitmap> tiles;
   int tileSize = 0;
+  std::string design;  // the sheet in use: a built-in sheet's name, or the file's path
   std::unique_ptr<quarn> maze;
 
   // The walk.
@@ -100,10 +109,14 @@ class TKorvane : public TForm {
   void ShowWalkStatus();
   void PaintWalk(TOverlayCanvas& canvas, const TRect& area) const;
   TRect CellRect(int x, int y) const;
+  MazeWalk::Cell CellAt(int x, int y) const;
   MazeWalk walk;
+  WalkRecords walkRecords;
+  std::optional<WalkRecords::AtGoal> walkBests;  // from this try's arrival at the goal
   std::unique_ptr<TTimer> walkClock;  // refreshes the time in the status bar while walking
   std::function<int64_t()> walkTime;
   bool dragging = false;
+  std::optional<MazeWalk::Cell> clicked;  // a press away from the walker, until it moves off
 };
 
 extern TKorvane* Korvane;

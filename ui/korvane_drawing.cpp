@@ -5,8 +5,6 @@
 #include "toolkit/frame_memory.h"
 #include "ui/korvane.h"
 
-void TKorvane::RenderMaze(TCanvas* canvas) { ::RenderMaze(*maze, *tiles, tileSize, canvas); }
-
 void TKorvane::ShowMaze() {
   // Made before the board is touched: if it cannot be made, the board keeps its picture.
   const std::unique_ptr<TBitmap> picture = MakeMazePicture(*maze, *tiles, tileSize);

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "base/bmp_writer.h"
 #include "tile_codes.h"
 #include "tile_pixels.h"
-#include "base/bmp_writer.h"
 
-// One built-in design: the sheet's format and how each tile is drawn.
+// One built-in design as the art program draws it: the sheet's format from its row of the
+// designs table (base/built_in_designs.def), and its art, how each tile is drawn.
 struct Design {
   std::string name;  // the resource name
   int tileSize;
@@ -19,13 +20,13 @@ struct Design {
   void (*drawTile)(Tile& tile, const TileLook& look);
 };
 
-void DrawBlackTile(Tile& tile, const TileLook& look);
-void DrawLineTile(Tile& tile, const TileLook& look);
-void DrawYellowTile(Tile& tile, const TileLook& look);
-void DrawCastleTile(Tile& tile, const TileLook& look);
-void DrawGreenTile(Tile& tile, const TileLook& look);
+// Each row's art: DrawBlackTile for the art named Black, in design_black.cpp, and so on.
+#define BUILT_IN_DESIGN(resource, edge, menu, art, ...) \
+  void Draw##art##Tile(Tile& tile, const TileLook& look);
+#include "base/built_in_designs.def"
+#undef BUILT_IN_DESIGN
 
-// BLACKMAP, LINEMAP, YELLOMAP, CASLEMAP and GREENMAP, by growing tile size.
+// Every row of the designs table, in its order.
 const std::vector<Design>& BuiltInDesigns();
 
 // The sheet of a design: 6 columns by 10 rows of tiles, code c at column (c − 1) / 10 and row

@@ -298,6 +298,14 @@ TEST(BlackmapSheet, LetterKeepsAPixelInsideTheFrame) {
   }
 }
 
+// Each row of the designs table is drawn and checked here: a row needs its looks described above.
+TEST(BuiltInSheetLooks, DescribeEachRowOfTheDesignsTable) {
+  std::vector<std::string> rows, described;
+  for (const Design& design : BuiltInDesigns()) rows.push_back(design.name);
+  for (const DesignLooks& looks : Looks()) described.push_back(looks.name);
+  EXPECT_EQ(rows, described);
+}
+
 INSTANTIATE_TEST_SUITE_P(Designs, BuiltInSheet, ::testing::ValuesIn(Looks()),
                          [](const auto& info) { return info.param.name; });
 

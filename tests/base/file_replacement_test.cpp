@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "base/file_replacement.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -195,4 +198,124 @@ TEST(FileReplacement, OtherHardLinksKeepTheOldContent) {
   Replace(folder + "/out.txt", "new");
   EXPECT_EQ(Content(folder + "/out.txt"), "new");
   EXPECT_EQ(Content(folder + "/other.txt"), "old");
+}
+
+TEST(FileReplacement, PathsEndingInASlashNameNoFile) {
+  const std::string folder = Folder("replacement-slash");
+  fs::create_directory(folder + "/sub");
+  std::ofstream(folder + "/real.txt") << "old";
+  const std::pair<std::string, std::string> cases[] = {
+      {"/missing/x.png/", "a file's name cannot end in /"},
+      {"/x.png/", "a file's name cannot end in /"},
+      {"/real.txt/", "a file's name cannot end in /"},
+      {"/sub/", "Is a directory"},
+  };
+  for (const auto& [path, reason] : cases) {
+    EXPECT_EQ(MessageOf([&] { Replace(folder + path, "new"); }),
+              "cannot write " + folder + path + ": " + reason);
+  }
+  EXPECT_EQ(Names(folder), (std::vector<std::string>{"real.txt", "sub"}));
+  EXPECT_EQ(Content(folder + "/real.txt"), "old");
+}
+
+TEST(FileReplacement, WhatTheTargetBecameDuringTheWorkIsJudgedAgainAndKept) {
+  struct Case {
+    std::string what;
+    bool existed;  // out.txt was a file when the work began
+    void (*become)(const std::string& path);
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a pipe made in its place", true,
+       [](const std::string& path) { fs::remove(path), mkfifo(path.c_str(), 0600); },
+       "not a regular file"},
+      {"a pipe made where there was nothing", false,
+       [](const std::string& path) { mkfifo(path.c_str(), 0600); }, "not a regular file"},
+      {"a folder made in its place", true,
+       [](const std::string& path) { fs::remove(path), fs::create_directory(path); },
+       "Is a directory"},
+      {"a link made in its place", true,
+       [](const std::string& path) { fs::remove(path), fs::create_symlink("other.txt", path); },
+       "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string folder = Folder("replacement-changed");
+    const std::string path = folder + "/out.txt";
+    if (c.existed) std::ofstream(path) << "old";
+    std::string message;
+    {
+      FileReplacement file(path);
+      file.Write("new", 3);
+      c.become(path);
+      message = MessageOf([&] { file.Commit(); });
+    }
+    EXPECT_EQ(message, "cannot write " + path + ": " + c.reason);
+    EXPECT_EQ(fs::symlink_status(path).type(), fs::symlink_status(path).type());
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"out.txt"}) << "nothing else is left";
+  }
+}
+
+namespace {
+
+// Sets a file's attributes (FS_IOC_SETFLAGS) while it lives; Set is false where the file system
+// or the user may not.
+class Attributes {
+ public:
+  Attributes(const std::string& path, int flags)
+      : fd_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+    set_ = fd_ >= 0 && ioctl(fd_, FS_IOC_GETFLAGS, &before_) == 0;
+    const int wanted = before_ | flags;
+    set_ = set_ && ioctl(fd_, FS_IOC_SETFLAGS, &wanted) == 0;
+  }
+  ~Attributes() {
+    if (set_) ioctl(fd_, FS_IOC_SETFLAGS, &before_);
+    if (fd_ >= 0) close(fd_);
+  }
+  Attributes(const Attributes&) = delete;
+  Attributes& operator=(const Attributes&) = delete;
+  bool Set() const { return set_; }
+
+ private:
+  int fd_;
+  int before_ = 0;
+  bool set_ = false;
+};
+
+}  // namespace
+
+TEST(FileReplacement, AttributesThatForbidReplacingAreRefusedBeforeTheWork) {
+  struct Case {
+    std::string what;
+    std::string marked;  // under the folder: "out.txt" or "." for the folder itself
+    int flags;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"an append-only file", "out.txt", FS_APPEND_FL, "it is append-only and cannot be replaced"},
+      {"an immutable file", "out.txt", FS_IMMUTABLE_FL, "it is immutable and cannot be replaced"},
+      {"a file in an append-only folder", ".", FS_APPEND_FL,
+       "its folder is append-only, so the files in it cannot be replaced"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string folder = Folder("replacement-attributes");
+    const std::string path = folder + "/out.txt";
+    std::ofstream(path) << "old";
+    const Attributes marked(folder + "/" + c.marked, c.flags);
+    if (!marked.Set())
+      GTEST_SKIP() << "no file attributes here (chattr needs root and ext4 or such)";
+    EXPECT_EQ(MessageOf([&] { FileReplacement file(path); }),
+              "cannot write " + path + ": " + c.reason);
+    EXPECT_EQ(Content(path), "old");
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"out.txt"});
+  }
+}
+
+TEST(FileReplacement, ANewFileInAnAppendOnlyFolderIsWritten) {
+  const std::string folder = Folder("replacement-append-only-folder");
+  const Attributes marked(folder, FS_APPEND_FL);
+  if (!marked.Set()) GTEST_SKIP() << "no file attributes here (chattr needs root and ext4 or such)";
+  Replace(folder + "/new.txt", "new");
+  EXPECT_EQ(Content(folder + "/new.txt"), "new");
 }

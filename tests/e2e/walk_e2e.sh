@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Walking the maze in the real program under a real X server: an arrow key shows the walker and
 # the status bar, Shift+arrow runs, Copy and Answer stay as they were (the trail is on the
-# screen only), a drag walks the walker back, and New ends the walk.
+# screen only), New ends the walk, a drag walks the walker back, W A S D walk like the arrows,
+# Esc starts the same maze again and a click walks to a cell ahead.
 # Usage: walk_e2e.sh KORVANE KORVANE_MAZE OUTDIR   (starts its own Xvfb)
 set -euo pipefail
 source "$(dirname "$0")/x11_helpers.sh"
@@ -81,7 +82,7 @@ hasnt "$trail" || fail "F2: the trail stays"
 echo "ok: F2 ends the walk"
 
 # A drag from the walker one cell back to the start, with the real pointer.
-"$maze" --count 2 34 20 > "$out/codes2.txt" 2>/dev/null
+"$maze" --count 2 --picture "$out/expected2.png" 34 20 > "$out/codes2.txt" 2>/dev/null
 start=$(awk 'NF == 0 { n++; next } n == 1 { print $1; exit }' "$out/codes2.txt")
 if [[ $start == 19 ]]; then way=Down; dx=0; dy=-20; else way=Right; dx=-20; dy=0; fi
 key "$way"
@@ -94,6 +95,37 @@ xdotool mousemove --window "$win" $((cx + dx)) $((cy + dy)) mouseup 1
 wait_until 10 walker_at $((x + dx)) $((y + dy)) ||
   fail "the drag did not take the walker back to the start"
 echo "ok: a drag walks the walker back"
+
+# The letters: D or S one cell out, A or W back.
+if [[ $way == Down ]]; then fore=s; aft=w; else fore=d; aft=a; fi
+key "$fore"
+wait_until 10 walker_at "$x" "$y" || fail "$fore: the walker did not step"
+key "$aft"
+wait_until 10 walker_at $((x + dx)) $((y + dy)) || fail "$aft: the walker did not step back"
+echo "ok: $fore and $aft walk like the arrows"
+
+key Escape
+wait_until 10 hasnt "$walker" || fail "Esc: the walker stays"
+wait_until 10 bar_empty || fail "Esc: the status bar keeps its text"
+hasnt "$trail" || fail "Esc: the trail stays"
+wait_until 10 copies "$out/expected2.png" || fail "Esc: the maze is not the same"
+echo "ok: Esc starts the same maze again"
+
+# A click on the furthest cell of the start's straight line (the top row's corridors, code 14,
+# or the first column's, 15): the walker goes there. No crossing lies on the border.
+awk 'NF == 0 { n++; next } n == 1' "$out/codes2.txt" > "$out/maze2.txt"
+if [[ $way == Down ]]; then
+  mapfile -t line < <(cut -d' ' -f1 "$out/maze2.txt"); straight=15
+else
+  read -r -a line < "$out/maze2.txt"; straight=14
+fi
+far=1
+while [[ ${line[far]} == "$straight" ]]; do far=$((far + 1)); done
+sx=$((-dx * (far - 1))); sy=$((-dy * (far - 1)))
+xdotool mousemove --window "$win" $((cx + sx)) $((cy + sy)) click 1
+wait_until 10 walker_at $((x + sx)) $((y + sy)) || fail "a click on cell $far did not walk there"
+wait_until 10 bar_written || fail "the click: nothing in the status bar"
+echo "ok: a click walks $far cells to a cell ahead"
 
 key ctrl+q
 wait_until 15 ended $pid || fail "Ctrl+Q did not end the program"

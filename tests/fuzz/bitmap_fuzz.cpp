@@ -16,12 +16,12 @@
 #include <memory>
 #include <string>
 
-#include "model/quarn.h"
 #include "base/bmp_writer.h"
 #include "base/exception.h"
-#include "toolkit/graphics.h"
+#include "model/quarn.h"
 #include "picture/maze_picture.h"
-#include "picture/tile_sheet.h"
+#include "picture/sheet_check.h"
+#include "toolkit/graphics.h"
 
 namespace {
 

@@ -44,10 +44,15 @@ help_window() { xdotool search --name '^迷路 ヘルプ$' >/dev/null; }
 # The main window and a box over it, both titled 迷路.
 error_box() { (($(xdotool search --name '^迷路$' | wc -l) >= 2)); }
 
+no_window() { ! xdotool search --name '^迷路' >/dev/null; }
+
+# stop: ends the program and waits until the X server has taken its windows away, so that the
+# next start never finds an old window (or counts one as its error box).
 stop() {
   kill $pid 2>/dev/null || true
   wait $pid 2>/dev/null || true
   pid=""
+  wait_until 10 no_window || fail "the windows stayed after the program ended"
 }
 
 help_asked

@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: MIT
-# The label check: every test of a configured build carries exactly one label, unit, window or
-# slow, so that choosing tests by label never leaves one out or runs one twice.
+# The label check: every test of a configured build carries exactly one label, unit, window,
+# e2e or slow, so that choosing tests by label never leaves one out or runs one twice.
 # Usage: cmake -DCTEST=CTEST_COMMAND -DBUILD=BUILD_DIR -P check_labels.cmake; prints each test
 # that breaks the rule, with the labels it has, and fails when there is one.
 cmake_minimum_required(VERSION 3.25)
-set(allowed unit window slow)
+set(allowed unit window e2e slow)
 
 execute_process(COMMAND ${CTEST} --test-dir ${BUILD} --show-only=json-v1
   OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The label check's own test: on a project with a test for each way of breaking the rule, the
-# check fails and names every one of them, and only them.
+# check fails and names every one of them, and none of those that keep it.
 # Usage: cmake -DCTEST=CTEST_COMMAND -DGENERATOR=GENERATOR -DWORK=DIR -P check_labels_test.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -26,10 +26,12 @@ foreach(named IN ITEMS "no_label (no label)" "two_labels (slow, unit)" "other_la
     string(APPEND faults "it does not name ${named}\n")
   endif()
 endforeach()
-string(FIND "${output}" "one_label" at)
-if(NOT at EQUAL -1)
-  string(APPEND faults "it names one_label, which has one label\n")
-endif()
+foreach(kept IN ITEMS one_label one_e2e_label)
+  string(FIND "${output}" "${kept}" at)
+  if(NOT at EQUAL -1)
+    string(APPEND faults "it names ${kept}, which has one label\n")
+  endif()
+endforeach()
 if(faults)
   message(FATAL_ERROR "${faults}the check said:\n${output}")
 endif()

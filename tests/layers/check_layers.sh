@@ -12,11 +12,12 @@ cd "$root"
 
 folders=(base model toolkit picture ui tools resources)
 
-# The layer a file belongs to: its top folder, the art program apart from the rest of resources/.
-layer_of() {
+# The layer a file belongs to, in `layer`: its top folder, the art program apart from the rest of
+# resources/. Set, not printed, so that the loop below starts no process for it.
+set_layer_of() {
   case $1 in
-    resources/art/*) echo art ;;
-    *) echo "${1%%/*}" ;;
+    resources/art/*) layer=art ;;
+    *) layer=${1%%/*} ;;
   esac
 }
 
@@ -51,16 +52,19 @@ trap 'rm -f "$edges"' EXIT
 
 while IFS= read -r file; do
   file=${file#./}
-  layer=$(layer_of "$file")
+  set_layer_of "$file"
+  file_layer=$layer
+  allowed=$(allowed_layers "$file_layer")
   unit=${file%.*}
   echo "$unit $unit" >>"$edges"
-  if ! may_include_qt "$layer" && grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$file"; then
+  if ! may_include_qt "$file_layer" &&
+    grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$file"; then
     violations+=("$file: includes a Qt header outside toolkit/ and picture/")
   fi
   while IFS= read -r name; do
     # As the compiler looks: beside the including file first, then from the root.
-    if [[ -f $(dirname "$file")/$name ]]; then
-      target=$(dirname "$file")/$name
+    if [[ -f ${file%/*}/$name ]]; then
+      target=${file%/*}/$name
     elif [[ -f $name ]]; then
       target=$name
     else
@@ -70,10 +74,9 @@ while IFS= read -r file; do
     target=${target#./}
     target_unit=${target%.*}
     [[ $target_unit != "$unit" ]] && echo "$unit $target_unit" >>"$edges"
-    allowed=$(allowed_layers "$layer")
-    target_layer=$(layer_of "$target")
-    if [[ -n $allowed && " $allowed " != *" $target_layer "* ]]; then
-      violations+=("$file: $layer/ may not include $target ($target_layer/)")
+    set_layer_of "$target"
+    if [[ -n $allowed && " $allowed " != *" $layer "* ]]; then
+      violations+=("$file: $file_layer/ may not include $target ($layer/)")
     fi
   done < <(sed -nE 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1/p' "$file")
 done < <(find "${existing[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) | sort)

@@ -11,6 +11,8 @@
 #include "maze_checks.h"
 #include "model/quarn.h"
 #include "model/random_source.h"
+#include "model/walk_pointer.h"
+#include "model/walk_text.h"
 #include "tests/quiet_messages.h"
 
 namespace {
@@ -228,6 +230,235 @@ TEST_F(Walk, ChangedCellsAreTheOnesWhoseLookChanged) {
   EXPECT_EQ(walk.TakeChangedCells(), (std::vector<Cell>{{1, 0}, {2, 0}, {2, 1}, {2, 2}}));
 }
 
+TEST(WalkText, TheClockShowsWholeSecondsAsMinutesAndSeconds) {
+  const std::pair<int64_t, const char*> cases[] = {
+      {0, "0:00"},      {999, "0:00"},    {1000, "0:01"},    {42'500, "0:42"},
+      {60'000, "1:00"}, {74'999, "1:14"}, {599'000, "9:59"}, {3'600'000, "60:00"},
+  };
+  for (const auto& [milliseconds, text] : cases) EXPECT_EQ(ClockText(milliseconds), text);
+}
+
+TEST_F(Walk, TheStatusTextCountsStepsAndTimeAndKeepsTheGoal) {
+  EXPECT_EQ(WalkStatusText(walk, 5000), "") << "nothing before the first move";
+  ASSERT_TRUE(Go("R", 1000));
+  EXPECT_EQ(WalkStatusText(walk, 1000), "歩数 1　時間 0:00");
+  EXPECT_EQ(WalkStatusText(walk, 43'500), "歩数 1　時間 0:42");
+  ASSERT_TRUE(Go("LRrrd", 68'000));
+  EXPECT_EQ(WalkStatusText(walk, 99'000), "ゴール！ 歩数 12（最短 10）　時間 1:07");
+  ASSERT_TRUE(Go("L", 99'000));
+  EXPECT_EQ(WalkStatusText(walk, 120'000), "ゴール！ 歩数 12（最短 10）　時間 1:07")
+      << "walking on keeps the result";
+}
+
+// A drag follows the corridors to a pointer within a few moves, round corners and away from it;
+// further off, it goes by moves that each bring the walker nearer.
+TEST_F(Walk, ADragFollowsThePointer) {
+  struct Case {
+    const char* before;
+    Cell pointer;
+    Cell walker;
+    int32_t moves;
+  };
+  const Case cases[] = {
+      {"", {1, 0}, {1, 0}, 1},     // the next cell
+      {"", {2, 0}, {2, 0}, 2},     // two cells on
+      {"", {2, 2}, {2, 2}, 3},     // along the top, then down through the crossing
+      {"R", {2, 1}, {2, 0}, 1},    // a crossing under the pointer is not passed yet
+      {"", {-3, 0}, {0, 0}, 0},    // left of the grid
+      {"", {3, 1}, {3, 1}, 5},     // round four corners and through the crossing
+      {"rr", {4, -5}, {4, 3}, 0},  // above the grid: the walker waits
+      {"rr", {4, 0}, {4, 0}, 3},   // the top of its column
+      {"DD", {0, 0}, {0, 0}, 2},   // back to the start
+      {"D", {1, 1}, {1, 1}, 3},    // round two corners, away from the pointer first
+      {"", {4, 5}, {1, 3}, 4},     // beyond reach: each move nearer, into a dead end
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " then to (" + std::to_string(c.pointer.x) + ", " +
+                 std::to_string(c.pointer.y) + ")");
+    walk.Clear();
+    ASSERT_TRUE(Go(c.before));
+    EXPECT_EQ(FollowDrag(walk, maze, c.pointer, 0), c.moves);
+    EXPECT_EQ(walk.Walker(), c.walker);
+  }
+}
+
+TEST_F(Walk, ARestartGoesBackToTheStartAndRedrawsOnlyTheTrail) {
+  walk.Clear();
+  EXPECT_TRUE(walk.TakeChangedCells().empty()) << "nothing to redraw before the first move";
+  ASSERT_TRUE(Go("RRD", 1000));  // through the crossing to (2, 2)
+  walk.TakeChangedCells();
+  walk.Clear();
+  EXPECT_EQ(walk.TakeChangedCells(), (std::vector<Cell>{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}));
+  EXPECT_FALSE(walk.Started());
+  EXPECT_EQ(walk.Walker(), (Cell{0, 0}));
+  EXPECT_EQ(walk.Steps(), 0);
+  EXPECT_EQ(walk.Elapsed(50'000), 0);
+  EXPECT_EQ(WalkStatusText(walk, 50'000), "");
+  ASSERT_TRUE(Go("R", 60'000));
+  EXPECT_EQ(walk.Elapsed(61'000), 1000) << "the clock starts again at the first move";
+}
+
+// The clock counts from the first move, stops at each pause until the next move, and stops for
+// good at the goal. Events: a move ('m', right then left along the top) or a pause ('p'), each at
+// its time; then the time shown at `at`.
+TEST_F(Walk, TheClockPausesUntilTheNextMove) {
+  struct Event {
+    char what;
+    int64_t time;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Event> events;
+    int64_t at;
+    int64_t elapsed;
+    bool running;
+  };
+  const Case cases[] = {
+      {"no move", {}, 9000, 0, false},
+      {"a pause before the first move", {{'p', 1000}, {'m', 3000}}, 4000, 1000, true},
+      {"running", {{'m', 1000}}, 4000, 3000, true},
+      {"paused", {{'m', 1000}, {'p', 3000}}, 90'000, 2000, false},
+      {"paused twice", {{'m', 1000}, {'p', 3000}, {'p', 8000}}, 90'000, 2000, false},
+      {"on at the next move", {{'m', 1000}, {'p', 3000}, {'m', 50'000}}, 51'000, 3000, true},
+      {"two pauses",
+       {{'m', 0}, {'p', 1000}, {'m', 5000}, {'m', 6000}, {'p', 7000}, {'m', 20'000}},
+       21'000,
+       4000,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    walk.Clear();
+    bool right = true;
+    for (const Event& e : c.events) {
+      if (e.what == 'p') {
+        walk.Pause(e.time);
+      } else {
+        ASSERT_TRUE(Go(right ? "R" : "L", e.time));
+        right = !right;
+      }
+    }
+    EXPECT_EQ(walk.Elapsed(c.at), c.elapsed);
+    EXPECT_EQ(walk.ClockRunning(), c.running);
+  }
+}
+
+TEST_F(Walk, APauseBeforeTheGoalLeavesItsTimeOutOfTheResult) {
+  ASSERT_TRUE(Go("r", 1000));
+  walk.Pause(2000);
+  EXPECT_EQ(WalkStatusText(walk, 600'000), "歩数 2　時間 0:01") << "the time waits";
+  ASSERT_TRUE(Go("rd", 300'000));  // on to the goal much later
+  EXPECT_TRUE(walk.Finished());
+  EXPECT_EQ(walk.Elapsed(900'000), 1000);
+  EXPECT_FALSE(walk.ClockRunning());
+  walk.Pause(950'000);
+  EXPECT_EQ(walk.Elapsed(990'000), 1000) << "a pause after the goal changes nothing";
+}
+
+// The bests shown at the goal. Each try is of a maze (a letter: a new letter is another maze,
+// the same letter again another try of it, as after Esc), of a size and design, and ends at the
+// goal after so many seconds and steps.
+TEST(WalkBests, TheGoalShowsTheBestsOfThisMazeAndOfItsSizeAndDesign) {
+  struct Try {
+    char maze;
+    WalkRecords::Kind kind;
+    int64_t seconds, steps;
+    const char* shown;  // what follows "時間 m:ss" at the goal
+  };
+  const WalkRecords::Kind small{34, 20, "YELLOMAP"}, fine{68, 40, "BLACKMAP"},
+      other{34, 20, "/home/a/sheet.bmp"};
+  struct Case {
+    const char* name;
+    std::vector<Try> tries;
+  };
+  const Case cases[] = {
+      {"the first try", {{'a', small, 74, 336, ""}}},
+      {"a faster first try, then a slower one",
+       {{'a', small, 62, 340, ""}, {'a', small, 74, 336, "　ベスト 1:02"}}},
+      {"a slower first try, then a faster one: the best is this one",
+       {{'a', small, 80, 336, ""}, {'a', small, 70, 350, "　ベスト 1:10・336歩"}}},
+      {"fewer steps before",
+       {{'a', small, 50, 334, ""}, {'a', small, 60, 400, "　ベスト 0:50・334歩"}}},
+      {"another maze of the size",
+       {{'a', small, 58, 300, ""}, {'b', small, 74, 336, "　同じ大きさのベスト 0:58・300歩"}}},
+      {"both",
+       {{'a', small, 58, 300, ""},
+        {'b', small, 90, 340, "　同じ大きさのベスト 0:58・300歩"},
+        {'b', small, 80, 330, "　ベスト 1:20　同じ大きさのベスト 0:58・300歩"}}},
+      {"another size or design is apart",
+       {{'a', fine, 30, 200, ""}, {'b', other, 40, 250, ""}, {'c', small, 74, 336, ""}}},
+      {"a maze after others is new again",
+       {{'a', small, 60, 300, ""},
+        {'b', small, 70, 310, "　同じ大きさのベスト 1:00・300歩"},
+        {'a', small, 80, 320, "　同じ大きさのベスト 1:00・300歩"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WalkRecords records;
+    char maze = 0;
+    for (const Try& t : c.tries) {
+      if (t.maze != maze) records.NewMaze();
+      maze = t.maze;
+      const std::string shown =
+          BestsText(records.Finish(t.kind, t.seconds * 1000, t.steps), t.steps);
+      EXPECT_EQ(shown, t.shown) << "the try of " << t.maze << " in " << t.seconds << " s";
+    }
+  }
+}
+
+TEST_F(Walk, TheStatusTextAtTheGoalAddsTheBests) {
+  ASSERT_TRUE(Go("rr", 0));
+  ASSERT_TRUE(Go("d", 74'000));
+  ASSERT_TRUE(walk.Finished());
+  WalkRecords::AtGoal bests{{2, 62'000, 10}, {3, 50'000, 9}, true};
+  EXPECT_EQ(WalkStatusText(walk, 74'000, &bests),
+            "ゴール！ 歩数 10（最短 10）　時間 1:14　ベスト 1:02　同じ大きさのベスト 0:50・9歩");
+  bests = {{1, 74'000, 10}, {1, 74'000, 10}, false};
+  EXPECT_EQ(WalkStatusText(walk, 74'000, &bests), "ゴール！ 歩数 10（最短 10）　時間 1:14")
+      << "a first arrival has nothing to compare";
+}
+
+// A click leads along the straight part of a Shift run from the walker.
+TEST_F(Walk, AClickWalksToACellStraightAheadOnTheRun) {
+  struct Case {
+    const char* before;
+    Cell cell;
+    int32_t moves;  // 0: the click does nothing
+  };
+  const Case cases[] = {
+      {"", {1, 0}, 1},     // the next cell
+      {"", {2, 0}, 2},     // the junction where the run stops
+      {"", {3, 0}, 0},     // beyond the junction
+      {"", {0, 1}, 1},     //
+      {"", {0, 2}, 2},     // the corner where the run turns
+      {"", {1, 2}, 0},     // round the corner: not straight ahead
+      {"", {0, 0}, 0},     // the walker's own cell
+      {"", {1, 1}, 0},     // neither row nor column
+      {"", {5, 0}, 0},     // along the row past walls
+      {"", {0, 5}, 0},     // down the column past walls
+      {"R", {2, 2}, 0},    // not on the line from (1, 0)
+      {"r", {2, 1}, 0},    // a crossing: the walker never stands on it
+      {"r", {2, 2}, 1},    // through the crossing, one move
+      {"r", {2, 3}, 2},    // on to the dead end
+      {"rr", {4, 5}, 2},   // down the column to the corner
+      {"rr", {4, 0}, 3},   // up the column to the corner
+      {"rr", {5, 3}, 1},   // the dead end beside the junction
+      {"rrd", {3, 5}, 0},  // from the goal: the run stops at once, so nothing but the next cell
+      {"rrd", {4, 5}, 1},  //
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " then a click on (" + std::to_string(c.cell.x) + ", " +
+                 std::to_string(c.cell.y) + ")");
+    walk.Clear();
+    ASSERT_TRUE(Go(c.before));
+    const Cell from = walk.Walker();
+    int32_t direction = -1, moves = -1;
+    EXPECT_EQ(ClickTarget(walk, maze, c.cell, direction, moves), c.moves > 0);
+    EXPECT_EQ(FollowClick(walk, maze, c.cell, 0), c.moves);
+    EXPECT_EQ(walk.Walker(), c.moves ? c.cell : from);
+  }
+}
+
 // Generated mazes of several sizes: following the route that Solve marks, one step at a time,
 // reaches the goal, and the trail there is the route.
 TEST(WalkGenerated, TheMarkedRouteLeadsToTheGoal) {
@@ -238,20 +469,13 @@ TEST(WalkGenerated, TheMarkedRouteLeadsToTheGoal) {
     const QuietMessages quiet;
     quarn maze(w, h);
     BuildToEnd(maze);
+    EXPECT_TRUE(MarkedRouteMoves(maze).empty()) << "no route marked yet";
     maze.Solve();
+    const std::vector<int32_t> moves = MarkedRouteMoves(maze);
+    ASSERT_FALSE(moves.empty());
     MazeWalk walk;
-    int32_t entry = SideLeft;  // the start counts as entered from the left
-    int64_t moves = 0;
-    while (!walk.Finished()) {
-      const Cell at = walk.Walker();
-      const int32_t ways = CellCodeOf(maze.Get(at.x, at.y)).route & ~OpeningBit(entry);
-      ASSERT_EQ(std::popcount(static_cast<uint32_t>(ways)), 1);
-      const int32_t direction = std::countr_zero(static_cast<uint32_t>(ways));
-      ASSERT_TRUE(walk.Step(maze, direction, moves));
-      entry = OppositeSide(direction);
-      moves = walk.Steps();
-      ASSERT_LT(moves, int64_t{w} * h * 2);
-    }
+    for (const int32_t direction : moves) ASSERT_TRUE(walk.Step(maze, direction, 0));
+    EXPECT_TRUE(walk.Finished());
     EXPECT_EQ(walk.GoalSteps(), walk.RouteLength());
     int64_t routeCells = 0;
     for (const auto& [cell, pairs] : BreadthFirstRoute(maze))

@@ -6,8 +6,8 @@
 
 #include "base/bmp_writer.h"
 #include "model/quarn.h"
+#include "picture/maze_codes.h"
 #include "picture/maze_picture.h"
-#include "picture/tile_walk.h"
 #include "toolkit/graphics.h"
 
 namespace {

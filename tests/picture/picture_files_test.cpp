@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "base/bmp_writer.h"
+#include "base/built_in_designs.h"
 #include "model/quarn.h"
 #include "model/random_source.h"
 #include "picture/maze_picture.h"
-#include "picture/picture_sheet.h"
-#include "picture/tile_sheet.h"
+#include "picture/picture_files.h"
+#include "picture/sheet_check.h"
 #include "tests/quiet_messages.h"
 #include "toolkit/graphics.h"
 
@@ -61,12 +62,13 @@ struct SheetCase {
 // What --picture writes is the window's picture of the same maze, pixel for pixel; a palette
 // sheet's pictures keep its palette (PNG) and its depth as well (BMP).
 TEST(PictureFiles, AreTheWindowsPictureAndKeepThePalette) {
-  const SheetCase cases[] = {
-      {"BLACKMAP", "BLACKMAP", pf1bit, 1}, {"LINEMAP", "LINEMAP", pf4bit, 4},
-      {"YELLOMAP", "YELLOMAP", pf4bit, 4}, {"CASLEMAP", "CASLEMAP", pf4bit, 4},
-      {"GREENMAP", "GREENMAP", pf4bit, 4}, {"eight_bit", EightBitSheet(), pf8bit, 8},
-      {"direct", "", pfDevice, 0},
-  };
+  std::vector<SheetCase> cases;
+  for (const BuiltInDesign& design : kBuiltInDesigns) {
+    cases.push_back({design.resource, design.resource, PaletteFormat(design.bitsPerPixel),
+                     design.bitsPerPixel});
+  }
+  cases.push_back({"eight_bit", EightBitSheet(), pf8bit, 8});
+  cases.push_back({"direct", "", pfDevice, 0});
   const QuietMessages quiet;
   for (const SheetCase& c : cases) {
     SCOPED_TRACE(c.name);

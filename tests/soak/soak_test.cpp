@@ -26,12 +26,13 @@
 #include <string>
 #include <vector>
 
+#include "base/built_in_designs.h"
+#include "base/exception.h"
 #include "model/random_source.h"
 #include "model/size_warnings.h"
+#include "picture/sheet_check.h"
 #include "tests/ui/window_fixture.h"
-#include "base/exception.h"
 #include "toolkit/graphics.h"
-#include "picture/tile_sheet.h"
 
 namespace {
 
@@ -84,12 +85,6 @@ constexpr int kTotalWeight = [] {
   return sum;
 }();
 static_assert(kTotalWeight == 1000);
-
-struct Design {
-  const char* item;
-  int edge;
-};
-constexpr Design kDesigns[] = {{"N01", 10}, {"N2", 15}, {"N11", 20}, {"N3", 30}, {"N12", 40}};
 
 // What a sheet file chosen in the open dialog does to the window.
 enum class SheetOutcome { Adopted, Ignored, Refused, Unreadable, Cancelled };
@@ -291,14 +286,14 @@ TEST_F(SoakTest, TenThousandRandomCommands) {
         Application->ProcessMessages();
         break;
       case kDesign: {
-        const Design& design = kDesigns[below(std::size(kDesigns))];
-        what << " " << design.item;
+        const BuiltInDesign& design = kBuiltInDesigns[below(std::size(kBuiltInDesigns))];
+        what << " " << design.menuItem;
         Note(index, what.str());
         // The design command's own MakeMaze, with the new tiles.
         runs.push_back(
-            {window->Board->Width() / design.edge, window->Board->Height() / design.edge});
-        Choose(design.item);
-        EXPECT_EQ(window->TileSize(), design.edge) << History();
+            {window->Board->Width() / design.tileSize, window->Board->Height() / design.tileSize});
+        Choose(design.menuItem);
+        EXPECT_EQ(window->TileSize(), design.tileSize) << History();
         break;
       }
       case kSheet: {

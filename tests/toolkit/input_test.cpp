@@ -43,7 +43,7 @@ class InputTest : public ShownForm {
   TImage* board = nullptr;
 };
 
-TEST_F(InputTest, ArrowKeysReachTheFormAsCommands) {
+TEST_F(InputTest, TheFormsKeysReachItAsCommands) {
   std::vector<std::pair<int, TShiftState>> keys;
   form->OnKeyDown = [&](TObject* sender, uint16_t& key, TShiftState shift) {
     EXPECT_EQ(sender, form.get());
@@ -54,16 +54,44 @@ TEST_F(InputTest, ArrowKeysReachTheFormAsCommands) {
   EXPECT_TRUE(Key(Qt::Key_Left));
   EXPECT_TRUE(Key(Qt::Key_Right, Qt::ShiftModifier));
   EXPECT_FALSE(Key(Qt::Key_Up, Qt::ControlModifier)) << "a key the handler left unused";
-  EXPECT_FALSE(Key(Qt::Key_A)) << "other keys are not the form's";
+  EXPECT_TRUE(Key(Qt::Key_Home));
+  EXPECT_TRUE(Key(Qt::Key_Escape));
+  EXPECT_TRUE(Key(Qt::Key_A));
+  EXPECT_TRUE(Key(Qt::Key_J, Qt::ShiftModifier)) << "a letter by its capital's code";
+  EXPECT_FALSE(Key(Qt::Key_F5)) << "other keys are not the form's";
+  EXPECT_FALSE(Key(Qt::Key_1));
   {
     const ModalScope modal;
     Key(Qt::Key_Left);  // no commands while a modal box is open
   }
   Key(Qt::Key_Down);
-  EXPECT_EQ(keys, (std::vector<std::pair<int, TShiftState>>{
-                      {VK_LEFT, 0}, {VK_RIGHT, ssShift}, {VK_UP, ssCtrl}, {VK_DOWN, 0}}));
+  EXPECT_EQ(keys, (std::vector<std::pair<int, TShiftState>>{{VK_LEFT, 0},
+                                                            {VK_RIGHT, ssShift},
+                                                            {VK_UP, ssCtrl},
+                                                            {VK_HOME, 0},
+                                                            {VK_ESCAPE, 0},
+                                                            {'A', 0},
+                                                            {'J', ssShift},
+                                                            {VK_DOWN, 0}}));
   ASSERT_EQ(boxes.size(), 1u) << "through the guard";
   EXPECT_EQ(boxes[0].text, "下へは行けません。");
+}
+
+TEST_F(InputTest, TheFormHearsWhenItIsLeftOrMinimised) {
+  int left = 0;
+  form->OnDeactivate = [&](TObject* sender) {
+    EXPECT_EQ(sender, form.get());
+    ++left;
+  };
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QApplication::sendEvent(form->Window(), &deactivate);
+  EXPECT_EQ(left, 1);
+  form->SetWindowState(wsMinimized);
+  Application->ProcessMessages();
+  EXPECT_EQ(left, 2);
+  form->SetWindowState(wsNormal);
+  Application->ProcessMessages();
+  EXPECT_EQ(left, 2) << "restoring is no leaving";
 }
 
 TEST_F(InputTest, ARepeatedKeyWaitsForTheRepaint) {
@@ -136,6 +164,41 @@ TEST_F(InputTest, TheOverlayIsDrawnOverThePictureOnTheScreenOnly) {
   Application->ProcessMessages();
   ASSERT_EQ(areas.size(), 1u);
   EXPECT_EQ(areas[0], Rect(10, 10, 20, 20)) << "only the part asked for";
+}
+
+// Many parts at once, a restart's thousands of cells: one repaint of exactly their union.
+TEST_F(InputTest, ManyPartsRepaintAtOnce) {
+  struct Painted : QObject {
+    QRegion region;
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) {
+        region += static_cast<QPaintEvent*>(event)->region();
+        ++paints;
+      }
+      return false;
+    }
+  } painted;
+  board->SetPicture(std::make_unique<TBitmap>());
+  board->SetOverlay([](TOverlayCanvas&, const TRect&) {});
+  Application->ProcessMessages();
+  QWidget* overlay = board->Widget()->findChildren<QWidget*>().front();
+  overlay->installEventFilter(&painted);
+  std::vector<TRect> cells;
+  QRegion expected;
+  for (int i = 0; i < 2000; ++i) {  // a staircase: no two cells join into one rectangle
+    const int x = i % 100 * 5, y = i / 100 * 10 + i % 100 % 2 * 5;
+    cells.push_back(Rect(x, y, x + 5, y + 5));
+    expected += QRect(x, y, 5, 5);
+  }
+  cells.push_back(Rect(-50, -50, -10, -10));  // outside: nothing
+  board->InvalidateRects(cells);
+  EXPECT_TRUE(board->PaintPending());
+  Application->ProcessMessages();
+  EXPECT_EQ(painted.paints, 1);
+  EXPECT_EQ(painted.region, expected & overlay->rect());
+  board->InvalidateRects({});
+  EXPECT_FALSE(board->PaintPending()) << "nothing to repaint";
 }
 
 TEST_F(InputTest, TheStatusBarShowsOneLineOfText) {

@@ -3,11 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Takes a value as the option's row does; a name without a row fails the test.
+std::optional<std::string> Take(const std::string& name, const std::string& value,
+                                BookOptions& book) {
+  for (const BookOption& row : BookOptionTable()) {
+    if (name == row.name) return row.take(row.name, value, book.settings);
+  }
+  ADD_FAILURE() << "no row for " << name;
+  return "no row for " + name;
+}
 
 struct OptionCase {
   std::string name;
@@ -33,7 +45,7 @@ class BookOptionValue : public testing::TestWithParam<OptionCase> {};
 TEST_P(BookOptionValue, IsTakenOrRefused) {
   const OptionCase& c = GetParam();
   BookOptions book;
-  const std::optional<std::string> error = ParseBookOption(c.name, c.value, book);
+  const std::optional<std::string> error = Take(c.name, c.value, book);
   EXPECT_EQ(error.value_or(""), c.error);
   const BookSettings& s = book.settings;
   EXPECT_DOUBLE_EQ(s.paper.width, c.expected.paper.width);
@@ -51,67 +63,74 @@ TEST_P(BookOptionValue, IsTakenOrRefused) {
 
 const std::string kPapers = "--paper is a4, a5, b5, letter, 6x9in, 8.5x11in or WxHmm, not ";
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BookOptionValue,
-    testing::Values(
-        OptionCase{"--paper", "a4", "", Paper(210, 297)},
-        OptionCase{"--paper", "a5", "", Paper(148, 210)},
-        OptionCase{"--paper", "b5", "", Paper(182, 257)},
-        OptionCase{"--paper", "letter", "", Paper(215.9, 279.4)},
-        OptionCase{"--paper", "6x9in", "", Paper(152.4, 228.6)},
-        OptionCase{"--paper", "8.5x11in", "", Paper(215.9, 279.4)},
-        OptionCase{"--paper", "100x150mm", "", Paper(100, 150)},
-        OptionCase{"--paper", "297.5x210mm", "", Paper(210, 297.5)},  // kept upright
-        OptionCase{"--paper", "5080x5080mm", "", Paper(5080, 5080)},
-        // Names in any case.
-        OptionCase{"--paper", "A4", "", Paper(210, 297)},
-        OptionCase{"--paper", "Letter", "", Paper(215.9, 279.4)},
-        OptionCase{"--paper", "6X9IN", "", Paper(152.4, 228.6)},
-        OptionCase{"--paper", "100X150MM", "", Paper(100, 150)},
-        OptionCase{"--paper", "a3", kPapers + "a3", kDefault},
-        OptionCase{"--paper", "A3", kPapers + "A3", kDefault},
-        OptionCase{"--paper", "100x150", kPapers + "100x150", kDefault},
-        OptionCase{"--paper", "100mm", kPapers + "100mm", kDefault},
-        OptionCase{"--paper", "infxinfmm", kPapers + "infxinfmm", kDefault},
-        OptionCase{"--paper", "100x150mmx2mm", kPapers + "100x150mmx2mm", kDefault},
-        // Sizes that break a rule are told the rule.
-        OptionCase{"--paper", "0x100mm", "--paper needs each side above 0 mm, not 0x100mm",
-                   kDefault},
-        OptionCase{"--paper", "-10x100mm", "--paper needs each side above 0 mm, not -10x100mm",
-                   kDefault},
-        OptionCase{"--paper", "5081x100mm",
-                   "--paper needs each side at most 5080 mm, not 5081x100mm", kDefault},
-        OptionCase{"--paper", "100x5080.5mm",
-                   "--paper needs each side at most 5080 mm, not 100x5080.5mm", kDefault},
-        OptionCase{"--orientation", "portrait", "",
-                   With([](BookSettings& s) { s.orientation = BookOrientation::Portrait; })},
-        OptionCase{"--orientation", "Landscape", "",
-                   With([](BookSettings& s) { s.orientation = BookOrientation::Landscape; })},
-        OptionCase{"--orientation", "sideways",
-                   "--orientation is portrait or landscape, not sideways", kDefault},
-        OptionCase{"--per-page", "6", "", With([](BookSettings& s) { s.perPage = 6; })},
-        OptionCase{"--per-page", "9", "", With([](BookSettings& s) { s.perPage = 9; })},
-        OptionCase{"--per-page", "3", "--per-page is 1, 2, 4, 6 or 9, not 3", kDefault},
-        OptionCase{"--per-page", "04", "--per-page is 1, 2, 4, 6 or 9, not 04", kDefault},
-        OptionCase{"--answers-per-page", "1", "",
-                   With([](BookSettings& s) { s.answersPerPage = 1; })},
-        OptionCase{"--answers-per-page", "9", "",
-                   With([](BookSettings& s) { s.answersPerPage = 9; })},
-        OptionCase{"--answers-per-page", "0", "--answers-per-page is 1, 2, 4, 6 or 9, not 0",
-                   kDefault},
-        OptionCase{"--margin", "0", "", With([](BookSettings& s) { s.margin = 0; })},
-        OptionCase{"--margin", "12.5", "", With([](BookSettings& s) { s.margin = 12.5; })},
-        OptionCase{"--margin", "-1", "--margin needs millimetres, 0 or more, not -1", kDefault},
-        OptionCase{"--margin", "nan", "--margin needs millimetres, 0 or more, not nan", kDefault},
-        OptionCase{"--margin", "1e3", "--margin needs millimetres, 0 or more, not 1e3", kDefault},
-        OptionCase{"--gutter", "12.5", "", With([](BookSettings& s) { s.gutter = 12.5; })},
-        OptionCase{"--gutter", "-1", "--gutter needs millimetres, 0 or more, not -1", kDefault},
-        OptionCase{"--title", "やさしい迷路", "",
-                   With([](BookSettings& s) { s.title = "やさしい迷路"; })},
-        OptionCase{"--author", "山田 花子", "",
-                   With([](BookSettings& s) { s.author = "山田 花子"; })},
-        OptionCase{"--two-sided", "", "", With([](BookSettings& s) { s.twoSided = true; })},
-        OptionCase{"--name-line", "", "", With([](BookSettings& s) { s.nameLine = true; })}));
+const OptionCase kOptionCases[] = {
+    OptionCase{"--paper", "a4", "", Paper(210, 297)},
+    OptionCase{"--paper", "a5", "", Paper(148, 210)},
+    OptionCase{"--paper", "b5", "", Paper(182, 257)},
+    OptionCase{"--paper", "letter", "", Paper(215.9, 279.4)},
+    OptionCase{"--paper", "6x9in", "", Paper(152.4, 228.6)},
+    OptionCase{"--paper", "8.5x11in", "", Paper(215.9, 279.4)},
+    OptionCase{"--paper", "100x150mm", "", Paper(100, 150)},
+    OptionCase{"--paper", "297.5x210mm", "", Paper(210, 297.5)},  // kept upright
+    OptionCase{"--paper", "5080x5080mm", "", Paper(5080, 5080)},
+    // Names in any case.
+    OptionCase{"--paper", "A4", "", Paper(210, 297)},
+    OptionCase{"--paper", "Letter", "", Paper(215.9, 279.4)},
+    OptionCase{"--paper", "6X9IN", "", Paper(152.4, 228.6)},
+    OptionCase{"--paper", "100X150MM", "", Paper(100, 150)},
+    OptionCase{"--paper", "a3", kPapers + "a3", kDefault},
+    OptionCase{"--paper", "A3", kPapers + "A3", kDefault},
+    OptionCase{"--paper", "100x150", kPapers + "100x150", kDefault},
+    OptionCase{"--paper", "100mm", kPapers + "100mm", kDefault},
+    OptionCase{"--paper", "infxinfmm", kPapers + "infxinfmm", kDefault},
+    OptionCase{"--paper", "100x150mmx2mm", kPapers + "100x150mmx2mm", kDefault},
+    // Sizes that break a rule are told the rule.
+    OptionCase{"--paper", "0x100mm", "--paper needs each side above 0 mm, not 0x100mm", kDefault},
+    OptionCase{"--paper", "-10x100mm", "--paper needs each side above 0 mm, not -10x100mm",
+               kDefault},
+    OptionCase{"--paper", "5081x100mm", "--paper needs each side at most 5080 mm, not 5081x100mm",
+               kDefault},
+    OptionCase{"--paper", "100x5080.5mm",
+               "--paper needs each side at most 5080 mm, not 100x5080.5mm", kDefault},
+    OptionCase{"--orientation", "portrait", "",
+               With([](BookSettings& s) { s.orientation = BookOrientation::Portrait; })},
+    OptionCase{"--orientation", "Landscape", "",
+               With([](BookSettings& s) { s.orientation = BookOrientation::Landscape; })},
+    OptionCase{"--orientation", "sideways", "--orientation is portrait or landscape, not sideways",
+               kDefault},
+    OptionCase{"--per-page", "6", "", With([](BookSettings& s) { s.perPage = 6; })},
+    OptionCase{"--per-page", "9", "", With([](BookSettings& s) { s.perPage = 9; })},
+    OptionCase{"--per-page", "3", "--per-page is 1, 2, 4, 6 or 9, not 3", kDefault},
+    OptionCase{"--per-page", "04", "--per-page is 1, 2, 4, 6 or 9, not 04", kDefault},
+    OptionCase{"--answers-per-page", "1", "", With([](BookSettings& s) { s.answersPerPage = 1; })},
+    OptionCase{"--answers-per-page", "9", "", With([](BookSettings& s) { s.answersPerPage = 9; })},
+    OptionCase{"--answers-per-page", "0", "--answers-per-page is 1, 2, 4, 6 or 9, not 0", kDefault},
+    OptionCase{"--margin", "0", "", With([](BookSettings& s) { s.margin = 0; })},
+    OptionCase{"--margin", "12.5", "", With([](BookSettings& s) { s.margin = 12.5; })},
+    OptionCase{"--margin", "-1", "--margin needs millimetres, 0 or more, not -1", kDefault},
+    OptionCase{"--margin", "nan", "--margin needs millimetres, 0 or more, not nan", kDefault},
+    OptionCase{"--margin", "1e3", "--margin needs millimetres, 0 or more, not 1e3", kDefault},
+    OptionCase{"--gutter", "12.5", "", With([](BookSettings& s) { s.gutter = 12.5; })},
+    OptionCase{"--gutter", "-1", "--gutter needs millimetres, 0 or more, not -1", kDefault},
+    OptionCase{"--title", "やさしい迷路", "",
+               With([](BookSettings& s) { s.title = "やさしい迷路"; })},
+    OptionCase{"--author", "山田 花子", "", With([](BookSettings& s) { s.author = "山田 花子"; })},
+    OptionCase{"--two-sided", "", "", With([](BookSettings& s) { s.twoSided = true; })},
+    OptionCase{"--name-line", "", "", With([](BookSettings& s) { s.nameLine = true; })}};
+
+INSTANTIATE_TEST_SUITE_P(Table, BookOptionValue, testing::ValuesIn(kOptionCases));
+
+// Each row's value is seen taken into the settings above, so a row added without its taking code,
+// or taking into another field, fails here or there.
+TEST(BookOptionTable, EveryRowHasACaseThatTakesItsValue) {
+  for (const BookOption& row : BookOptionTable()) {
+    EXPECT_NE(row.take, nullptr) << row.name;
+    EXPECT_TRUE(
+        std::any_of(std::begin(kOptionCases), std::end(kOptionCases),
+                    [&](const OptionCase& c) { return c.name == row.name && c.error.empty(); }))
+        << "no case takes a value of " << row.name;
+  }
+}
 
 // The margins, and the gutter on the side it takes (across the page: the paper's width unless
 // every page is landscape), leave at least 50 mm.
@@ -160,7 +179,7 @@ TEST(BookMargins, LeaveEnoughOfThePaper) {
     BookOptions book;
     std::string line;
     for (const auto& [name, value] : c.options) {
-      ASSERT_FALSE(ParseBookOption(name, value, book)) << name << " " << value;
+      ASSERT_FALSE(Take(name, value, book)) << name << " " << value;
       line += name + " " + value + " ";
     }
     EXPECT_EQ(CheckBookMargins(book).value_or(""), c.error) << line;

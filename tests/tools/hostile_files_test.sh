@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # korvane-maze's files under hostile conditions: long names, symbolic links and loops, read-only
-# folders, a file mounted over another, signals during a write, pictures taller or wider than a
-# million pixels, owners and extended attributes, and design files that are no bitmap. Each
-# output is refused before any maze is built (nothing on standard output) or written whole, and
-# nothing is left behind. Run as root, the table runs again as nobody.
+# folders, a file mounted over another, signals during a write, a target that becomes a pipe,
+# file-size and descriptor limits, closed standard descriptors, append-only and immutable files,
+# pictures taller or wider than a million pixels, owners and extended attributes, and design
+# files that are no bitmap. Each output is refused before any maze is built (nothing on standard
+# output) or written whole, and nothing is left behind. Run as root, the table runs again as
+# nobody.
 # Usage: hostile_files_test.sh KORVANE_MAZE [PRELOAD]: with the preloaded library that hides
 # unnamed temporary files, the signals are sent again to a writer that has a named one.
 set -u
 export LC_ALL=C.UTF-8  # the system's reasons in English, names sorted by their bytes
+ulimit -c 0           # the signals that dump a core write none
 maze=$1
 no_unnamed_files=${2:-}
 work=$(mktemp -d)
@@ -24,6 +27,8 @@ root=$([[ $(id -u) == 0 ]] && echo yes || echo no)
 echo "as $(id -un)"
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/command_table.sh"
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/../wait_until.sh"
 listing() { ls -A "$1" | xargs; }
 
 # Folders: a free one, one that cannot be written (read-only mounted for root, who may write
@@ -142,36 +147,36 @@ else
   echo "skip: no user extended attributes here"
 fi
 
-# Signals during a long write (a 58 MB picture): nothing is left but the old file; a SIGKILL
-# leaves at most one hidden file.
-writing() {  # writing PID FOLDER: a file of the process's in the folder, open or hidden, has content
-  local fd
-  for fd in "/proc/$1/fd/"*; do
-    [[ $(readlink "$fd") == "$2"/* && $(stat -L -c %s "$fd" 2>/dev/null) -gt 0 ]] && return 0
-  done
-  [[ -n $(find "$2" -maxdepth 1 -name '.*' -size +0) ]]
-}
+# Signals during a write (a 17 MB picture): nothing is left but the old file; a SIGKILL leaves at
+# most one hidden file. strace sends the signal on the program's 100th write, well into the
+# picture: the maze's codes take a write or two, the picture more than 250.
 convert -size 120x200 xc:white -type TrueColor "BMP3:$work/rgb20.bmp"
+# big_picture FOLDER SIGNAL [VARIABLE=VALUE...]: writes FOLDER/big.bmp with SIGNAL sent on the
+# 100th write, strace's log in FOLDER.log, the messages in FOLDER.err; its status is the run's.
+# LeakSanitizer cannot work under strace, so the sanitizer build looks for no leaks here.
+big_picture() {
+  local folder=$1 signal=$2
+  shift 2
+  strace -f -y -o "$folder.log" -e trace=write -e inject=write:signal="$signal":when=100 \
+    env --default-signal=INT,TERM,HUP ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "$@" "$maze" --design "$work/rgb20.bmp" --picture "$folder/big.bmp" 120 120 \
+    >/dev/null 2>"$folder.err"
+}
 kinds=(unnamed)
 [[ -n $no_unnamed_files ]] && kinds+=(named)
 for kind in "${kinds[@]}"; do
   preload=()
   [[ $kind == named ]] && preload=(LD_PRELOAD="$no_unnamed_files")
-  for signal in TERM INT HUP KILL; do
+  for signal in TERM INT HUP QUIT USR1 USR2 ALRM XCPU VTALRM PROF PIPE KILL; do
     name="SIG$signal, $kind temporary file"
     folder=$work/signal-$signal-$kind
     mkdir "$folder"
     echo old >"$folder/big.bmp"
-    env --default-signal=INT,TERM,HUP "${preload[@]}" "$maze" --design "$work/rgb20.bmp" \
-      --picture "$folder/big.bmp" 220 220 >/dev/null 2>&1 &
-    pid=$!
-    deadline=$((SECONDS + 60))
-    until writing "$pid" "$folder" || ((SECONDS > deadline)); do sleep 0.01; done
-    check "$name: the write was seen" 1 "$((SECONDS <= deadline))"
-    kill -s "$signal" "$pid"
-    { wait "$pid"; } 2>/dev/null  # without the shell's word on how it ended
+    { big_picture "$folder" "$signal" "${preload[@]}"; } 2>/dev/null  # without the shell's word
     status=$?
-    check "$name: the run ends" 1 "$((status > 128))"
+    written=$(grep -B1 -m1 -e "--- SIG$signal" -e "+++ killed by SIG$signal" "$folder.log" | head -1)
+    check "$name: the signal came while the file was written" 1 "$(grep -c "write([0-9]*<$folder/" <<<"$written")"
+    check "$name: the run ends by the signal" "$((128 + $(kill -l "$signal")))" "$status"
     check "$name: the old file is kept" "old" "$(cat "$folder/big.bmp")"
     hidden=$(ls -A "$folder" | grep -c '^\.')
     if [[ $signal == KILL ]]; then
@@ -181,6 +186,74 @@ for kind in "${kinds[@]}"; do
     fi
   done
 done
+# SIGXFSZ is ignored, so that a file-size limit fails the write with its reason (below).
+folder=$work/signal-XFSZ
+mkdir "$folder"
+echo old >"$folder/big.bmp"
+big_picture "$folder" XFSZ
+check "SIGXFSZ is ignored: the run ends well" 0 $?
+check "  and the picture is written whole" 17280054 "$(stat -c %s "$folder/big.bmp")"  # 2400 x 2400 x 3 and the header
+
+# A target that becomes a pipe during the work: the run is stopped at its 100th write, a pipe is
+# made in the target's place, and the run goes on. Judged again just before the new file would
+# take its place, the pipe is refused and left as it is.
+folder=$work/becomes-pipe
+mkdir "$folder"
+echo old >"$folder/big.bmp"
+big_picture "$folder" STOP &
+run=$!
+stopped() { grep -q -e "--- stopped by SIGSTOP ---" "$folder.log" 2>/dev/null; }
+wait_until 60 stopped && rm "$folder/big.bmp" && mkfifo "$folder/big.bmp"
+kill -CONT "$(awk '{ print $1; exit }' "$folder.log")"  # strace's lines begin with the pid
+wait "$run"
+check "a target that became a pipe: status" 1 $?
+check "  the message" "korvane-maze: cannot write $folder/big.bmp: not a regular file" "$(cat "$folder.err")"
+check "  it is still a pipe" p "$(stat -c %A "$folder/big.bmp" | head -c 1)"
+check "  nothing else is left" "big.bmp" "$(listing "$folder")"
+
+# Limits: a file-size limit fails the write with its reason; too few descriptors are named as
+# such (Qt's platform plugin and fontconfig would fail for want of them, and say other things).
+echo old >"$free/limited.pdf"
+err=$( (ulimit -f 20; "$maze" --count 50 --design CASLEMAP --book "$free/limited.pdf" 30 20) 2>&1 >/dev/null)
+check "a file-size limit: status" 1 $?
+check "  the message" "korvane-maze: cannot write $free/limited.pdf: File too large" "$err"
+check "  the old file is kept" old "$(cat "$free/limited.pdf")"
+limits=(4 5 6)
+if [[ -n ${KORVANE_SANITIZED:-} ]]; then
+  # The sanitizers' runtime needs two descriptors of its own to look at memory (a pipe).
+  echo "skip: ulimit -n 4 in the sanitizer build"
+  limits=(5 6)
+fi
+for n in "${limits[@]}"; do
+  err=$( (ulimit -n $n; "$maze" --book "$free/limited.pdf" 8 8) 2>&1 >/dev/null)
+  check "ulimit -n $n: status" 1 $?
+  check "  the message" "korvane-maze: cannot write $free/limited.pdf: Too many open files" "$err"
+done
+check "  the old file is kept, no hidden file left" "old 0" \
+  "$(cat "$free/limited.pdf") $(ls -A "$free" | grep -c '^\.')"
+
+# Closed standard descriptors are opened on /dev/null first: no file the program writes takes
+# their place (the size warnings of 0 x 0 went into the book).
+"$maze" --book "$free/closed.pdf" 0 0 <&- >&- 2>&-
+check "closed standard descriptors: status" 0 $?
+check "  the book begins as a PDF" "%PDF" "$(head -c 4 "$free/closed.pdf")"
+"$maze" --picture "$free/closed.png" 0 0 <&- >&- 2>&-
+check "  the picture begins as a PNG" "PNG" "$(head -c 4 "$free/closed.png" | tail -c 3)"
+rm -f "$free/closed.pdf" "$free/closed.png"
+
+# Attributes that forbid replacing (chattr +a, +i) are refused before the work.
+echo old >"$free/marked.png"
+for attribute in a i; do
+  if chattr "+$attribute" "$free/marked.png" 2>/dev/null; then
+    kind=$([[ $attribute == a ]] && echo append-only || echo immutable)
+    expect "an $kind target" 1 "" "korvane-maze: cannot write $free/marked.png: it is $kind and cannot be replaced" -- --picture "$free/marked.png" 6 6
+    chattr "-$attribute" "$free/marked.png"
+  else
+    echo "skip: chattr +$attribute not supported here (needs root and a file system with attributes)"
+  fi
+done
+check "  the marked file keeps its content" old "$(cat "$free/marked.png")"
+rm "$free/marked.png"
 
 # The same table as a user who may not write everywhere.
 if [[ $root == yes && -z ${HOSTILE_FILES_NESTED:-} ]]; then

@@ -59,9 +59,10 @@ expect "export with sizes" 2 "" "korvane-maze: --export-design takes no sizes $u
 expect "unknown design, no picture" 1 "" "korvane-maze: no design YELLOWMAP: choose one of $names, or a .bmp file" -- --design YELLOWMAP 6 6
 expect "refused sheet, no picture" 1 "" "korvane-maze: 迷路のデザインには１０×６のブロックからなるBmpファイルを指定する必要があります。" -- --design "$work/square.bmp" 6 6
 expect "sheet too small to use" 1 "" "korvane-maze: $work/tiny.bmp is too small to be a design: 10 pixels high, and a design is at least 20 (ten tiles of 2 pixels)" -- --design "$work/tiny.bmp" 6 5
-expect "design not a bitmap" 1 "" "korvane-maze: ?*" -- --design "$work/text.bmp" 6 6
+expect "design not a bitmap" 1 "" "korvane-maze: $work/text.bmp: Windows ビットマップファイルではありません。" -- --design "$work/text.bmp" 6 6
 expect "picture in a missing folder" 1 "" "korvane-maze: cannot write $work/none/m.png: No such file or directory" -- --picture "$work/none/m.png" 6 6
 expect "picture onto a directory" 1 "" "korvane-maze: cannot write $work/dir.png: Is a directory" -- --picture "$work/dir.png" 6 6
+expect "picture named with a /, its folder missing" 1 "" "korvane-maze: cannot write $work/out/x.png/: a file's name cannot end in /" -- --picture "$work/out/x.png/" 6 6
 expect "picture below a file" 1 "" "korvane-maze: cannot write $work/plain/m.png: Not a directory" -- --picture "$work/plain/m.png" 6 6
 expect "picture of an unknown type" 1 "" "korvane-maze: cannot write $work/m.gif: the name must end in .png or .bmp" -- --picture "$work/m.gif" 6 6
 expect "picture onto a pipe" 1 "" "korvane-maze: cannot write $work/pipe.png: not a regular file" -- --picture "$work/pipe.png" 6 6
@@ -88,6 +89,12 @@ expect "paper side above 5080 mm" 2 "" "korvane-maze: --paper needs each side at
 expect "margins leave too little" 2 "" "korvane-maze: margins of 15 mm leave less than 50 mm of the paper's 60 mm width: a smaller --margin or a larger --paper is needed $usage" -- --paper 300x60mm --book "$work/b.pdf" 6 6
 expect "gutter leaves too little" 2 "" "korvane-maze: margins of 15 mm and a gutter of 131 mm leave less than 50 mm of the paper's 210 mm width: a smaller --margin or --gutter, or a larger --paper is needed $usage" -- --paper A4 --gutter 131 --book "$work/b.pdf" 6 6
 expect "50000 extra operands" 2 "" "korvane-maze: too many operands: 50000 after COLUMNS and ROWS (1, 2, 3, 4, 5 and 49995 more) $usage" -- 6 6 $(seq 50000)
+# Names and titles come from the user: their control characters are shown by their codes (the
+# patterns escape [ and \).
+expect "terminal escapes in a design's name" 1 "" "korvane-maze: no design U+001B\[2JU+001B]0;pwnedU+0007: choose one of $names, or a .bmp file" -- --design $'\e[2J\e]0;pwned\a' 6 6
+expect "a bidirectional override in a design's name" 1 "" "korvane-maze: no design abU+202Ecd: choose one of $names, or a .bmp file" -- --design $'ab\xe2\x80\xaecd' 6 6
+expect "a C1 control and a stray byte in a file's name" 1 "" "korvane-maze: cannot write $work/none/U+009Bx\\\\xFF.png: No such file or directory" -- --picture "$work/none/"$'\xc2\x9bx\xff.png' 6 6
+expect "a bidirectional override in a title" 2 "" "korvane-maze: --title: the font IPAPGothic cannot show (U+202E) (korvane-maze --help shows the usage)" -- --title $'\xe2\x80\xaeabc' --book "$work/t.pdf" 6 6
 check "refused outputs leave no files" "dir.png pipe.png plain square.bmp stderr text.bmp tiny.bmp" "$(ls "$work" | xargs)"
 check "the pipe is still a pipe" p "$(stat -c %A "$work/pipe.png" | head -c 1)"
 
@@ -149,9 +156,18 @@ two=$("$maze" --count 2 6 5 2>/dev/null)
 check "count 2 keeps the first" "$maze6x5" "$(echo "$two" | head -5)"
 check "count 2 lines" "11" "$(echo "$two" | wc -l)"
 
-# Pictures keep a palette sheet's palette and depth, as PNG and as BMP, with the same colours.
-declare -A bits=([BLACKMAP]=1 [LINEMAP]=4 [YELLOMAP]=4 [CASLEMAP]=4 [GREENMAP]=4)
-for design in BLACKMAP LINEMAP YELLOMAP CASLEMAP GREENMAP; do
+# Pictures keep a palette sheet's palette and depth, as PNG and as BMP, with the same colours:
+# each built-in design, with its bits per pixel, from the rows of the designs table.
+designs=()
+declare -A bits=()
+while read -r name depth; do
+  designs+=("$name")
+  bits[$name]=$depth
+done < <(sed -nE 's/^BUILT_IN_DESIGN\(([A-Z]+), [0-9]+, [A-Z0-9]+, [A-Za-z]+, ([0-9]+),.*/\1 \2/p' \
+  "$(dirname "$0")/../../base/built_in_designs.def")
+printf -v read_names '%s, ' "${designs[@]}"
+check "the designs table's rows are the designs korvane-maze names" "$names" "${read_names%, }"
+for design in "${designs[@]}"; do
   "$maze" --solve --design "$design" --picture "$work/$design.png" 9 7 >/dev/null
   "$maze" --solve --design "$design" --picture "$work/$design.bmp" 9 7 >/dev/null
   check "$design png keeps its depth" 1 \

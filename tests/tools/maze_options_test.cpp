@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -260,6 +261,28 @@ TEST(MazeOptionsOperands, ThousandsTooManyAreCounted) {
             "too many operands: 50000 after COLUMNS and ROWS (1, 2, 3, 4, 5 and 49995 more)");
 }
 
+// The rules name rows of the table: a misspelt name would switch its rule off without a word.
+TEST(MazeOptionTable, RulesNameItsRows) {
+  std::set<std::string> names;
+  for (const MazeOption& row : MazeOptionTable()) names.insert(row.name);
+  for (const MazeOption& row : MazeOptionTable()) {
+    EXPECT_TRUE(!*row.forOption || names.contains(row.forOption))
+        << row.name << " is for " << row.forOption << ", which is not a row";
+    for (const std::string& other : row.excludes) {
+      EXPECT_TRUE(names.contains(other)) << row.name << " excludes " << other << ", not a row";
+    }
+  }
+  for (const MazeSizeOperands& pair : MazeSizeOperandTable()) {
+    EXPECT_TRUE(!*pair.forOption || names.contains(pair.forOption))
+        << pair.columnsName << " is for " << pair.forOption << ", which is not a row";
+  }
+}
+
+// Each row takes its own values: the parser has no other code for an option.
+TEST(MazeOptionTable, EveryRowTakesItsValues) {
+  for (const MazeOption& row : MazeOptionTable()) EXPECT_TRUE(row.take) << row.name;
+}
+
 // --help lists every option of the table with its values, and the designs by name.
 TEST(MazeHelpTest, ListsEveryOptionAndDesign) {
   const std::string help = MazeHelp();
@@ -267,6 +290,30 @@ TEST(MazeHelpTest, ListsEveryOptionAndDesign) {
     EXPECT_NE(help.find(std::string("  ") + row.name), std::string::npos) << row.name;
   }
   EXPECT_NE(help.find("BLACKMAP, LINEMAP, YELLOMAP (default), CASLEMAP"), std::string::npos);
+}
+
+// Whether the text names the option as a word of its own ("[--per-page N]", not
+// "--answers-per-page").
+bool NamesOption(const std::string& text, const std::string& option) {
+  for (size_t at = text.find(option); at != std::string::npos; at = text.find(option, at + 1)) {
+    const char before = at > 0 ? text[at - 1] : ' ';
+    const size_t end = at + option.size();
+    const char after = end < text.size() ? text[end] : ' ';
+    if ((before == ' ' || before == '[') && (after == ' ' || after == ']' || after == '\n')) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The usage lines above the options name each of them: a row added to the table alone would be
+// missing there.
+TEST(MazeHelpTest, UsageNamesEveryOption) {
+  const std::string help = MazeHelp();
+  const std::string usage = help.substr(0, help.find("\n\n"));
+  for (const MazeOption& row : MazeOptionTable()) {
+    EXPECT_TRUE(NamesOption(usage, row.name)) << row.name;
+  }
 }
 
 }  // namespace

@@ -8,12 +8,15 @@
 #include <QKeySequence>
 #include <functional>
 
+#include "base/built_in_designs.h"
 #include "model/new_maze.h"
 #include "model/random_source.h"
 #include "model/size_policy.h"
 #include "model/size_warnings.h"
 #include "tests/quiet_messages.h"
 #include "window_fixture.h"
+
+class CommandsTest : public WindowTest {};
 
 namespace {
 
@@ -31,7 +34,7 @@ Codes ToolMaze(int columns, int rows, int count = 1, bool solve = false) {
 
 }  // namespace
 
-TEST_F(WindowTest, FirstMazeAtTheDesignSizeMatchesTheTool) {
+TEST_F(CommandsTest, FirstMazeAtTheDesignSizeMatchesTheTool) {
   const Codes expected = ToolMaze(34, 20);
   Open();
   EXPECT_EQ(window->Caption(), "迷路");
@@ -45,7 +48,7 @@ TEST_F(WindowTest, FirstMazeAtTheDesignSizeMatchesTheTool) {
   EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(WindowTest, SameCommandsGiveTheToolsMazes) {
+TEST_F(CommandsTest, SameCommandsGiveTheToolsMazes) {
   const Codes second = ToolMaze(34, 20, 2, true);
   Open();
   Choose("N1");  // New
@@ -53,7 +56,7 @@ TEST_F(WindowTest, SameCommandsGiveTheToolsMazes) {
   EXPECT_EQ(CodesOf(Maze()), second);
 }
 
-TEST_F(WindowTest, ResizeKeepingTheCountsKeepsMarksAndProgress) {
+TEST_F(CommandsTest, ResizeKeepingTheCountsKeepsMarksAndProgress) {
   Open();
   Choose("A1");
   const quarn* before = window->Maze();
@@ -75,7 +78,7 @@ TEST_F(WindowTest, ResizeKeepingTheCountsKeepsMarksAndProgress) {
   EXPECT_TRUE(window->Timer1->Enabled());
 }
 
-TEST_F(WindowTest, ResizeChangingACountMakesANewMaze) {
+TEST_F(CommandsTest, ResizeChangingACountMakesANewMaze) {
   Open();
   Choose("A1");
   Resize(760, 426);  // 38 columns
@@ -85,7 +88,7 @@ TEST_F(WindowTest, ResizeChangingACountMakesANewMaze) {
   EXPECT_LT(Maze().Get(0, 0), 24) << "no route marks on the new maze";
 }
 
-TEST_F(WindowTest, MinimisingKeepsTheMaze) {
+TEST_F(CommandsTest, MinimisingKeepsTheMaze) {
   Open();
   const quarn* before = window->Maze();
   const Codes codes = CodesOf(Maze());
@@ -97,28 +100,22 @@ TEST_F(WindowTest, MinimisingKeepsTheMaze) {
   EXPECT_EQ(CodesOf(Maze()), codes);
 }
 
-TEST_F(WindowTest, EachDesignFitsItsTilesToTheWindow) {
-  struct Case {
-    const char* item;
-    int tileSize, columns, rows;
-  };
-  const Case cases[] = {{"N01", 10, 68, 40},
-                        {"N2", 15, 45, 27},
-                        {"N11", 20, 34, 20},
-                        {"N3", 30, 22, 13},
-                        {"N12", 40, 17, 10}};
+TEST_F(CommandsTest, EachDesignFitsItsTilesToTheWindow) {
+  // The board at the window's first size: 688 x 406 pixels (the BLACKMAP maze is 68 x 40, the
+  // GREENMAP maze 17 x 10).
+  constexpr int kBoardWidth = 688, kBoardHeight = 406;
   Open();
-  for (const Case& c : cases) {
-    Choose(c.item);
-    EXPECT_EQ(window->TileSize(), c.tileSize) << c.item;
-    EXPECT_EQ(Maze().width, c.columns) << c.item;
-    EXPECT_EQ(Maze().height, c.rows) << c.item;
+  for (const BuiltInDesign& design : kBuiltInDesigns) {
+    Choose(design.menuItem);
+    EXPECT_EQ(window->TileSize(), design.tileSize) << design.menuItem;
+    EXPECT_EQ(Maze().width, kBoardWidth / design.tileSize) << design.menuItem;
+    EXPECT_EQ(Maze().height, kBoardHeight / design.tileSize) << design.menuItem;
     EXPECT_EQ(Maze().state, StateDone);
   }
   EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(WindowTest, ChoosingTheDesignInUseKeepsTheMaze) {
+TEST_F(CommandsTest, ChoosingTheDesignInUseKeepsTheMaze) {
   Open();
   Choose("A1");
   const quarn* before = window->Maze();
@@ -128,7 +125,7 @@ TEST_F(WindowTest, ChoosingTheDesignInUseKeepsTheMaze) {
   EXPECT_EQ(CodesOf(Maze()), marked);
 }
 
-TEST_F(WindowTest, TooSmallCountsWarnOnEveryResize) {
+TEST_F(CommandsTest, TooSmallCountsWarnOnEveryResize) {
   Open();
   Choose("N12");  // 40-pixel tiles
   boxes.clear();
@@ -146,7 +143,7 @@ TEST_F(WindowTest, TooSmallCountsWarnOnEveryResize) {
       << "a count below 5 never matches";
 }
 
-TEST_F(WindowTest, ACountOfExactlyFiveWarnsOnce) {
+TEST_F(CommandsTest, ACountOfExactlyFiveWarnsOnce) {
   Open();
   Choose("N12");
   boxes.clear();
@@ -160,7 +157,7 @@ TEST_F(WindowTest, ACountOfExactlyFiveWarnsOnce) {
   EXPECT_EQ(window->Maze(), before);
 }
 
-TEST_F(WindowTest, ABoardTooLargeForAMazeIsRefusedAndKeepsTheMaze) {
+TEST_F(CommandsTest, ABoardTooLargeForAMazeIsRefusedAndKeepsTheMaze) {
   Open();
   Choose("N01");  // 10-pixel tiles
   const quarn* before = window->Maze();
@@ -176,7 +173,7 @@ TEST_F(WindowTest, ABoardTooLargeForAMazeIsRefusedAndKeepsTheMaze) {
   EXPECT_EQ(CodesOf(Maze()), codes);
 }
 
-TEST_F(WindowTest, AnswerWaitsForTheSlowBuild) {
+TEST_F(CommandsTest, AnswerWaitsForTheSlowBuild) {
   Open();
   Choose("S1");
   window->Timer1->Tick();
@@ -191,7 +188,7 @@ TEST_F(WindowTest, AnswerWaitsForTheSlowBuild) {
   EXPECT_EQ(CodesOf(Maze()), marked);
 }
 
-TEST_F(WindowTest, SlowBuildStepsOncePerTickAndStopsAfterTheLast) {
+TEST_F(CommandsTest, SlowBuildStepsOncePerTickAndStopsAfterTheLast) {
   Open();
   Choose("S1");
   EXPECT_TRUE(window->Timer1->Enabled());
@@ -209,7 +206,7 @@ TEST_F(WindowTest, SlowBuildStepsOncePerTickAndStopsAfterTheLast) {
   EXPECT_GT(ticks, 3);
 }
 
-TEST_F(WindowTest, NewDuringASlowBuildCompletesItAndOneMoreTickStopsTheTimer) {
+TEST_F(CommandsTest, NewDuringASlowBuildCompletesItAndOneMoreTickStopsTheTimer) {
   Open();
   Choose("S1");
   window->Timer1->Tick();
@@ -222,7 +219,7 @@ TEST_F(WindowTest, NewDuringASlowBuildCompletesItAndOneMoreTickStopsTheTimer) {
   EXPECT_EQ(CodesOf(Maze()), done);
 }
 
-TEST_F(WindowTest, MakeSlowlyTwiceRestartsFromAnEmptyGrid) {
+TEST_F(CommandsTest, MakeSlowlyTwiceRestartsFromAnEmptyGrid) {
   Open();
   Choose("S1");
   for (int i = 0; i < 3; ++i) window->Timer1->Tick();
@@ -232,7 +229,7 @@ TEST_F(WindowTest, MakeSlowlyTwiceRestartsFromAnEmptyGrid) {
     for (int x = 0; x < Maze().width; ++x) ASSERT_EQ(Maze().Get(x, y), CellUnvisited);
 }
 
-TEST_F(WindowTest, ATickDuringASizeWarningDoesNothing) {
+TEST_F(CommandsTest, ATickDuringASizeWarningDoesNothing) {
   Open();
   Choose("N12");
   Choose("S1");
@@ -250,7 +247,7 @@ TEST_F(WindowTest, ATickDuringASizeWarningDoesNothing) {
   EXPECT_FALSE(window->Timer1->Enabled());
 }
 
-TEST_F(WindowTest, HelpAsksForTheContentsOfTheHelpFile) {
+TEST_F(CommandsTest, HelpAsksForTheContentsOfTheHelpFile) {
   Open();
   Choose("H1");
   EXPECT_EQ(Application->HelpFile(), "korvane.hlp");
@@ -260,14 +257,14 @@ TEST_F(WindowTest, HelpAsksForTheContentsOfTheHelpFile) {
   EXPECT_EQ(helpRequests[0].data, 0);
 }
 
-TEST_F(WindowTest, ExitClosesTheWindow) {
+TEST_F(CommandsTest, ExitClosesTheWindow) {
   Open();
   EXPECT_TRUE(window->Visible());
   Choose("X1");
   EXPECT_FALSE(window->Visible());
 }
 
-TEST_F(WindowTest, MenuMatchesTheDescription) {
+TEST_F(CommandsTest, MenuMatchesTheDescription) {
   Open();
   struct Item {
     const char* name;
@@ -298,7 +295,7 @@ TEST_F(WindowTest, MenuMatchesTheDescription) {
 
 // Every item of the menu built from the description reaches its command when chosen, and an
 // item with a shortcut answers to its key; what each command leaves behind shows that it ran.
-TEST_F(WindowTest, EveryMenuItemReachesItsCommand) {
+TEST_F(CommandsTest, EveryMenuItemReachesItsCommand) {
   Open();
   const Codes first = CodesOf(Maze());
   struct Item {
@@ -306,21 +303,23 @@ TEST_F(WindowTest, EveryMenuItemReachesItsCommand) {
     QKeySequence key;  // empty: no shortcut
     std::function<bool()> ran;
   };
-  const Item items[] = {
+  std::vector<Item> items = {
       {"N1", QKeySequence(Qt::Key_F2), [&] { return CodesOf(Maze()) != first; }},
       {"A1", QKeySequence(Qt::Key_F4), [&] { return Maze().Get(0, 0) >= 24; }},
       {"C1", QKeySequence(Qt::CTRL | Qt::Key_C),
        [&] { return QGuiApplication::clipboard()->image().size() == QSize(680, 400); }},
-      {"N01", {}, [&] { return window->TileSize() == 10; }},
-      {"N2", {}, [&] { return window->TileSize() == 15; }},
-      {"N11", {}, [&] { return window->TileSize() == 20; }},
-      {"N3", {}, [&] { return window->TileSize() == 30; }},
-      {"N12", {}, [&] { return window->TileSize() == 40; }},
-      {"O1", {}, [&] { return dialogRequests.size() == 1; }},
-      {"H1", {}, [&] { return helpRequests.size() == 1; }},
-      {"S1", QKeySequence(Qt::Key_F3), [&] { return window->Timer1->Enabled(); }},
-      {"X1", QKeySequence(Qt::CTRL | Qt::Key_Q), [&] { return !window->Visible(); }},
   };
+  // The designs by growing tile edge, so that none is in use before it is chosen.
+  for (const BuiltInDesign& design : kBuiltInDesigns) {
+    items.push_back({design.menuItem, {}, [&] { return window->TileSize() == design.tileSize; }});
+  }
+  items.insert(items.end(),
+               {
+                   {"O1", {}, [&] { return dialogRequests.size() == 1; }},
+                   {"H1", {}, [&] { return helpRequests.size() == 1; }},
+                   {"S1", QKeySequence(Qt::Key_F3), [&] { return window->Timer1->Enabled(); }},
+                   {"X1", QKeySequence(Qt::CTRL | Qt::Key_Q), [&] { return !window->Visible(); }},
+               });
   QGuiApplication::clipboard()->clear();
   for (const Item& item : items) {
     QAction* action = window->MainMenu1->Find(item.name)->Action();

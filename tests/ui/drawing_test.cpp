@@ -5,11 +5,14 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include "base/built_in_designs.h"
 #include "base/exception.h"
 #include "model/random_source.h"
 #include "picture/maze_picture.h"
 #include "toolkit/graphics.h"
 #include "window_fixture.h"
+
+class DrawingTest : public WindowTest {};
 
 namespace {
 
@@ -36,12 +39,11 @@ QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_
 
 }  // namespace
 
-TEST_F(WindowTest, PictureIsTheTilesOfEveryStateOfTheMaze) {
+TEST_F(DrawingTest, PictureIsTheTilesOfEveryStateOfTheMaze) {
   Open();
-  const char* designs[] = {"N01", "N2", "N11", "N3", "N12"};
-  for (const char* design : designs) {
-    Choose(design);
-    SCOPED_TRACE(design);
+  for (const BuiltInDesign& design : kBuiltInDesigns) {
+    Choose(design.menuItem);
+    SCOPED_TRACE(design.menuItem);
     TBitmap tiles;
     tiles.Assign(window->Tiles());
     const int n = window->TileSize();
@@ -59,7 +61,7 @@ TEST_F(WindowTest, PictureIsTheTilesOfEveryStateOfTheMaze) {
   }
 }
 
-TEST_F(WindowTest, CodesWithoutATileStayWhite) {
+TEST_F(DrawingTest, CodesWithoutATileStayWhite) {
   Open();
   quarn maze(6, 6);
   maze.Step();
@@ -75,7 +77,7 @@ TEST_F(WindowTest, CodesWithoutATileStayWhite) {
   for (int x = 0; x < 60; ++x) EXPECT_EQ(image.pixel(x, 10), 0xFFFFFFFFu) << x;
 }
 
-TEST_F(WindowTest, BoardShowsTheMazeCentred) {
+TEST_F(DrawingTest, BoardShowsTheMazeCentred) {
   Open();
   Resize(705, 433);  // board 705 x 413
   ASSERT_EQ(window->Board->Height(), 413);
@@ -93,7 +95,7 @@ TEST_F(WindowTest, BoardShowsTheMazeCentred) {
   }
 }
 
-TEST_F(WindowTest, CopyPutsTheMazeAloneOnTheClipboard) {
+TEST_F(DrawingTest, CopyPutsTheMazeAloneOnTheClipboard) {
   Open();
   QGuiApplication::clipboard()->setText("something else");
   Choose("S1");
@@ -106,7 +108,7 @@ TEST_F(WindowTest, CopyPutsTheMazeAloneOnTheClipboard) {
   EXPECT_EQ(copied, ExpectedPicture(Maze(), tiles, 20)) << "the unfinished maze as it stands";
 }
 
-TEST_F(WindowTest, FailingDrawLeavesTheBoardAsItWas) {
+TEST_F(DrawingTest, FailingDrawLeavesTheBoardAsItWas) {
   Open();
   const QImage before = window->Board->Picture()->ToImage().copy();
   auto* maze = const_cast<quarn*>(window->Maze());

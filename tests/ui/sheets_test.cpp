@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "base/bmp_writer.h"
+#include "base/built_in_designs.h"
 #include "base/exception.h"
-#include "picture/tile_sheet.h"
+#include "picture/sheet_check.h"
 #include "window_fixture.h"
+
+class SheetsTest : public WindowTest {};
 
 namespace {
 
@@ -30,46 +33,36 @@ std::string WriteSheet(const std::string& name, int width, int height, int bits 
 
 }  // namespace
 
-TEST_F(WindowTest, BuiltInSheetsKeepTheirSizeDepthAndPalette) {
-  struct Case {
-    const char* name;
-    int edge;
-    TPixelFormat format;
-    size_t paletteEntries;
-  };
-  const Case cases[] = {{"BLACKMAP", 10, pf1bit, 2},
-                        {"LINEMAP", 15, pf4bit, 16},
-                        {"YELLOMAP", 20, pf4bit, 16},
-                        {"CASLEMAP", 30, pf4bit, 15},
-                        {"GREENMAP", 40, pf4bit, 16}};
+TEST_F(SheetsTest, BuiltInSheetsKeepTheirSizeDepthAndPalette) {
   Open();
-  for (const Case& c : cases) {
-    window->LoadBuiltInSheet(c.name);
-    EXPECT_EQ(window->TileSize(), c.edge) << c.name;
-    EXPECT_EQ(window->Tiles()->Width(), 6 * c.edge);
-    EXPECT_EQ(window->Tiles()->Height(), 10 * c.edge);
-    EXPECT_EQ(window->Tiles()->PixelFormat(), c.format) << c.name;
-    EXPECT_EQ(window->Tiles()->Palette().size(), c.paletteEntries) << c.name;
+  for (const BuiltInDesign& design : kBuiltInDesigns) {
+    const char* name = design.resource;
+    window->LoadBuiltInSheet(name);
+    EXPECT_EQ(window->TileSize(), design.tileSize) << name;
+    EXPECT_EQ(window->Tiles()->Width(), 6 * design.tileSize);
+    EXPECT_EQ(window->Tiles()->Height(), 10 * design.tileSize);
+    EXPECT_EQ(window->Tiles()->PixelFormat(), PaletteFormat(design.bitsPerPixel)) << name;
+    EXPECT_EQ(window->Tiles()->Palette().size(), static_cast<size_t>(design.paletteSize)) << name;
     // The tiles are the resource itself, and every pixel shows a colour of their palette.
     TBitmap resource;
-    resource.LoadFromResourceName(c.name);
-    EXPECT_EQ(window->Tiles()->Palette(), resource.Palette()) << c.name;
+    resource.LoadFromResourceName(name);
+    EXPECT_EQ(window->Tiles()->Palette(), resource.Palette()) << name;
     const QImage tiles = window->Tiles()->ToImage();
-    EXPECT_EQ(tiles, resource.ToImage()) << c.name;
+    EXPECT_EQ(tiles, resource.ToImage()) << name;
     const std::vector<uint32_t> palette = window->Tiles()->Palette();
     const std::set<uint32_t> colours(palette.begin(), palette.end());
     for (int y = 0; y < tiles.height(); ++y) {
       for (int x = 0; x < tiles.width(); ++x) {
         ASSERT_EQ(colours.count(tiles.pixel(x, y) & 0xFFFFFF), 1u)
-            << c.name << " at " << x << "," << y;
+            << name << " at " << x << "," << y;
       }
     }
   }
   EXPECT_THROW(window->LoadBuiltInSheet("NOSUCHMAP"), Exception);
-  EXPECT_EQ(window->TileSize(), 40);
+  EXPECT_EQ(window->TileSize(), std::rbegin(kBuiltInDesigns)->tileSize);
 }
 
-TEST_F(WindowTest, RefusedAndIgnoredSheetsChangeNothing) {
+TEST_F(SheetsTest, RefusedAndIgnoredSheetsChangeNothing) {
   Open();
   const QImage before = window->Tiles()->ToImage();
   TBitmap tooSmall;
@@ -85,7 +78,7 @@ TEST_F(WindowTest, RefusedAndIgnoredSheetsChangeNothing) {
   EXPECT_EQ(window->Tiles()->ToImage(), before);
 }
 
-TEST_F(WindowTest, AdoptingASheetCopiesFormatAndPaletteAndLeavesTheCallersBitmap) {
+TEST_F(SheetsTest, AdoptingASheetCopiesFormatAndPaletteAndLeavesTheCallersBitmap) {
   Open();
   TBitmap sheet;
   sheet.LoadFromFile(WriteSheet("sheet12x20.bmp", 12, 20, 1));
@@ -98,7 +91,7 @@ TEST_F(WindowTest, AdoptingASheetCopiesFormatAndPaletteAndLeavesTheCallersBitmap
   EXPECT_EQ(window->Tiles()->Width(), 12);
 }
 
-TEST_F(WindowTest, OtherDesignFromAFile) {
+TEST_F(SheetsTest, OtherDesignFromAFile) {
   Open();
   const quarn* maze = window->Maze();
   const Codes codes = CodesOf(Maze());

@@ -13,12 +13,16 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <algorithm>
 #include <bit>
 #include <string>
 #include <vector>
 
 #include "base/bmp_writer.h"
+#include "base/built_in_designs.h"
 #include "model/walk.h"
+#include "model/walk_pointer.h"
+#include "model/walk_text.h"
 #include "tests/quiet_messages.h"
 #include "window_fixture.h"
 
@@ -40,19 +44,7 @@ std::vector<int32_t> RouteMoves(const quarn& maze) {
     for (int x = 0; x < maze.width; ++x) solved.Set(x, y, maze.Get(x, y));
   solved.state = StateDone;
   solved.Solve();
-  MazeWalk walk;
-  std::vector<int32_t> moves;
-  int32_t entry = SideLeft;  // the start counts as entered from the left
-  while (!walk.Finished()) {
-    const MazeWalk::Cell at = walk.Walker();
-    const int32_t ways = CellCodeOf(solved.Get(at.x, at.y)).route & ~OpeningBit(entry);
-    const int32_t direction = std::countr_zero(static_cast<uint32_t>(ways));
-    if (std::popcount(static_cast<uint32_t>(ways)) != 1 || !walk.Step(solved, direction, 0))
-      return {};
-    moves.push_back(direction);
-    entry = OppositeSide(direction);
-  }
-  return moves;
+  return MarkedRouteMoves(solved);
 }
 
 // Records the areas the board repaints.
@@ -77,10 +69,28 @@ class WalkWindow : public WindowTest {
   }
 
   void Press(int32_t side, bool shift = false, bool repeat = false) {
-    QKeyEvent event(QEvent::KeyPress, kKeys[side], shift ? Qt::ShiftModifier : Qt::NoModifier,
-                    QString(), repeat);
+    PressKey(kKeys[side], shift ? Qt::ShiftModifier : Qt::NoModifier, repeat);
+  }
+
+  void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                bool repeat = false) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), repeat);
     QApplication::sendEvent(window->Window(), &event);
     Application->ProcessMessages();
+  }
+
+  // A press and a release on the board without a move between.
+  void Click(QPoint at) {
+    Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
+  }
+
+  // Walks the route to the goal, a second for each move.
+  void WalkToTheGoal() {
+    for (const int32_t way : RouteMoves(Maze())) {
+      now += 1000;
+      Press(way);
+    }
   }
 
   void Mouse(QEvent::Type type, QPoint at, Qt::MouseButtons held) {
@@ -199,6 +209,12 @@ TEST_F(WalkWindow, AStepDrawsInsideItsCellsInEveryDesign) {
     EXPECT_TRUE(changed.subtracted(QRegion(from) + to).isEmpty()) << "drawn outside its cells";
     EXPECT_TRUE(changed.intersects(from)) << "no trail out of the start";
     EXPECT_EQ(screen.pixel(to.center()) & 0xFFFFFF, 0x1E64FFu) << "no walker";
+    // Across the way the trail came in, only the walker changes the picture: most of the tile,
+    // and never under ten pixels where the tile has them.
+    const QRect across = way == SideRight ? QRect(to.center().x(), to.top(), 1, n)
+                                          : QRect(to.left(), to.center().y(), n, 1);
+    const QRect walker = changed.intersected(across).boundingRect();
+    EXPECT_GE(std::max(walker.width(), walker.height()), std::min(n, 10) - 1) << "too small";
     Choose("N1");  // New: the walk ends
   }
 }
@@ -232,6 +248,29 @@ TEST_F(WalkWindow, ShiftRunsAndTheGoalStopsTheClock) {
   EXPECT_EQ(Status(), expected);
 }
 
+// On the goal the walker frames the cell, and the goal's label inside stays as the design drew it.
+TEST_F(WalkWindow, TheGoalsLabelStaysInSightUnderTheWalker) {
+  for (const BuiltInDesign& design : kBuiltInDesigns) {
+    SCOPED_TRACE(design.resource);
+    Choose(design.menuItem);
+    WalkToTheGoal();
+    ASSERT_TRUE(window->Walk().Finished());
+    const int n = window->TileSize();
+    const QImage picture =
+        window->Board->Picture()->ToImage().convertToFormat(QImage::Format_RGB32);
+    const QRect goal(QPoint((picture.width() - Maze().width * n) / 2 + (Maze().width - 1) * n,
+                            (picture.height() - Maze().height * n) / 2 + (Maze().height - 1) * n),
+                     QSize(n, n));
+    const QImage screen = Screen().convertToFormat(QImage::Format_RGB32);
+    const int frame = 2 + std::max(1, n / 16);
+    const QRect label = goal.adjusted(frame, frame, -frame, -frame);
+    EXPECT_EQ(screen.copy(label), picture.copy(label)) << "the label is covered";
+    EXPECT_EQ(screen.pixel(goal.left() + 2, goal.center().y()) & 0xFFFFFF, 0x1E64FFu)
+        << "no walker round the goal";
+    PressKey(Qt::Key_Escape);
+  }
+}
+
 TEST_F(WalkWindow, CommandsThatMakeANewMazeEndTheWalk) {
   struct Case {
     const char* name;
@@ -261,15 +300,47 @@ TEST_F(WalkWindow, CommandsThatMakeANewMazeEndTheWalk) {
   }
 }
 
-TEST_F(WalkWindow, KeysDoNothingDuringASlowBuild) {
-  Choose("S1");
-  for (int32_t side = SideLeft; side <= SideDown; ++side) Press(side);
-  Choose("N1");  // complete at once; the timer still runs until its next tick
-  Press(FirstWay());
-  EXPECT_FALSE(window->Walk().Started());
-  window->Timer1->Tick();
-  Press(FirstWay());
-  EXPECT_TRUE(window->Walk().Started());
+// Make slowly, then a command that completes the maze at once: the slow build's timer still waits
+// for the tick that finds the maze complete, yet a key and a drag pressed before that tick walk.
+TEST_F(WalkWindow, MovesWalkOnceASlowBuildIsCutShort) {
+  struct Case {
+    const char* name;
+    std::function<void()> cut;
+  };
+  const Case cases[] = {
+      {"New", [this] { Choose("N1"); }},
+      {"a resize", [this] { Resize(760, 426); }},
+      {"a design change", [this] { Choose("N3"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.reset();
+    Open();
+    window->SetWalkTime([this] { return now; });
+    Choose("S1");
+    for (int32_t side = SideLeft; side <= SideDown; ++side) Press(side);
+    EXPECT_FALSE(window->Walk().Started()) << "keys do nothing while the maze is being built";
+    c.cut();
+    ASSERT_EQ(Maze().state, StateDone);
+    ASSERT_TRUE(window->Timer1->Enabled()) << "the case needs the tick still to come";
+    const int32_t way = FirstWay();
+    Press(way);
+    EXPECT_TRUE(window->Walk().Started()) << "the key was lost";
+    EXPECT_EQ(Status(), "歩数 1　時間 0:00");
+    // A drag back to the start, before the tick too.
+    const int n = window->TileSize();
+    const QPoint origin((window->Board->PictureWidth() - Maze().width * n) / 2,
+                        (window->Board->PictureHeight() - Maze().height * n) / 2);
+    const QPoint walker = origin + QPoint(n * Walker().x + n / 2, n * Walker().y + n / 2);
+    Mouse(QEvent::MouseButtonPress, walker, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, origin + QPoint(n / 2, n / 2), Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, origin + QPoint(n / 2, n / 2), Qt::NoButton);
+    EXPECT_EQ(window->Walk().Steps(), 2) << "the drag was lost";
+    window->Timer1->Tick();
+    EXPECT_FALSE(window->Timer1->Enabled());
+    EXPECT_EQ(window->Walk().Steps(), 2) << "the last tick leaves the walk";
+    EXPECT_EQ(Status(), "歩数 2　時間 0:00");
+  }
 }
 
 TEST_F(WalkWindow, AHeldKeyDoesNotQueueStepsBehindTheScreen) {
@@ -305,6 +376,188 @@ TEST_F(WalkWindow, ADragFromTheWalkerWalksWithThePointer) {
   Mouse(QEvent::MouseButtonRelease, CellRect(target).center(), Qt::NoButton);
   Mouse(QEvent::MouseMove, CellRect(0, 0).center(), Qt::NoButton);
   EXPECT_EQ(Walker(), target) << "the drag ended with the button";
+
+  // Back at the start, the pointer faster than the walker: straight to the cell four moves on.
+  PressKey(Qt::Key_Escape);
+  Mouse(QEvent::MouseButtonPress, CellRect(0, 0).center(), Qt::LeftButton);
+  Mouse(QEvent::MouseMove, CellRect(target).center(), Qt::LeftButton);
+  Mouse(QEvent::MouseButtonRelease, CellRect(target).center(), Qt::NoButton);
+  EXPECT_EQ(Walker(), target) << "the walker followed the corridors to the pointer";
+}
+
+// A drag that leaves the window and ends there: the walker stays where the drag left it, however
+// the pointer goes on outside and wherever the button comes up.
+TEST_F(WalkWindow, ADragReleasedOutsideTheWindowEndsWhereTheWalkerIs) {
+  const std::vector<int32_t> route = RouteMoves(Maze());
+  MazeWalk guide;
+  for (size_t i = 0; i < 6 && i < route.size(); ++i) guide.Step(Maze(), route[i], 0);
+  const MazeWalk::Cell target = guide.Walker();
+  Mouse(QEvent::MouseButtonPress, CellRect(0, 0).center(), Qt::LeftButton);
+  for (const MazeWalk::TrailCell& t : guide.Trail())
+    Mouse(QEvent::MouseMove, CellRect(t.x, t.y).center(), Qt::LeftButton);
+  ASSERT_EQ(Walker(), target);
+  const int64_t steps = window->Walk().Steps();
+  const QPoint outside[] = {QPoint(-60, -60), QPoint(-200, 100), QPoint(100, -300)};
+  for (const QPoint& at : outside) Mouse(QEvent::MouseMove, at, Qt::LeftButton);
+  Mouse(QEvent::MouseButtonRelease, outside[0], Qt::NoButton);
+  EXPECT_EQ(Walker(), target);
+  EXPECT_EQ(window->Walk().Steps(), steps);
+  Mouse(QEvent::MouseMove, CellRect(0, 0).center(), Qt::NoButton);
+  EXPECT_EQ(Walker(), target) << "the drag ended with the release";
+}
+
+}  // namespace
+
+namespace {
+
+// Esc and Home: the same maze from the start, nothing rebuilt, only the trail's cells repainted.
+TEST_F(WalkWindow, EscAndHomeStartTheSameMazeAgain) {
+  for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Home}) {
+    SCOPED_TRACE(key == Qt::Key_Escape ? "Esc" : "Home");
+    const std::vector<int32_t> route = RouteMoves(Maze());
+    for (size_t i = 0; i < 5 && i < route.size(); ++i) Press(route[i]);
+    const std::vector<MazeWalk::TrailCell> trail = window->Walk().Trail();
+    const Codes codes = CodesOf(Maze());
+    const uint64_t draws = RandomDrawCount();
+    PaintRecorder recorder(window->Board->Widget());
+    PressKey(key);
+    EXPECT_FALSE(window->Walk().Started());
+    EXPECT_EQ(Walker(), (MazeWalk::Cell{0, 0}));
+    EXPECT_EQ(Status(), "");
+    EXPECT_FALSE(window->WalkClock()->Enabled());
+    EXPECT_EQ(CodesOf(Maze()), codes) << "the maze was rebuilt";
+    EXPECT_EQ(RandomDrawCount(), draws) << "a random number was drawn";
+    QRegion trailCells;
+    for (const MazeWalk::TrailCell& t : trail) trailCells += CellRect(t.x, t.y);
+    EXPECT_FALSE(recorder.painted.isEmpty());
+    EXPECT_TRUE(recorder.painted.subtracted(trailCells).isEmpty()) << "repainted beyond the trail";
+    const QImage picture = window->Board->Picture()->ToImage();
+    EXPECT_EQ(
+        Screen().copy(0, 0, picture.width(), picture.height()).convertToFormat(picture.format()),
+        picture)
+        << "the screen shows the board picture alone";
+    now += 7000;
+    Press(FirstWay());
+    EXPECT_EQ(Status(), "歩数 1　時間 0:00") << "a new try with a new clock";
+    PressKey(key);
+  }
+}
+
+TEST_F(WalkWindow, TheGoalShowsTheBestOfEarlierTries) {
+  WalkToTheGoal();
+  const std::string first = Status();
+  ASSERT_EQ(first.rfind("ゴール！", 0), 0u);
+  EXPECT_EQ(first.find("ベスト"), std::string::npos) << "nothing to compare the first try with";
+  const std::string best = ClockText(window->Walk().Elapsed(now));
+  const int64_t steps = window->Walk().GoalSteps();
+
+  PressKey(Qt::Key_Escape);
+  now += 5000;
+  Press(FirstWay());
+  Press(OppositeSide(FirstWay()));  // a slower try of two more steps
+  WalkToTheGoal();
+  const std::string second = Status();
+  EXPECT_NE(second.find("　ベスト " + best + "・" + std::to_string(steps) + "歩"),
+            std::string::npos)
+      << second;
+
+  Choose("N1");  // another maze of the same size and design
+  WalkToTheGoal();
+  EXPECT_NE(Status().find("同じ大きさのベスト"), std::string::npos) << Status();
+}
+
+// Leaving the window or minimising it stops the clock; the next move starts it again.
+TEST_F(WalkWindow, TheClockPausesWhileTheWindowIsInactiveOrMinimised) {
+  struct Case {
+    const char* name;
+    std::function<void()> leave;
+  };
+  const Case cases[] = {
+      {"inactive",
+       [this] {
+         QEvent event(QEvent::WindowDeactivate);
+         QApplication::sendEvent(window->Window(), &event);
+       }},
+      {"minimised", [this] { window->SetWindowState(wsMinimized); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.reset();
+    Open();
+    window->SetWalkTime([this] { return now; });
+    const int32_t way = FirstWay();
+    Press(way);
+    now += 10'000;
+    c.leave();
+    Application->ProcessMessages();
+    EXPECT_FALSE(window->WalkClock()->Enabled());
+    EXPECT_EQ(Status(), "歩数 1　時間 0:10");
+    now += 600'000;
+    window->SetWindowState(wsNormal);
+    Application->ProcessMessages();
+    window->WalkClock()->Tick();
+    EXPECT_EQ(Status(), "歩数 1　時間 0:10") << "the clock waits for the next move";
+    Press(OppositeSide(way));
+    EXPECT_TRUE(window->WalkClock()->Enabled());
+    now += 5000;
+    window->WalkClock()->Tick();
+    EXPECT_EQ(Status(), "歩数 2　時間 0:15");
+  }
+}
+
+// A click on a cell straight ahead along a Shift run walks there; anywhere else it does nothing,
+// nor does a press that moves off its cell before the release.
+TEST_F(WalkWindow, AClickWalksToACellStraightAhead) {
+  // The start's straight line: the cells a click may lead to, the furthest last.
+  const int32_t way = FirstWay();
+  MazeWalk probe;
+  std::vector<MazeWalk::Cell> ahead;
+  for (int i = 1; i < Maze().width; ++i) {
+    const MazeWalk::Cell cell{way == SideRight ? i : 0, way == SideDown ? i : 0};
+    int32_t direction = 0, moves = 0;
+    if (ClickTarget(probe, Maze(), cell, direction, moves)) ahead.push_back(cell);
+  }
+  ASSERT_FALSE(ahead.empty());
+  const MazeWalk::Cell far = ahead.back();
+
+  Click(CellRect(1, 1).center());
+  EXPECT_FALSE(window->Walk().Started()) << "a cell off the line";
+  Mouse(QEvent::MouseButtonPress, CellRect(far).center(), Qt::LeftButton);
+  Mouse(QEvent::MouseMove, CellRect(3, 3).center(), Qt::LeftButton);
+  Mouse(QEvent::MouseMove, CellRect(far).center(), Qt::LeftButton);
+  Mouse(QEvent::MouseButtonRelease, CellRect(far).center(), Qt::NoButton);
+  EXPECT_FALSE(window->Walk().Started()) << "a press that moved off is no click";
+
+  Click(CellRect(far).center() + QPoint(-kTile / 3, kTile / 3));
+  EXPECT_EQ(Walker(), far);
+  EXPECT_EQ(window->Walk().Steps(), far.x + far.y) << "a step a cell, crossings included";
+  EXPECT_FALSE(Status().empty());
+  Click(CellRect(far).center());
+  EXPECT_EQ(Walker(), far) << "a click on the walker does nothing";
+}
+
+// W A S D and h j k l walk as the arrows do, Shift runs with them too; with Ctrl or Alt a letter
+// is the menu's.
+TEST_F(WalkWindow, LettersWalkLikeTheArrows) {
+  const Qt::Key wasd[] = {Qt::Key_A, Qt::Key_D, Qt::Key_W, Qt::Key_S};
+  const Qt::Key vi[] = {Qt::Key_H, Qt::Key_L, Qt::Key_K, Qt::Key_J};
+  const int32_t way = FirstWay();
+  for (const Qt::Key* keys : {wasd, vi}) {
+    SCOPED_TRACE(keys == wasd ? "W A S D" : "h j k l");
+    PressKey(keys[way], Qt::ControlModifier);
+    PressKey(keys[way], Qt::AltModifier);
+    EXPECT_FALSE(window->Walk().Started());
+    PressKey(keys[way]);
+    EXPECT_EQ(Walker(), (MazeWalk::Cell{way == SideRight, way == SideDown}));
+    PressKey(keys[OppositeSide(way)]);
+    EXPECT_EQ(Walker(), (MazeWalk::Cell{0, 0}));
+    PressKey(keys[way], Qt::ShiftModifier);
+    const MazeWalk::Cell afterRun = Walker();
+    PressKey(Qt::Key_Escape);
+    Press(way, true);
+    EXPECT_EQ(Walker(), afterRun) << "Shift with the letter runs as with the arrow";
+    PressKey(Qt::Key_Escape);
+  }
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "model/random_source.h"
-#include "toolkit/dialogs.h"
 #include "toolkit/application.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/help.h"
 #include "ui/korvane.h"
 
@@ -24,7 +24,8 @@ inline Codes CodesOf(const quarn& maze) {
 }
 
 // The main window offscreen, from the program's start state of the random source, with its
-// modal boxes, file dialog and help engine answered by the test.
+// modal boxes, file dialog and help engine answered by the test. Each test file derives a
+// fixture named for its subject, so that `ctest -R '^CommandsTest\.'` picks one subject.
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -4,7 +4,7 @@
 #include <QImage>
 
 #include "base/exception.h"
-#include "picture/tile_sheet.h"
+#include "picture/sheet_check.h"
 #include "toolkit/graphics.h"
 
 TEST(TileSheetEdge, AcceptsOnlySixByTenTiles) {

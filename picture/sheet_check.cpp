@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "picture/tile_sheet.h"
+#include "picture/sheet_check.h"
 
 #include "base/built_in_designs.h"
 #include "base/exception.h"

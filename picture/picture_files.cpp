@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "picture/picture_sheet.h"
+#include "picture/picture_files.h"
 
-#include "picture/sheet_image.h"
+#include "picture/sheet_format.h"
 #include "toolkit/graphics.h"
 
 PictureSheet::PictureSheet(const TBitmap& tiles, int tileSize)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "picture/sheet_image.h"
+#include "picture/sheet_format.h"
 
 #include <QImageWriter>
 #include <vector>
