@@ -117,14 +117,14 @@ void FileReplacement::Open() {
   const bool exists = TargetStatus(target);
   if (exists) CheckReplaceable(target);
 
-  fd_ = openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  fd_ = openat(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
   if (fd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
     Fail(std::strerror(errno));
   }
   // A file system without unnamed files: a hidden one beside the target.
   for (int attempt = 0; fd_ < 0 && attempt < kNameAttempts; ++attempt) {
     const std::string name = TemporaryName(name_, folder_);
-    fd_ = openat(folder_, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    fd_ = openat(folder_, name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
     if (fd_ >= 0) {
       temporary_ = name;
       cleanup_ = std::make_unique<RemovedOnTermination>(folder_, temporary_);

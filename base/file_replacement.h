@@ -34,8 +34,9 @@ class FileReplacement {
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
 
-  // The temporary file's descriptor, open for writing, for writers that take one (Qt's QFile).
-  // It stays owned by the replacement; a writer must not close it.
+  // The temporary file's descriptor, open for writing (and reading, for a writer that reads back
+  // what it wrote), for writers that take one (Qt's QFile). It stays owned by the replacement; a
+  // writer must not close it.
   int Descriptor() const { return fd_; }
   // Appends bytes. Throws Exception("cannot write PATH: REASON").
   void Write(const void* data, std::size_t size);

@@ -11,26 +11,33 @@ SlotGrid GridFor(int n, bool landscape) {
       return {2, 2};
     case 6:
       return landscape ? SlotGrid{3, 2} : SlotGrid{2, 3};
+    case 9:
+      return {3, 3};
     default:
       return {1, 1};
   }
 }
 
-PageLayout::PageLayout(double width, double height, SlotGrid grid)
-    : width_(width), height_(height), grid_(grid) {}
+PageLayout::PageLayout(double width, double height, SlotGrid grid, TextRoom room, bool nameBand)
+    : width_(width), height_(height), grid_(grid), room_(room), nameBand_(nameBand) {}
+
+double PageLayout::Top() const { return room_.top + (nameBand_ ? kNameBand : 0); }
+
+double PageLayout::Bottom() const { return height_ - room_.bottom - kFootBand; }
 
 BookBox PageLayout::Slot(int slot) const {
-  const double content = height_ - kFootBand;
   const double w = (width_ - kGutter * (grid_.columns - 1)) / grid_.columns;
-  const double h = (content - kGutter * (grid_.rows - 1)) / grid_.rows;
+  const double h = (Bottom() - Top() - kGutter * (grid_.rows - 1)) / grid_.rows;
   const int column = slot % grid_.columns;
   const int row = slot / grid_.columns;
-  return {column * (w + kGutter), row * (h + kGutter), w, h};
+  return {column * (w + kGutter), Top() + row * (h + kGutter), w, h};
 }
 
 BookBox PageLayout::Heading(int slot) const {
   const BookBox box = Slot(slot);
-  return {box.left, box.top, box.width, kHeadingBand};
+  const double left = std::max(box.left, room_.left);
+  const double right = std::min(box.left + box.width, width_ - room_.right);
+  return {left, box.top, right - left, kHeadingBand};
 }
 
 BookBox PageLayout::Picture(int slot, double pixelsWide, double pixelsHigh) const {
@@ -42,13 +49,42 @@ BookBox PageLayout::Picture(int slot, double pixelsWide, double pixelsHigh) cons
   return {box.left + (box.width - w) / 2, box.top + kHeadingBand + (room - h) / 2, w, h};
 }
 
-BookBox PageLayout::Foot() const { return {0, height_ - kFootBand, width_, kFootBand}; }
+BookBox PageLayout::Foot() const {
+  return {room_.left, Bottom(), width_ - room_.left - room_.right, kFootBand};
+}
+
+BookBox PageLayout::NameLine() const {
+  if (!nameBand_) return {room_.left, room_.top, 0, 0};
+  return {room_.left, room_.top, width_ - room_.left - room_.right, kNameBand};
+}
+
+BookBox PageLayout::TitleArea() const {
+  const double height = height_ - room_.top - room_.bottom;
+  return {room_.left, room_.top, width_ - room_.left - room_.right, height / 2};
+}
+
+BookBox PageLayout::ContentsArea() const {
+  BookBox box = TitleArea();
+  box.top += box.height;
+  return box;
+}
+
+double CellSize(const PageLayout& layout, int columns, int rows) {
+  return layout.Picture(0, columns, rows).width / columns;
+}
 
 namespace {
 
-PageLayout LayoutOf(const BookSettings& settings, const BookPages& pages, int n) {
-  return PageLayout(pages.width - 2 * settings.margin, pages.height - 2 * settings.margin,
-                    GridFor(n, pages.landscape));
+// The room text needs beyond margins of this size.
+TextRoom RoomFor(double margin) {
+  const double room = std::max(0.0, kTextInset - margin);
+  return {room, room, room, room};
+}
+
+PageLayout LayoutOf(const BookSettings& settings, const BookPages& pages, int n, bool nameBand) {
+  return PageLayout(pages.width - 2 * settings.margin - settings.gutter,
+                    pages.height - 2 * settings.margin, GridFor(n, pages.landscape),
+                    RoomFor(settings.margin), nameBand);
 }
 
 BookPages Turned(const BookSettings& settings, bool landscape) {
@@ -62,29 +98,40 @@ BookPages Turned(const BookSettings& settings, bool landscape) {
 // Millimetres a cell of a columns x rows maze gets, n to a page.
 double CellSize(const BookSettings& settings, const BookPages& pages, int n, int columns,
                 int rows) {
-  return LayoutOf(settings, pages, n).Picture(0, columns, rows).width / columns;
+  return CellSize(LayoutOf(settings, pages, n, false), columns, rows);
+}
+
+bool Landscape(const BookSettings& settings, int columns, int rows) {
+  switch (settings.orientation) {
+    case BookOrientation::Portrait:
+      return false;
+    case BookOrientation::Landscape:
+      return true;
+    case BookOrientation::Automatic:
+      break;
+  }
+  if (settings.perPage == 1) return columns > rows;
+  return CellSize(settings, Turned(settings, true), settings.perPage, columns, rows) >
+         CellSize(settings, Turned(settings, false), settings.perPage, columns, rows);
 }
 
 }  // namespace
 
 PageLayout BookPages::Puzzles(const BookSettings& settings) const {
-  return LayoutOf(settings, *this, settings.perPage);
+  return LayoutOf(settings, *this, settings.perPage, settings.nameLine);
 }
 
 PageLayout BookPages::Answers(const BookSettings& settings) const {
-  return LayoutOf(settings, *this, answersPerPage);
+  return LayoutOf(settings, *this, answersPerPage, false);
+}
+
+double BookPages::PrintableLeft(const BookSettings& settings, int page) const {
+  const bool rightHand = !settings.twoSided || page % 2 == 1;
+  return settings.margin + (rightHand ? settings.gutter : 0);
 }
 
 BookPages PlanBookPages(const BookSettings& settings, int columns, int rows) {
-  const BookPages portrait = Turned(settings, false);
-  const BookPages landscape = Turned(settings, true);
-  BookPages pages = portrait;
-  if (settings.perPage == 1) {
-    if (columns > rows) pages = landscape;
-  } else if (CellSize(settings, landscape, settings.perPage, columns, rows) >
-             CellSize(settings, portrait, settings.perPage, columns, rows)) {
-    pages = landscape;
-  }
+  BookPages pages = Turned(settings, Landscape(settings, columns, rows));
   pages.answersPerPage = settings.answersPerPage;
   if (pages.answersPerPage == 0) {
     const bool large =

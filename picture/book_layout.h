@@ -4,8 +4,10 @@
 #include <string>
 
 // Where a puzzle book puts things, in millimetres: the paper turned for the mazes, the grid of
-// mazes on a page, each maze's heading band and its picture below, and the page number's band at
-// the foot. Everything is measured inside the printable area, from its top-left corner.
+// mazes on a page, each maze's heading band and its picture below, the band for the pupil's name
+// at the top of a puzzle page, and the page number's band at the foot. Everything is measured
+// inside the printable area, from its top-left corner; text keeps kTextInset from the paper's
+// edges however small the margins.
 
 struct PaperSize {
   double width = 210;  // across, the shorter side
@@ -35,12 +37,17 @@ struct BookBox {
   double height = 0;
 };
 
-// The heading band above each maze, the band at the foot for the page number, the space between
-// two mazes of a page, and the smallest cell that an answer four to a page may have.
+// The heading band above each maze, the band at the foot for the page number, the band for the
+// name and the date, the space between two mazes of a page, and the smallest cell that an answer
+// four to a page may have.
 constexpr double kHeadingBand = 9;
 constexpr double kFootBand = 7;
+constexpr double kNameBand = 15;
 constexpr double kGutter = 6;
 constexpr double kSmallestAnswerCell = 2;
+
+// No text comes nearer the paper's edge than this, so that a printer's unprintable rim cuts none.
+constexpr double kTextInset = 5;
 
 // The printable area must be at least this wide and high.
 constexpr double kSmallestPrintable = 50;
@@ -50,27 +57,48 @@ struct SlotGrid {
   int rows = 1;
 };
 
-// The grid of n mazes (1, 2, 4 or 6) a page: two side by side on a landscape page, one above
-// the other on a portrait one; six as 3 x 2 or 2 x 3.
+// The grid of n mazes (1, 2, 4, 6 or 9) a page: two side by side on a landscape page, one above
+// the other on a portrait one; six as 3 x 2 or 2 x 3; nine as 3 x 3.
 SlotGrid GridFor(int n, bool landscape);
 
-// One page's geometry: a printable area of width x height holding a grid of mazes.
+// How far text keeps from each edge of the printable area: what kTextInset asks beyond margins.
+struct TextRoom {
+  double left = 0;
+  double top = 0;
+  double right = 0;
+  double bottom = 0;
+};
+
+// One page's geometry: a printable area of width x height holding a grid of mazes, below a band
+// for the name and the date when nameBand is set.
 class PageLayout {
  public:
-  PageLayout(double width, double height, SlotGrid grid);
-  // The heading band of the maze in slot k, counted row by row from the top left.
+  PageLayout(double width, double height, SlotGrid grid, TextRoom room = {}, bool nameBand = false);
+  // The heading band of the maze in slot k, counted row by row from the top left; inside the
+  // text room.
   BookBox Heading(int slot) const;
   // A picture of pixelsWide x pixelsHigh, scaled evenly to fill what its slot leaves below the
   // heading, and centred there.
   BookBox Picture(int slot, double pixelsWide, double pixelsHigh) const;
-  // The band for the page number.
+  // The band for the page number, inside the text room.
   BookBox Foot() const;
+  // The band for the name and the date at the top, inside the text room; empty without one.
+  BookBox NameLine() const;
+  // The upper and the lower half of the area inside the text room: a title page's title and what
+  // the book holds.
+  BookBox TitleArea() const;
+  BookBox ContentsArea() const;
+  int Slots() const { return grid_.columns * grid_.rows; }
 
  private:
   BookBox Slot(int slot) const;
+  double Top() const;     // where the grid of slots begins
+  double Bottom() const;  // where it ends, above the foot band
   double width_;
   double height_;
   SlotGrid grid_;
+  TextRoom room_;
+  bool nameBand_;
 };
 
 // The pages of a book whose largest maze is columns x rows cells.
@@ -81,9 +109,16 @@ struct BookPages {
   int answersPerPage = 1;
   PageLayout Puzzles(const BookSettings& settings) const;
   PageLayout Answers(const BookSettings& settings) const;
+  // The printable area's left edge on page p (from 1): the gutter is the inner margin, on the
+  // left of a right-hand (odd) page and on the right of a left-hand one.
+  double PrintableLeft(const BookSettings& settings, int page) const;
 };
 
-// One puzzle a page: landscape when the maze is wider than tall. More a page: the orientation in
-// which the puzzles print larger, portrait on a tie. Answers default to four a page, or one when
-// one puzzle a page is asked for and four would print a cell smaller than kSmallestAnswerCell.
+// The orientation asked for, or, when automatic: one puzzle a page is landscape when the maze is
+// wider than tall; more a page take the orientation in which the puzzles print larger, portrait
+// on a tie. Answers default to four a page, or one when one puzzle a page is asked for and four
+// would print a cell smaller than kSmallestAnswerCell.
 BookPages PlanBookPages(const BookSettings& settings, int columns, int rows);
+
+// Millimetres a cell of a columns x rows maze gets on a page of this layout.
+double CellSize(const PageLayout& layout, int columns, int rows);

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "picture/file_replacement_device.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 // Writes are gathered up to this size: Qt's PDF writer hands over a few bytes at a time.
@@ -8,7 +13,8 @@ constexpr std::size_t kGathered = std::size_t{1} << 16;
 
 }  // namespace
 
-FileReplacementDevice::Sink::Sink(FileReplacement& file) : file_(file) {
+FileReplacementDevice::Sink::Sink(FileReplacement& file, uint64_t& written)
+    : file_(file), written_(written) {
   open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
@@ -24,6 +30,7 @@ void FileReplacementDevice::Sink::Keeping(Write write) {
 
 void FileReplacementDevice::Sink::Pass() {
   file_.Write(pending_.data(), pending_.size());
+  written_ += pending_.size();
   pending_.clear();
 }
 
@@ -33,6 +40,7 @@ qint64 FileReplacementDevice::Sink::writeData(const char* data, qint64 size) {
     if (pending_.size() + bytes > kGathered) Pass();
     if (bytes >= kGathered) {
       file_.Write(data, bytes);
+      written_ += bytes;
     } else {
       pending_.append(data, bytes);
     }
@@ -48,6 +56,21 @@ void FileReplacementDevice::Sink::Check() {
 FileReplacementDevice::FileReplacementDevice(std::string path) : replacement_(std::move(path)) {}
 
 void FileReplacementDevice::Check() { sink_.Check(); }
+
+std::string FileReplacementDevice::ReadBack(uint64_t offset, size_t size) {
+  std::string bytes(size, '\0');
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t got = pread(replacement_.Descriptor(), bytes.data() + done, size - done,
+                              static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) Fail(std::strerror(errno));
+    if (got == 0) break;
+    done += static_cast<size_t>(got);
+  }
+  bytes.resize(done);
+  return bytes;
+}
 
 void FileReplacementDevice::Commit() {
   Check();

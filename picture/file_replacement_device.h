@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QIODevice>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -20,13 +21,18 @@ class FileReplacementDevice {
   void Check();
   // Checks, then puts the file in place. Throws Exception("cannot write PATH: REASON").
   void Commit();
+  // Up to size bytes of what is written so far, from offset (fewer at its end), after a Check.
+  // Throws Exception("cannot write PATH: REASON") when they cannot be read.
+  std::string ReadBack(uint64_t offset, size_t size);
+  // Bytes written so far, after a Check.
+  uint64_t Written() const { return written_; }
   // Gives up: throws Exception("cannot write PATH: REASON").
   [[noreturn]] void Fail(const std::string& reason) const { replacement_.Fail(reason); }
 
  private:
   class Sink final : public QIODevice {
    public:
-    explicit Sink(FileReplacement& file);
+    Sink(FileReplacement& file, uint64_t& written);
     void Check();
 
    protected:
@@ -41,10 +47,12 @@ class FileReplacementDevice {
     void Pass();
 
     FileReplacement& file_;
+    uint64_t& written_;  // bytes passed to the file
     std::string pending_;
     std::exception_ptr failure_;
   };
 
   FileReplacement replacement_;
-  Sink sink_{replacement_};
+  uint64_t written_ = 0;
+  Sink sink_{replacement_, written_};
 };

@@ -2,35 +2,41 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "picture/book_contents.h"
 #include "picture/book_layout.h"
 
 class quarn;
 class PictureSheet;
 
-// What the title page tells and what the pages are turned for: sizes as the grid takes them.
-struct BookContents {
-  int count = 1;
-  int first = 1;  // the number of the book's first maze in the sequence from the start state
-  int firstColumns = 0;  // the first maze
-  int firstRows = 0;
-  int lastColumns = 0;  // the last maze: another size in a progression
-  int lastRows = 0;
-  int largestColumns = 0;  // the maze of most cells
-  int largestRows = 0;
-};
+// The least resolution of the mazes' pictures as printed, in pixels an inch.
+constexpr double kPrintPpi = 300;
+
+// A usage error's message, naming the option to change, when some text of the book cannot be
+// printed whole or a maze has no room below its heading: a title the font cannot show or that
+// does not fit its page, headings that do not fit their slots. Nothing when all fits, or when the
+// font is not installed (the book itself then says so). Needs the program's Gui application.
+std::optional<std::string> CheckBookText(const BookSettings& settings,
+                                         const BookContents& contents);
 
 // A printable book of mazes as a PDF: an optional title page, the puzzles a few to a page in
-// order, then the answers. Each maze has its heading (迷路 k, or 答え k with its puzzle's page)
-// above its picture, embedded at its own pixel size without loss, scaled evenly into its place
-// and drawn without smoothing; every page but the title page has its number at the foot. Text is
-// set in IPAPGothic, embedded in the file. Pages are written into the file as they are finished,
-// and the file is replaced whole or not at all.
+// order, then the answers. Each maze has its heading (迷路 k with its number in the sequence and
+// its size, or 答え k with its puzzle's page) above its picture, each of whose pixels is embedded
+// as a whole block of pixels, without loss, so that it prints at kPrintPpi or more, and drawn
+// without smoothing; every page but the title page has its number at the foot. A two-sided book
+// puts puzzle 1 and the first answers on right-hand pages, its numbers on the outer edges and
+// the gutter on the inner side. Text is set in IPAPGothic, embedded in the file, as large as fits
+// (CheckBookText refuses a book whose text cannot fit). The pages have the paper's exact size,
+// the file the author and an outline (the title page, 迷路, 答え). Pages are written into the file
+// as they are finished, and the file is replaced whole or not at all.
+
 class PuzzleBook {
  public:
   // Opens the book and draws its title page. Throws Exception, before anything is written, when
-  // the file cannot be made, the font is missing or cannot show a character of the title.
+  // the file cannot be made, the font is missing, or the text cannot fit (CheckBookText). Warns
+  // through MessageDlg when a cell would print smaller than 1 mm.
   PuzzleBook(const std::string& path, const BookSettings& settings, const PictureSheet& sheet,
              const BookContents& contents);
   ~PuzzleBook();  // never throws; a book not finished leaves no file

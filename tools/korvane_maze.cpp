@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "picture/output_file.h"
 #include "picture/picture_files.h"
 #include "picture/picture_size.h"
+#include "picture/puzzle_book.h"
 #include "picture/sheet_check.h"
 #include "toolkit/bmp_reader.h"
 #include "toolkit/graphics.h"
@@ -241,6 +243,14 @@ int main(int argc, char** argv) {
         throw Exception("cannot write " + book + ": " + std::strerror(errno));
       }
       application = std::make_unique<OffscreenApplication>(kProgramName, Say);
+      // Text that cannot be printed whole is the options' fault, refused before any work.
+      const MazeOptions& o = *parsed.options;
+      if (const std::optional<std::string> error = CheckBookText(
+              o.bookOptions.settings,
+              MazeBookContents(o.bookOptions, {o.columns, o.rows}, o.first, o.count))) {
+        Say(*error + " (" + kProgramName + " --help shows the usage)");
+        return 2;
+      }
     }
     const int status = Run(*parsed.options);
     FlushOutput();

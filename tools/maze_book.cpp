@@ -55,20 +55,23 @@ void ForEachBookMaze(const BookOptions& book, MazeSize firstSize, int first, int
 
 }  // namespace
 
-void WriteMazeBook(const std::string& path, const BookOptions& book, MazeSize firstSize, int first,
-                   int count, const PictureSheet& pictures) {
+BookContents MazeBookContents(const BookOptions& book, MazeSize firstSize, int first, int count) {
   const MazeSize from = BookMazeSize(firstSize, book.to, 0, count);
   const MazeSize to = BookMazeSize(firstSize, book.to, count - 1, count);
   const MazeSize largest = LargestBookMaze(firstSize, book.to, count);
-  PuzzleBook pdf(path, book.settings, pictures,
-                 {.count = count,
-                  .first = first,
-                  .firstColumns = from.columns,
-                  .firstRows = from.rows,
-                  .lastColumns = to.columns,
-                  .lastRows = to.rows,
-                  .largestColumns = largest.columns,
-                  .largestRows = largest.rows});
+  return {.count = count,
+          .first = first,
+          .firstColumns = from.columns,
+          .firstRows = from.rows,
+          .lastColumns = to.columns,
+          .lastRows = to.rows,
+          .largestColumns = largest.columns,
+          .largestRows = largest.rows};
+}
+
+void WriteMazeBook(const std::string& path, const BookOptions& book, MazeSize firstSize, int first,
+                   int count, const PictureSheet& pictures) {
+  PuzzleBook pdf(path, book.settings, pictures, MazeBookContents(book, firstSize, first, count));
   MessagesOnce warnings;
   ForEachBookMaze(book, firstSize, first, count, [&](quarn& maze) { pdf.AddPuzzle(maze); });
   ForEachBookMaze(book, firstSize, first, count, [&](quarn& maze) {

@@ -3,9 +3,14 @@
 
 #include <string>
 
+#include "picture/book_contents.h"
 #include "tools/book_options.h"
 
 class PictureSheet;
+
+// What the book of count mazes numbered from first holds: the sizes of its first, last and
+// largest maze.
+BookContents MazeBookContents(const BookOptions& book, MazeSize firstSize, int first, int count);
 
 // Writes the puzzle book of count mazes, numbered from first (1 or more), from the program's
 // start state of the random source: as --first and --count print them (one grid, restarted as

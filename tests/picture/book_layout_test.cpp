@@ -30,13 +30,16 @@ struct PageCase {
   double width;  // the page as printed
   double height;
   int answersPerPage;  // as planned when not asked for
+  BookOrientation orientation = BookOrientation::Automatic;
 };
 
 class BookPageSize : public testing::TestWithParam<PageCase> {};
 
 TEST_P(BookPageSize, FollowsTheMazeAndThePaper) {
   const PageCase& c = GetParam();
-  const BookPages pages = PlanBookPages(Settings(c.paper, c.perPage), c.columns, c.rows);
+  BookSettings settings = Settings(c.paper, c.perPage);
+  settings.orientation = c.orientation;
+  const BookPages pages = PlanBookPages(settings, c.columns, c.rows);
   EXPECT_DOUBLE_EQ(pages.width, c.width);
   EXPECT_DOUBLE_EQ(pages.height, c.height);
   EXPECT_EQ(pages.landscape, c.width > c.height);
@@ -45,16 +48,23 @@ TEST_P(BookPageSize, FollowsTheMazeAndThePaper) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BookPageSize,
-    testing::Values(PageCase{"WideOnA4IsLandscape", kA4, 1, 12, 7, 297, 210, 4},
-                    PageCase{"SquareIsPortrait", kA4, 1, 5, 5, 210, 297, 4},
-                    PageCase{"TallOnLetterIsPortrait", kLetter, 1, 6, 9, 215.9, 279.4, 4},
-                    PageCase{"OneWiderIsLandscape", kB5, 1, 31, 30, 257, 182, 4},
-                    PageCase{"LargeMazeGetsOneAnswerAPage", kA4, 1, 150, 150, 210, 297, 1},
-                    PageCase{"LargeSquaresTwoAPageAreSideBySide", kA4, 2, 150, 150, 297, 210, 4},
-                    // Two wide mazes print larger one above the other on a portrait page.
-                    PageCase{"TwoWideAPageArePortrait", kA4, 2, 30, 20, 210, 297, 4},
-                    PageCase{"FourWideAPageAreLandscape", kA4, 4, 30, 20, 297, 210, 4},
-                    PageCase{"SixSquareAPageArePortrait", kSixByNine, 6, 12, 12, 152.4, 228.6, 4}),
+    testing::Values(
+        PageCase{"WideOnA4IsLandscape", kA4, 1, 12, 7, 297, 210, 4},
+        PageCase{"SquareIsPortrait", kA4, 1, 5, 5, 210, 297, 4},
+        PageCase{"TallOnLetterIsPortrait", kLetter, 1, 6, 9, 215.9, 279.4, 4},
+        PageCase{"OneWiderIsLandscape", kB5, 1, 31, 30, 257, 182, 4},
+        PageCase{"LargeMazeGetsOneAnswerAPage", kA4, 1, 150, 150, 210, 297, 1},
+        PageCase{"LargeSquaresTwoAPageAreSideBySide", kA4, 2, 150, 150, 297, 210, 4},
+        // Two wide mazes print larger one above the other on a portrait page.
+        PageCase{"TwoWideAPageArePortrait", kA4, 2, 30, 20, 210, 297, 4},
+        PageCase{"FourWideAPageAreLandscape", kA4, 4, 30, 20, 297, 210, 4},
+        PageCase{"SixSquareAPageArePortrait", kSixByNine, 6, 12, 12, 152.4, 228.6, 4},
+        // A trim kept as asked, whatever the mazes would print larger on.
+        PageCase{"WideKeptPortrait", kSixByNine, 1, 20, 14, 152.4, 228.6, 4,
+                 BookOrientation::Portrait},
+        PageCase{"TallKeptLandscape", kA4, 1, 6, 9, 297, 210, 4, BookOrientation::Landscape},
+        PageCase{"FourWideKeptPortrait", kA4, 4, 30, 20, 210, 297, 4, BookOrientation::Portrait},
+        PageCase{"NineAPageSquareArePortrait", kA4, 9, 8, 8, 210, 297, 4}),
     [](const testing::TestParamInfo<PageCase>& info) { return info.param.name; });
 
 TEST(BookPageSize, AnswersAPageAsAsked) {
@@ -71,7 +81,8 @@ TEST(BookGrid, FitsTheOrientation) {
   };
   for (const Case& c :
        {Case{1, false, 1, 1}, Case{1, true, 1, 1}, Case{2, false, 1, 2}, Case{2, true, 2, 1},
-        Case{4, false, 2, 2}, Case{4, true, 2, 2}, Case{6, false, 2, 3}, Case{6, true, 3, 2}}) {
+        Case{4, false, 2, 2}, Case{4, true, 2, 2}, Case{6, false, 2, 3}, Case{6, true, 3, 2},
+        Case{9, false, 3, 3}, Case{9, true, 3, 3}}) {
     const SlotGrid grid = GridFor(c.n, c.landscape);
     EXPECT_EQ(grid.columns, c.columns) << c.n << " landscape " << c.landscape;
     EXPECT_EQ(grid.rows, c.rows) << c.n << " landscape " << c.landscape;
@@ -126,6 +137,63 @@ TEST(BookPicturePlace, BelowItsHeadingAndCentredInTheRoomLeft) {
       EXPECT_NEAR(above, below, 1e-9);
       EXPECT_TRUE(left < 1e-9 || above < 1e-9) << "the picture fills its room one way";
     }
+  }
+}
+
+// Text keeps kTextInset from the paper's edges however small the margins, and the pictures stay
+// inside the printable area below the heading bands and, on puzzle pages, below the name line.
+TEST(BookTextPlace, KeepsItsInsetFromThePaperEdge) {
+  for (const double margin : {0.0, 2.0, 5.0, 15.0}) {
+    for (const int n : {1, 2, 4, 6, 9}) {
+      for (const bool nameLine : {false, true}) {
+        BookSettings settings = Settings(kA4, n, n, margin);
+        settings.nameLine = nameLine;
+        const BookPages pages = PlanBookPages(settings, 12, 8);
+        const PageLayout layout = pages.Puzzles(settings);
+        SCOPED_TRACE(testing::Message()
+                     << "margin " << margin << ", " << n << " a page, name " << nameLine);
+        // The paper in the printable area's measure.
+        const BookBox paper{-margin, -margin, pages.width, pages.height};
+        const BookBox inset{paper.left + kTextInset, paper.top + kTextInset,
+                            paper.width - 2 * kTextInset, paper.height - 2 * kTextInset};
+        EXPECT_TRUE(Inside(layout.Foot(), inset));
+        EXPECT_TRUE(Inside(layout.TitleArea(), inset));
+        EXPECT_TRUE(Inside(layout.ContentsArea(), inset));
+        const BookBox name = layout.NameLine();
+        EXPECT_EQ(name.height > 0, nameLine);
+        EXPECT_TRUE(Inside(name, inset));
+        const BookBox area{0, 0, pages.width - 2 * margin, pages.height - 2 * margin};
+        for (int slot = 0; slot < layout.Slots(); ++slot) {
+          const BookBox heading = layout.Heading(slot);
+          const BookBox picture = layout.Picture(slot, 12, 8);
+          EXPECT_TRUE(Inside(heading, inset)) << "slot " << slot;
+          EXPECT_TRUE(Inside(picture, area)) << "slot " << slot;
+          EXPECT_GE(heading.top, name.top + name.height - 1e-9) << "slot " << slot;
+          EXPECT_GE(picture.top, heading.top + heading.height - 1e-9) << "slot " << slot;
+        }
+      }
+    }
+  }
+}
+
+// The gutter is the inner margin: on the left of right-hand (odd) pages, on the right of
+// left-hand ones; a book printed on one side has only right-hand pages.
+TEST(BookGutter, OnTheBindingSide) {
+  struct Case {
+    bool twoSided;
+    int page;
+    double left;
+  };
+  for (const Case& c : {Case{true, 1, 20}, Case{true, 2, 10}, Case{true, 3, 20},
+                        Case{true, 626, 10}, Case{false, 1, 20}, Case{false, 2, 20}}) {
+    BookSettings settings = Settings(kA4, 1, 0, 10);
+    settings.twoSided = c.twoSided;
+    settings.gutter = 10;
+    const BookPages pages = PlanBookPages(settings, 6, 9);
+    EXPECT_DOUBLE_EQ(pages.PrintableLeft(settings, c.page), c.left)
+        << "two-sided " << c.twoSided << ", page " << c.page;
+    // The printable area leaves both margins and the gutter.
+    EXPECT_DOUBLE_EQ(pages.Puzzles(settings).Foot().width, 210 - 2 * 10 - 10);
   }
 }
 

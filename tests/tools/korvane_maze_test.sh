@@ -94,7 +94,7 @@ expect "50000 extra operands" 2 "" "korvane-maze: too many operands: 50000 after
 expect "terminal escapes in a design's name" 1 "" "korvane-maze: no design U+001B\[2JU+001B]0;pwnedU+0007: choose one of $names, or a .bmp file" -- --design $'\e[2J\e]0;pwned\a' 6 6
 expect "a bidirectional override in a design's name" 1 "" "korvane-maze: no design abU+202Ecd: choose one of $names, or a .bmp file" -- --design $'ab\xe2\x80\xaecd' 6 6
 expect "a C1 control and a stray byte in a file's name" 1 "" "korvane-maze: cannot write $work/none/U+009Bx\\\\xFF.png: No such file or directory" -- --picture "$work/none/"$'\xc2\x9bx\xff.png' 6 6
-expect "a bidirectional override in a title" 1 "" "korvane-maze: cannot write $work/t.pdf: the font IPAPGothic cannot show (U+202E) of the title" -- --title $'\xe2\x80\xaeabc' --book "$work/t.pdf" 6 6
+expect "a bidirectional override in a title" 2 "" "korvane-maze: --title: the font IPAPGothic cannot show (U+202E) (korvane-maze --help shows the usage)" -- --title $'\xe2\x80\xaeabc' --book "$work/t.pdf" 6 6
 check "refused outputs leave no files" "dir.png pipe.png plain square.bmp stderr text.bmp tiny.bmp" "$(ls "$work" | xargs)"
 check "the pipe is still a pipe" p "$(stat -c %A "$work/pipe.png" | head -c 1)"
 
@@ -121,16 +121,17 @@ same_pixels "first 3 count 2: the picture of maze 4" "$work/count4.png" "$work/f
 "$maze" --first 3 --count 2 --design LINEMAP --paper A4 --answers-per-page 1 \
   --book "$work/first.pdf" 9 7 2>/dev/null
 check "book from maze 3: A4 in capitals" 1 "$(pdfinfo "$work/first.pdf" | grep -c "Page size:.*(A4)")"
-pdfimages -png "$work/first.pdf" "$work/first"
 for k in 3 4; do
   "$maze" --count $k --design LINEMAP --picture "$work/puzzle$k.png" 9 7 >/dev/null 2>&1
   "$maze" --count $k --solve --design LINEMAP --picture "$work/answer$k.png" 9 7 >/dev/null 2>&1
-  same_pixels "book from maze 3: puzzle $k" "$work/puzzle$k.png" "$work/first-00$((k - 3)).png"
-  same_pixels "book from maze 3: answer $k" "$work/answer$k.png" "$work/first-00$((k - 1)).png"
+  page_picture "$work/first.pdf" $((k - 2)) 135x105 "$work/first-puzzle.png"
+  page_picture "$work/first.pdf" "$k" 135x105 "$work/first-answer.png"
+  same_pixels "book from maze 3: puzzle $k" "$work/puzzle$k.png" "$work/first-puzzle.png"
+  same_pixels "book from maze 3: answer $k" "$work/answer$k.png" "$work/first-answer.png"
 done
 "$maze" --first 3 --count 2 --design LINEMAP --book "$work/grow.pdf" 9 7 20 14 2>/dev/null
-pdfimages -png -f 1 -l 1 "$work/grow.pdf" "$work/grow"
-same_pixels "progression from maze 3: its first puzzle" "$work/puzzle3.png" "$work/grow-000.png"
+page_picture "$work/grow.pdf" 1 135x105 "$work/grow-first.png"
+same_pixels "progression from maze 3: its first puzzle" "$work/puzzle3.png" "$work/grow-first.png"
 
 # Not writable: a folder of root's, tried by nobody when the tests run as root.
 mkdir "$work/locked" && chmod 755 "$work" && chmod 555 "$work/locked"
@@ -187,20 +188,22 @@ same_pixels "direct-colour sheet draws the same" "$work/GREENMAP.png" "$work/dir
 check "book: exit status" 0 $?
 check "book: nothing printed" "" "$(cat "$work/stdout" "$work/stderr")"
 check "book: pages" "Pages:           6" "$(pdfinfo "$work/book.pdf" | grep Pages:)"
-check "book: A4 landscape for a wide maze" "Page size:       842 x 595 pts (A4)" \
+check "book: A4 landscape for a wide maze" "Page size:       841.89 x 595.276 pts (A4)" \
   "$(pdfinfo "$work/book.pdf" | grep "Page size:")"
 pdfimages -list "$work/book.pdf" | tail -n +3 >"$work/images"
-check "book: one image a page" "1 2 3 4 5 6" "$(awk '{print $1}' "$work/images" | xargs)"
-check "book: images at their own size" "180x105 180x105 180x105 180x105 180x105 180x105" \
-  "$(awk '{print $4 "x" $5}' "$work/images" | xargs)"
-check "book: no interpolation" "no no no no no no" "$(awk '{print $10}' "$work/images" | xargs)"
+# Each picture is enlarged by whole blocks to print at 300 ppi, in bands of whole rows.
+check "book: a picture a page" "1 2 3 4 5 6" "$(awk '{print $1}' "$work/images" | uniq | xargs)"
+check "book: pictures at whole blocks of their own width" 1 \
+  "$(awk '{print ($4 % 180 == 0 && $4 / 180 > 1 && $13 >= 300)}' "$work/images" | sort -u)"
+check "book: no interpolation" "no" "$(awk '{print $10}' "$work/images" | sort -u)"
 check "book: heading font embedded" 1 "$(pdffonts "$work/book.pdf" | grep -c "^IPAPGothic .* yes ")"
-pdfimages -png "$work/book.pdf" "$work/page"
 for k in 1 2 3; do
   "$maze" --count $k --design LINEMAP --picture "$work/puzzle$k.png" 12 7 >/dev/null
   "$maze" --count $k --solve --design LINEMAP --picture "$work/answer$k.png" 12 7 >/dev/null
-  same_pixels "book: puzzle $k" "$work/puzzle$k.png" "$work/page-00$((k - 1)).png"
-  same_pixels "book: answer $k" "$work/answer$k.png" "$work/page-00$((k + 2)).png"
+  page_picture "$work/book.pdf" "$k" 180x105 "$work/page-puzzle.png"
+  page_picture "$work/book.pdf" $((k + 3)) 180x105 "$work/page-answer.png"
+  same_pixels "book: puzzle $k" "$work/puzzle$k.png" "$work/page-puzzle.png"
+  same_pixels "book: answer $k" "$work/answer$k.png" "$work/page-answer.png"
   check "book: heading of page $k" "迷路 $k" "$(pdftotext -f $k -l $k "$work/book.pdf" - | head -1)"
   check "book: heading of page $((k + 3))" "答え $k（$kページ）" \
     "$(pdftotext -f $((k + 3)) -l $((k + 3)) "$work/book.pdf" - | head -1)"

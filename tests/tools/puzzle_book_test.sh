@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# korvane-maze's puzzle books as a reader sees them, read back with poppler: pages and their
-# sizes for every paper, the numbers where they belong, the pictures pixel for pixel, the sizes
-# of a progression, a title page, where a picture sits on a rendered page, refused values, and
-# memory running out.
+# korvane-maze's puzzle books as a reader sees them, read back with poppler and qpdf: pages and
+# their exact sizes for every paper, the pictures' resolution, the numbers and labels where they
+# belong, text whole inside its place and the margins, the pictures pixel for pixel, the sizes of
+# a progression, a title page, kept orientations, two-sided books, name lines, the author and the
+# outline, every locale, where a picture sits on a rendered page, refused values, and memory
+# running out.
 #
 #   puzzle_book_test.sh KORVANE-MAZE          the books
 #   puzzle_book_test.sh KORVANE-MAZE memory   memory running out while a book is written
@@ -16,7 +18,30 @@ source "$(dirname "$0")/command_table.sh"
 pages() { pdfinfo "$1" | awk '/^Pages:/ {print $2}'; }
 page_size() { pdfinfo "$1" | awk '/^Page size:/ {print $3 "x" $5}'; }
 text_of_page() { pdftotext -f "$2" -l "$2" "$1" - | grep -v '^$' | xargs; }
-image_sizes() { pdfimages -list "$1" | tail -n +3 | awk '{print $4 "x" $5}' | xargs; }
+# The lowest resolution of the pictures as placed, in pixels an inch.
+least_ppi() { pdfimages -list "$1" | tail -n +3 | awk 'NR == 1 || $13 < m {m = $13} END {print m}'; }
+# Each picture is that of the list's size enlarged by a whole number, in whole bands: "blocks",
+# or "bad" where one is not.
+whole_blocks() {  # whole_blocks FILE "WxH WxH ..."
+  if pictures_of "$1" "$2" | grep -q bad; then echo bad; else echo blocks; fi
+}
+# Every word of the book lies at least INSET points inside the paper's edges: "inside", or the
+# first word that does not, with its page.
+words_inside() {  # words_inside FILE INSET
+  pdftotext -bbox "$1" - | awk -v inset="$2" '
+    /<page / {match($0, /width="[0-9.]+"/); w = substr($0, RSTART + 7, RLENGTH - 8)
+              match($0, /height="[0-9.]+"/); h = substr($0, RSTART + 8, RLENGTH - 9); page++}
+    /<word / {split($0, f, "\""); if (f[2] < inset - 0.01 || f[4] < inset - 0.01 ||
+              f[6] > w - inset + 0.01 || f[8] > h - inset + 0.01) {
+                sub(/.*">/, ""); sub(/<.*/, ""); print "page " page ": " $0; bad = 1; exit}}
+    END {if (!bad) print "inside"}'
+}
+# Where a word begins and ends across page P: "xMin xMax" of the first word WORD.
+word_across() {  # word_across FILE P WORD
+  pdftotext -bbox -f "$2" -l "$2" "$1" - | awk -v word="$3" '
+    $0 ~ ">" word "</word>" {split($0, f, "\""); print f[2], f[6]; exit}'
+}
+points_of_mm() { awk -v mm="$1" 'BEGIN {print mm * 72 / 25.4}'; }
 
 # Memory running out anywhere in a book (an address-space limit swept from where the program
 # cannot start to where the book is written): the memory message and status 1, or the book;
@@ -46,27 +71,31 @@ if [[ ${2:-} == memory ]]; then
   exit $((failures > 0))
 fi
 
-# Page size for maze, paper and mazes a page: one puzzle and its answer are two pages.
+# Page size for maze, paper and mazes a page: one puzzle and its answer are two pages, each the
+# paper's exact size in points, and every picture prints at 300 ppi or more.
 # paper | columns rows | per page | page size in points
 while read -r paper columns rows per_page size; do
   "$maze" --paper "$paper" --per-page "$per_page" --book "$work/p.pdf" "$columns" "$rows" 2>/dev/null
   check "page size: $paper, $columns x $rows, $per_page a page" "2 $size" \
     "$(pages "$work/p.pdf") $(page_size "$work/p.pdf")"
+  check "resolution: $paper, $columns x $rows, $per_page a page" 1 "$(($(least_ppi "$work/p.pdf") >= 300))"
 done <<'TABLE'
-a4 6 9 1 595x842
-a4 12 7 1 842x595
-a4 5 3 1 595x842
-a4 9 9 1 595x842
-a5 6 9 1 420x595
-b5 6 9 1 516x729
-b5 31 30 1 729x516
+a4 6 9 1 595.276x841.89
+a4 12 7 1 841.89x595.276
+a4 5 3 1 595.276x841.89
+a4 9 9 1 595.276x841.89
+A4 9 9 1 595.276x841.89
+a5 6 9 1 419.528x595.276
+b5 6 9 1 515.906x728.504
+b5 31 30 1 728.504x515.906
 letter 6 9 1 612x792
 6x9in 6 9 1 432x648
 8.5x11in 6 9 1 612x792
-100x150mm 6 9 1 283x425
-150x100mm 9 6 1 425x283
-a4 30 20 2 595x842
-a4 30 20 4 842x595
+100x150mm 6 9 1 283.465x425.197
+150x100mm 9 6 1 425.197x283.465
+a4 30 20 2 595.276x841.89
+a4 30 20 4 841.89x595.276
+a4 8 8 9 595.276x841.89
 TABLE
 
 # Several to a page, with a title page: numbers above every maze, page numbers at the foot of
@@ -76,42 +105,48 @@ TABLE
 check "titled book: exit status and silence" "0" "$?$(cat "$work/out")"
 check "titled book: pages" 5 "$(pages "$work/t.pdf")"
 check "titled book: title page" "やさしい迷路 第1集 迷路 7 問 10 × 10 マス" "$(text_of_page "$work/t.pdf" 1)"
-check "titled book: puzzles 1-4" "迷路 1 迷路 2 迷路 3 迷路 4 2" "$(text_of_page "$work/t.pdf" 2)"
-check "titled book: puzzles 5-7" "迷路 5 迷路 6 迷路 7 3" "$(text_of_page "$work/t.pdf" 3)"
+check "titled book: puzzles 1-4" \
+  "迷路 1 迷路 2 No. 1 · 10 × 10 No. 2 · 10 × 10 迷路 3 迷路 4 No. 3 · 10 × 10 No. 4 · 10 × 10 2" \
+  "$(text_of_page "$work/t.pdf" 2)"
+check "titled book: puzzles 5-7" "迷路 5 迷路 6 No. 5 · 10 × 10 No. 6 · 10 × 10 迷路 7 No. 7 · 10 × 10 3" \
+  "$(text_of_page "$work/t.pdf" 3)"
 check "titled book: answers 1-6" \
   "答え 1（2ページ） 答え 2（2ページ） 答え 3（2ページ） 答え 4（2ページ） 答え 5（3ページ） 答え 6（3ページ） 4" \
   "$(text_of_page "$work/t.pdf" 4)"
 check "titled book: answer 7" "答え 7（3ページ） 5" "$(text_of_page "$work/t.pdf" 5)"
 check "titled book: the PDF's title" "やさしい迷路 第1集" "$(pdfinfo "$work/t.pdf" | sed -n 's/^Title: *//p')"
+check "titled book: sound to qpdf" 0 "$(qpdf --check "$work/t.pdf" >/dev/null 2>&1; echo $?)"
 
-# Each picture is the maze's own, as --picture draws it: the k-th maze of --count k.
+# Each picture is the maze's own, as --picture draws it, each pixel a whole block: the k-th maze
+# of --count k.
 "$maze" --count 3 --per-page 2 --design LINEMAP --book "$work/two.pdf" 9 7 2>/dev/null
 check "two a page: pages" 3 "$(pages "$work/two.pdf")"
-pdfimages -png "$work/two.pdf" "$work/two"
+check "two a page: whole blocks" blocks "$(whole_blocks "$work/two.pdf" "$(echo 135x105{,,,,,})")"
 for k in 1 2 3; do
   "$maze" --count $k --design LINEMAP --picture "$work/puzzle$k.png" 9 7 >/dev/null 2>&1
   "$maze" --count $k --solve --design LINEMAP --picture "$work/answer$k.png" 9 7 >/dev/null 2>&1
-  same_pixels "two a page: puzzle $k" "$work/puzzle$k.png" "$work/two-00$((k - 1)).png"
-  same_pixels "two a page: answer $k" "$work/answer$k.png" "$work/two-00$((k + 2)).png"
+  nth_picture "$work/two.pdf" "$k" "$(echo 135x105{,,,,,})" "$work/p$k.png"
+  nth_picture "$work/two.pdf" $((k + 3)) "$(echo 135x105{,,,,,})" "$work/a$k.png"
+  same_pixels "two a page: puzzle $k" "$work/puzzle$k.png" "$work/p$k.png"
+  same_pixels "two a page: answer $k" "$work/answer$k.png" "$work/a$k.png"
 done
 
 # A picture larger than a band is embedded in bands of whole tile rows that together are the
 # picture.
 "$maze" --answers-per-page 1 --design GREENMAP --book "$work/bands.pdf" 60 50 2>/dev/null
 "$maze" --design GREENMAP --picture "$work/bands.png" 60 50 >/dev/null
-pdfimages -f 1 -l 1 -png "$work/bands.pdf" "$work/band"
-check "bands: more than one" 1 "$(($(find "$work" -name 'band-*.png' | wc -l) > 1))"
-convert "$work"/band-*.png -append "$work/joined.png"
+check "bands: more than one" 1 "$(($(pdfimages -f 1 -l 1 -list "$work/bands.pdf" | tail -n +3 | wc -l) > 1))"
+page_picture "$work/bands.pdf" 1 2400x2000 "$work/joined.png"
 same_pixels "bands: together the picture" "$work/bands.png" "$work/joined.png"
 
 # A progression: each maze on a grid of its own size, growing evenly; its first maze is the
 # first maze of that size. Without the second pair the sizes stay.
 "$maze" --count 7 --per-page 6 --design CASLEMAP --book "$work/grow.pdf" 10 10 20 14 2>/dev/null
 sizes="300x300 360x330 390x330 450x360 510x390 540x390 600x420"
-check "progression: sizes of puzzles and answers" "$sizes $sizes" "$(image_sizes "$work/grow.pdf")"
-pdfimages -f 1 -l 1 -png "$work/grow.pdf" "$work/grow"
+check "progression: sizes of puzzles and answers" blocks "$(whole_blocks "$work/grow.pdf" "$sizes $sizes")"
 "$maze" --design CASLEMAP --picture "$work/first.png" 10 10 >/dev/null
-same_pixels "progression: first maze" "$work/first.png" "$work/grow-000.png"
+nth_picture "$work/grow.pdf" 1 "$sizes $sizes" "$work/grow-first.png"
+same_pixels "progression: first maze" "$work/first.png" "$work/grow-first.png"
 "$maze" --count 7 --per-page 6 --design CASLEMAP --book "$work/again.pdf" 10 10 20 14 2>/dev/null
 pdfimages -png "$work/grow.pdf" "$work/g1" && pdfimages -png "$work/again.pdf" "$work/g2"
 check "progression: the same book every time" "$(cat "$work"/g1-*.png | md5sum)" \
@@ -119,8 +154,12 @@ check "progression: the same book every time" "$(cat "$work"/g1-*.png | md5sum)"
 err=$("$maze" --count 3 --book "$work/small.pdf" 3 4 5 5 2>&1)
 check "progression: each size warning once" $'korvane-maze: 横幅が小さすぎます\nkorvane-maze: 縦幅が小さすぎます' "$err"
 "$maze" --count 3 --design CASLEMAP --book "$work/flat.pdf" 8 6 2>/dev/null
-check "no second pair: one size" "240x180 240x180 240x180 240x180 240x180 240x180" \
-  "$(image_sizes "$work/flat.pdf")"
+"$maze" --count 2 --per-page 2 --design BLACKMAP --book "$work/bw.pdf" 8 6 2>/dev/null
+check "black and white: one bit a pixel" "gray 1" "$(pdfimages -list "$work/bw.pdf" | tail -n +3 | awk '{print $6, $8}' | sort -u)"
+"$maze" --design BLACKMAP --picture "$work/bw.png" 8 6 >/dev/null 2>&1
+nth_picture "$work/bw.pdf" 1 "$(echo 80x60{,,,})" "$work/bw-reduced.png"
+same_pixels "black and white: the picture" "$work/bw.png" "$work/bw-reduced.png"
+check "no second pair: one size" blocks "$(whole_blocks "$work/flat.pdf" "$(echo 240x180{,,,,,})")"
 
 # On a rendered page (72 dpi, a pixel a point) the picture lies inside the printable area,
 # below its heading band and above the foot band, centred in the room left: across for a tall
@@ -147,6 +186,89 @@ for size in "8 12" "12 12"; do
   check "rendered page, $columns x $rows: $w x $h at $x,$y" placed "$verdict"
 done
 
+# Every locale finds the font, whichever of its names fontconfig gives first (under ja_JP it is
+# IPA Pゴシック): the locales are made here, no system change needed.
+mkdir -p "$work/locale"
+for locale in ja_JP.UTF-8 C en_US.UTF-8 de_DE.UTF-8; do
+  if [[ $locale != C ]]; then
+    localedef -i "${locale%.UTF-8}" -f UTF-8 "$work/locale/$locale" >/dev/null 2>&1 ||
+      fail "locale $locale could not be made"
+  fi
+  for variable in LANG LC_ALL; do
+    err=$(env -u LANG -u LC_ALL LOCPATH="$work/locale" "$variable=$locale" \
+      "$maze" --title "やさしい迷路" --book "$work/l.pdf" 7 7 2>&1)
+    check "$variable=$locale: a book, silently" 0 "$?$err"
+    check "$variable=$locale: the font embedded" IPAPGothic \
+      "$(pdffonts "$work/l.pdf" | awk 'NR == 3 {sub(/.*\+/, "", $1); print $1}')"
+  done
+done
+
+# Nothing cut, nothing lost: narrow slots shrink their headings and break a label or an answer's
+# heading in two, every word whole inside the margins; with no margin text keeps 5 mm from the
+# edge; a long title wraps.
+"$maze" --paper 80x80mm --per-page 6 --answers-per-page 6 --count 24 --book "$work/n.pdf" 6 6 2>/dev/null
+check "80 mm square, six a page: answers 13-18" \
+  "答え 13 （3ページ） 答え 14 （3ページ） 答え 15 （3ページ） 答え 16 （3ページ） 答え 17 （3ページ） 答え 18 （3ページ） 7" \
+  "$(text_of_page "$work/n.pdf" 7)"
+check "80 mm square, six a page: inside the margins" inside "$(words_inside "$work/n.pdf" "$(points_of_mm 15)")"
+"$maze" --paper 100x150mm --count 12 --book "$work/n.pdf" 6 6 2>/dev/null
+check "100 x 150 mm: an answer's heading whole" "答え 1（1ページ）" "$(text_of_page "$work/n.pdf" 13 | cut -d' ' -f1-2)"
+check "100 x 150 mm: inside the margins" inside "$(words_inside "$work/n.pdf" "$(points_of_mm 15)")"
+"$maze" --margin 0 --per-page 9 --title "やさしい迷路" --count 9 --book "$work/n.pdf" 8 8 2>/dev/null
+check "no margin: text 5 mm from the edge" inside "$(words_inside "$work/n.pdf" "$(points_of_mm 5)")"
+long_title=$(printf 'Labyrinth %.0s' $(seq 20))
+"$maze" --title "$long_title" --book "$work/n.pdf" 7 7 2>/dev/null
+check "long title: every word" "$(xargs <<<"$long_title" | wc -w)" \
+  "$(pdftotext -f 1 -l 1 "$work/n.pdf" - | grep -o Labyrinth | wc -l)"
+check "long title: inside the margins" inside "$(words_inside "$work/n.pdf" "$(points_of_mm 15)")"
+expect "cells under 1 mm: warned, and made" 0 "" "korvane-maze: cells print 0.3 mm wide, smaller than 1 mm: fewer --per-page or --answers-per-page, a larger --paper or smaller mazes
+korvane-maze: 縦幅が小さすぎます" -- --book "$work/n.pdf" 1024 5
+check "cells under 1 mm: the book" 2 "$(pages "$work/n.pdf")"
+
+# Kept orientations: every page, the title page included, as asked; each puzzle labelled with
+# its number in the sequence and its size.
+"$maze" --paper 6x9in --orientation portrait --title "Volume 2" --first 17 --count 2 \
+  --book "$work/o.pdf" 20 14 2>/dev/null
+check "portrait 6x9in of wide mazes: every page" "432x648 432x648 432x648 432x648" \
+  "$(pdfinfo -f 1 -l 4 "$work/o.pdf" | awk '/^Page.*size:/ {printf "%s%sx%s", sep, $4, $6; sep = " "}')"
+check "labels from --first" "迷路 1 No. 17 · 20 × 14 2" "$(text_of_page "$work/o.pdf" 2)"
+"$maze" --orientation landscape --title "T" --book "$work/o.pdf" 6 9 2>/dev/null
+check "landscape of a tall maze: every page" "841.89x595.276 841.89x595.276 841.89x595.276" \
+  "$(pdfinfo -f 1 -l 3 "$work/o.pdf" | awk '/^Page.*size:/ {printf "%s%sx%s", sep, $4, $6; sep = " "}')"
+
+# Two-sided with a title and a gutter: title, blank, puzzles from page 3, a blank so that the
+# answers begin on a right-hand page, a blank to make the count even; page numbers on the outer
+# edge; the gutter on the inner side.
+"$maze" --two-sided --gutter 10 --title "T" --count 3 --book "$work/s.pdf" 6 6 2>/dev/null
+check "two-sided: pages" 8 "$(pages "$work/s.pdf")"
+for page in 2 6 8; do check "two-sided: page $page blank" "" "$(text_of_page "$work/s.pdf" $page)"; done
+check "two-sided: puzzle 1 on page 3" "迷路 1 No. 1 · 6 × 6 3" "$(text_of_page "$work/s.pdf" 3)"
+check "two-sided: answers on page 7" "答え 1（3ページ） 答え 2（4ページ） 答え 3（5ページ） 7" "$(text_of_page "$work/s.pdf" 7)"
+margin=$(points_of_mm 15)
+check "two-sided: right-hand page number at the outer edge" 1 \
+  "$(awk -v x="$(word_across "$work/s.pdf" 3 3 | cut -d' ' -f2)" -v m="$margin" 'BEGIN {print (595.276 - m - x < 0.1)}')"
+check "two-sided: left-hand page number at the outer edge" 1 \
+  "$(awk -v x="$(word_across "$work/s.pdf" 4 4 | cut -d' ' -f1)" -v m="$margin" 'BEGIN {print (x - m < 0.1)}')"
+read -r right_a right_b <<<"$(word_across "$work/s.pdf" 3 迷路)"
+read -r left_a left_b <<<"$(word_across "$work/s.pdf" 4 迷路)"
+check "two-sided: the gutter moves the right-hand page's content 10 mm" 1 \
+  "$(awk -v d="$(awk "BEGIN {print ($right_a + $right_b - $left_a - $left_b) / 2}")" -v g="$(points_of_mm 10)" \
+    'BEGIN {print (d - g < 0.1 && g - d < 0.1)}')"
+
+# Worksheets: nine a page with a name line on the puzzle pages only.
+"$maze" --name-line --per-page 9 --answers-per-page 9 --count 9 --book "$work/w.pdf" 8 8 2>/dev/null
+check "name line: on the puzzle page" "名前 日付" "$(text_of_page "$work/w.pdf" 1 | cut -d' ' -f1-2)"
+check "name line: not on the answers" 0 "$(text_of_page "$work/w.pdf" 2 | grep -c 名前)"
+check "nine a page: pages and pictures" "2 18" "$(pages "$work/w.pdf") $(pdfimages -list "$work/w.pdf" | tail -n +3 | wc -l)"
+
+# The author, and an outline: the title page, 迷路 (the first puzzle page), 答え (the first answer
+# page).
+"$maze" --two-sided --title "迷路 第2集" --author "山田 花子" --count 3 --book "$work/m.pdf" 6 6 2>/dev/null
+check "author" "山田 花子" "$(pdfinfo "$work/m.pdf" | sed -n 's/^Author: *//p')"
+check "outline" "迷路 第2集:1 迷路:3 答え:7" "$(qpdf --json "$work/m.pdf" |
+  python3 -c 'import json, sys; print(" ".join("%s:%s" % (o["title"], o["destpageposfrom1"]) for o in json.load(sys.stdin)["outlines"]))')"
+check "outline: sound to qpdf" 0 "$(qpdf --check "$work/m.pdf" >/dev/null 2>&1; echo $?)"
+
 # Refused before any work, with the reason; nothing is written.
 usage="(korvane-maze --help shows the usage)"
 expect "per-page 3" 2 "" "korvane-maze: --per-page is 1, 2, 4, 6 or 9, not 3 $usage" -- --per-page 3 --book "$work/r.pdf" 7 7
@@ -159,8 +281,12 @@ expect "largest maze in the middle" 2 "" "korvane-maze: 1028 x 1028 cells is too
 expect "progression's picture too large" 1 "" "korvane-maze: a picture of 40960 x 40800 pixels is too large*" -- --count 2 --design GREENMAP --book "$work/r.pdf" 6 6 1024 1020
 expect "margins too wide" 2 "" "korvane-maze: margins of 30 mm leave less than 50 mm of the paper's 100 mm width: a smaller --margin or a larger --paper is needed $usage" -- --paper 100x150mm --margin 30 --book "$work/r.pdf" 7 7
 expect "paper in inches not known" 2 "" "korvane-maze: --paper is a4, a5, b5, letter, 6x9in, 8.5x11in or WxHmm, not 5x8in $usage" -- --paper 5x8in --book "$work/r.pdf" 7 7
-expect "title the font cannot show" 1 "" "korvane-maze: cannot write $work/r.pdf: the font IPAPGothic cannot show 😀 (U+1F600), ᚠ (U+16A0) of the title" -- --title "迷路😀ᚠ😀" --book "$work/r.pdf" 7 7
-expect "title with a control character" 1 "" "korvane-maze: cannot write $work/r.pdf: the font IPAPGothic cannot show (U+0009) of the title" -- --title $'a\tb' --book "$work/r.pdf" 7 7
+expect "title the font cannot show" 2 "" "korvane-maze: --title: the font IPAPGothic cannot show 😀 (U+1F600), ᚠ (U+16A0) $usage" -- --title "迷路😀ᚠ😀" --book "$work/r.pdf" 7 7
+expect "title with a control character" 2 "" "korvane-maze: --title: the font IPAPGothic cannot show (U+0009) $usage" -- --title $'a\tb' --book "$work/r.pdf" 7 7
+expect "title too long for its page" 2 "" "korvane-maze: --title does not fit on its page even at 6 pt: a shorter title or a larger --paper $usage" -- --title "$(printf '迷%.0s' $(seq 34000))" --book "$work/r.pdf" 7 7
+expect "title word wider than the page" 2 "" "korvane-maze: --title does not fit on its page even at 6 pt*" -- --title "$(printf 'M%.0s' $(seq 200))" --book "$work/r.pdf" 7 7
+expect "answers' headings that cannot fit" 2 "" "korvane-maze: the headings of 6 answers a page do not fit their place even at 6 pt: fewer --answers-per-page, a larger --paper or a smaller --margin $usage" -- --paper 80x80mm --per-page 6 --answers-per-page 6 --count 10000 --book "$work/r.pdf" 6 6
+expect "slots lower than their headings" 2 "" "korvane-maze: --per-page 9 leaves no room for the mazes below their headings: fewer --per-page, a larger --paper or a smaller --margin $usage" -- --paper 300x60mm --margin 5 --orientation landscape --name-line --per-page 9 --book "$work/r.pdf" 8 8
 check "refusals write nothing" "" "$(find "$work" -name 'r.pdf' -o -name '.r.pdf*')"
 
 exit $((failures > 0))

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QFont>
+#include <optional>
+
+// The books' typeface, IPAPGothic (Debian's fonts-ipafont-gothic).
+extern const char kBookFontName[];
+
+// The family Qt knows the book's font by, nullopt when it is not installed. fontconfig finds the
+// font's file by any of its family names (under a Japanese locale it puts "IPA Pゴシック"
+// first), and Qt is handed that file, so that the locale never decides whether the font is found.
+// Needs the program's Gui application; looked up once.
+std::optional<QString> BookFontFamily();
+
+// The book's font at a size in points, unhinted so that text measures in proportion to its size.
+// The font must be installed (BookFontFamily).
+QFont BookFont(double points);

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: MIT
+#include "picture/book_text.h"
+
+#include <QRawFont>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "base/shown_text.h"
+#include "picture/book_font.h"
+
+namespace {
+
+// Text is measured from the font's design metrics at this many pixels to the em, in proportion
+// to the size; a line must fit with this share to spare, for the writer's own rounding.
+constexpr double kMeasuredPixels = 1000;
+constexpr double kSpare = 1.02;
+constexpr double kMillimetresPerPoint = 25.4 / 72;
+
+const QRawFont& MeasuringFont() {
+  static const QRawFont font = [] {
+    QRawFont raw = QRawFont::fromFont(BookFont(12));
+    raw.setPixelSize(kMeasuredPixels);
+    return raw;
+  }();
+  return font;
+}
+
+double Millimetres(double pixels, double points) {
+  return pixels / kMeasuredPixels * points * kMillimetresPerPoint;
+}
+
+bool Fits(const QString& text, double points, double width) {
+  return TextWidth(text, points) * kSpare <= width;
+}
+
+bool IsCjk(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// Characters a line may not begin with, and characters it may not end with.
+bool ClosesLine(char32_t c) {
+  static const std::u32string kClosing =
+      U"、。，．・：；？！ー）」』】〕〉》｝］ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々〜…";
+  return kClosing.find(c) != std::u32string::npos;
+}
+bool OpensLine(char32_t c) {
+  static const std::u32string kOpening = U"（「『【〔〈《｛［";
+  return kOpening.find(c) != std::u32string::npos;
+}
+
+// Pieces of text between which a line may break; a space ends its piece.
+std::vector<std::u32string> Pieces(const std::u32string& text) {
+  std::vector<std::u32string> pieces;
+  std::u32string piece;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char32_t c = text[i];
+    const char32_t next = i + 1 < text.size() ? text[i + 1] : 0;
+    piece += c;
+    const bool between = next != 0 && (IsCjk(c) || IsCjk(next)) && !ClosesLine(next) &&
+                         !OpensLine(c) && next != U' ';
+    if (c == U' ' || between) {
+      pieces.push_back(piece);
+      piece.clear();
+    }
+  }
+  if (!piece.empty()) pieces.push_back(piece);
+  return pieces;
+}
+
+QString Trimmed(const std::u32string& line) {
+  std::u32string text = line;
+  while (!text.empty() && text.back() == U' ') text.pop_back();
+  return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+double TextWidth(const QString& text, double points) {
+  const QRawFont& font = MeasuringFont();
+  const QList<quint32> glyphs = font.glyphIndexesForString(text);
+  const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+  double pixels = 0;
+  for (const QPointF& advance : advances) pixels += advance.x();
+  return Millimetres(pixels, points);
+}
+
+double LineHeight(double points) {
+  const QRawFont& font = MeasuringFont();
+  return Millimetres(font.ascent() + font.descent(), points);
+}
+
+double FittingPoints(const QStringList& texts, double width, double height, double largest) {
+  for (int tenths = static_cast<int>(std::floor(largest * 10)); tenths >= kSmallestPoints * 10;
+       --tenths) {
+    const double points = tenths / 10.0;
+    if (LineHeight(points) > height) continue;
+    if (std::all_of(texts.begin(), texts.end(),
+                    [&](const QString& text) { return Fits(text, points, width); })) {
+      return points;
+    }
+  }
+  return 0;
+}
+
+LinesSetting FitLines(const BrokenText& text, double width, double height, double largest) {
+  for (const int lines : {1, static_cast<int>(text.parts.size())}) {
+    const double points = FittingPoints(text.Lines(lines), width, height / lines, largest);
+    if (points > 0) return {points, lines};
+  }
+  return {};
+}
+
+QStringList WrapText(const QString& text, double points, double width) {
+  QStringList lines;
+  std::u32string line;
+  for (const std::u32string& piece : Pieces(text.toStdU32String())) {
+    if (!line.empty() && !Fits(Trimmed(line + piece), points, width)) {
+      lines.push_back(Trimmed(line));
+      line.clear();
+    }
+    line += piece;
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(Trimmed(line));
+  return lines;
+}
+
+WrappedText FitWrapped(const QString& text, double width, double height, double largest) {
+  const double widthOfAPoint = TextWidth(text, 1);
+  for (int halves = static_cast<int>(std::floor(largest * 2)); halves >= kSmallestPoints * 2;
+       --halves) {
+    const double points = halves / 2.0;
+    // Lines no higher than the font's own line height, which leaves no gap to spare.
+    const int room = static_cast<int>(height / LineHeight(points));
+    // Fewer lines than the whole text's width asks for cannot hold it.
+    if (room < 1 || widthOfAPoint * points > width * room) continue;
+    const QStringList lines = WrapText(text, points, width);
+    if (lines.size() <= room && std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+          return Fits(line, points, width);
+        })) {
+      return {points, lines};
+    }
+  }
+  return {};
+}
+
+std::string CharactersNotShown(const QString& text) {
+  const QRawFont& font = MeasuringFont();
+  std::vector<char32_t> missing;
+  for (const char32_t c : text.toUcs4()) {
+    if ((IsControlCharacter(c) || !font.supportsCharacter(c)) &&
+        std::find(missing.begin(), missing.end(), c) == missing.end()) {
+      missing.push_back(c);
+    }
+  }
+  std::string named;
+  for (const char32_t c : missing) {
+    named +=
+        (named.empty() ? "" : ", ") +
+        (IsControlCharacter(c) ? std::string() : QString::fromUcs4(&c, 1).toStdString() + " ") +
+        "(" + CharacterCode(c) + ")";
+  }
+  return named;
+}

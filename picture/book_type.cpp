@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+#include "picture/book_type.h"
+
+#include <QStringList>
+#include <algorithm>
+
+const char kNameWord[] = "名前";
+const char kDateWord[] = "日付";
+
+namespace {
+
+QString SizeText(int columns, int rows) { return QStringLiteral("%1 × %2").arg(columns).arg(rows); }
+
+// A number of as many digits as n, each the widest digit: no number up to n is wider.
+QString WidestNumber(int n) {
+  QChar widest = u'0';
+  for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
+    if (TextWidth(QChar(digit), 12) > TextWidth(widest, 12)) widest = QChar(digit);
+  }
+  return QString(QString::number(n).size(), widest);
+}
+
+// The name line holds its two words and rules at least this many times as long as a word.
+constexpr double kNameLineShares = 8;
+
+}  // namespace
+
+QString PuzzleHeading(const QString& k) { return QStringLiteral("迷路 ") + k; }
+
+BrokenText PuzzleLabel(const QString& number, const QString& columns, const QString& rows) {
+  return {{QStringLiteral("No. ") + number, QStringLiteral("%1 × %2").arg(columns, rows)},
+          QStringLiteral(" · ")};
+}
+
+BrokenText AnswerHeading(const QString& k, const QString& page) {
+  return {{QStringLiteral("答え ") + k, QStringLiteral("（%1ページ）").arg(page)}, QString()};
+}
+
+QString ContentsCount(const BookContents& contents) {
+  return QStringLiteral("迷路 %1 問").arg(contents.count);
+}
+
+QString ContentsSizes(const BookContents& contents) {
+  QString sizes = SizeText(contents.firstColumns, contents.firstRows);
+  if (contents.lastColumns != contents.firstColumns || contents.lastRows != contents.firstRows) {
+    sizes += QStringLiteral(" 〜 ") + SizeText(contents.lastColumns, contents.lastRows);
+  }
+  return sizes + QStringLiteral(" マス");
+}
+
+BookType PlanBookType(const BookSettings& settings, const BookContents& contents,
+                      const BookPages& pages, const BookSequence& sequence) {
+  BookType type;
+  const PageLayout puzzles = pages.Puzzles(settings);
+  const PageLayout answers = pages.Answers(settings);
+  const BookBox puzzleHeading = puzzles.Heading(0);
+  const BookBox answerHeading = answers.Heading(0);
+
+  const int columns =
+      std::max({contents.firstColumns, contents.lastColumns, contents.largestColumns});
+  const int rows = std::max({contents.firstRows, contents.lastRows, contents.largestRows});
+  type.label = FitLines(PuzzleLabel(WidestNumber(contents.first + contents.count - 1),
+                                    WidestNumber(columns), WidestNumber(rows)),
+                        puzzleHeading.width, kHeadingBand * 2 / 3, kLabelPoints);
+  if (type.label.points > 0) {
+    type.puzzleHeading = FittingPoints(
+        {PuzzleHeading(WidestNumber(contents.count))}, puzzleHeading.width,
+        kHeadingBand - type.label.lines * LineHeight(type.label.points), kHeadingPoints);
+  }
+  type.answerHeading =
+      FitLines(AnswerHeading(WidestNumber(contents.count), WidestNumber(sequence.pageCount)),
+               answerHeading.width, kHeadingBand, kHeadingPoints);
+  const BookBox foot = puzzles.Foot();
+  type.foot =
+      FittingPoints({WidestNumber(sequence.pageCount)}, foot.width, foot.height, kFootPoints);
+  const BookBox name = puzzles.NameLine();
+  type.nameLine = FittingPoints({QString::fromUtf8(kNameWord), QString::fromUtf8(kDateWord)},
+                                name.width / kNameLineShares, kNameBand / 2, kNamePoints);
+  const BookBox below = puzzles.ContentsArea();
+  type.contents = FittingPoints({ContentsCount(contents), ContentsSizes(contents)}, below.width,
+                                below.height / 4, kContentsPoints);
+  if (!settings.title.empty()) {
+    const BookBox area = puzzles.TitleArea();
+    type.title =
+        FitWrapped(QString::fromStdString(settings.title), area.width, area.height, kTitlePoints);
+  }
+  return type;
+}

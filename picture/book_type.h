@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+#include "picture/book_contents.h"
+#include "picture/book_layout.h"
+#include "picture/book_sequence.h"
+#include "picture/book_text.h"
+
+// The texts a book prints, and the size each kind is set in: the largest up to its own that fits
+// every text of that kind whole in its place, or 0 when one does not fit even at
+// kSmallestPoints. Needs the book's font installed.
+
+// The nominal sizes, in points.
+constexpr double kHeadingPoints = 16;
+constexpr double kLabelPoints = 7;
+constexpr double kFootPoints = 10;
+constexpr double kNamePoints = 12;
+constexpr double kTitlePoints = 32;
+constexpr double kContentsPoints = 16;
+
+// 迷路 k; No. n · C × R (the maze's number in the sequence from the start state and its size);
+// 答え k（p ページ）.
+QString PuzzleHeading(const QString& k);
+// The label and the answer's heading break into two lines where one is too wide.
+BrokenText PuzzleLabel(const QString& number, const QString& columns, const QString& rows);
+BrokenText AnswerHeading(const QString& k, const QString& page);
+// The title page's two lines below the title: how many mazes, and their sizes.
+QString ContentsCount(const BookContents& contents);
+QString ContentsSizes(const BookContents& contents);
+// The words before the name line's rules.
+extern const char kNameWord[];
+extern const char kDateWord[];
+
+struct BookType {
+  double puzzleHeading = 0;
+  LinesSetting label;  // below the puzzle's heading
+  LinesSetting answerHeading;
+  double foot = 0;
+  double nameLine = 0;
+  double contents = 0;
+  WrappedText title;  // no lines without a title
+};
+
+BookType PlanBookType(const BookSettings& settings, const BookContents& contents,
+                      const BookPages& pages, const BookSequence& sequence);

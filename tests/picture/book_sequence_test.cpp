@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#include "picture/book_sequence.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SequenceCase {
+  const char* name;
+  bool title;
+  bool twoSided;
+  int count;
+  int perPage;
+  int answersPerPage;
+  int firstPuzzlePage;
+  int firstAnswerPage;
+  int pageCount;
+};
+
+class BookPageSequence : public testing::TestWithParam<SequenceCase> {};
+
+TEST_P(BookPageSequence, PutsEachPartWhereItBelongs) {
+  const SequenceCase& c = GetParam();
+  BookSettings settings;
+  settings.title = c.title ? "T" : "";
+  settings.twoSided = c.twoSided;
+  settings.perPage = c.perPage;
+  const BookSequence sequence(settings, c.count, c.answersPerPage);
+  EXPECT_EQ(sequence.firstPuzzlePage, c.firstPuzzlePage);
+  EXPECT_EQ(sequence.firstAnswerPage, c.firstAnswerPage);
+  EXPECT_EQ(sequence.pageCount, c.pageCount);
+  EXPECT_EQ(sequence.PuzzlePage(1), c.firstPuzzlePage);
+  EXPECT_EQ(sequence.AnswerPage(1), c.firstAnswerPage);
+  EXPECT_EQ(sequence.PuzzlePage(c.count), c.firstPuzzlePage + (c.count - 1) / c.perPage);
+  const int lastAnswerPage = sequence.AnswerPage(c.count);
+  EXPECT_LE(lastAnswerPage, sequence.pageCount);
+  if (c.twoSided) {
+    EXPECT_EQ(sequence.firstPuzzlePage % 2, 1) << "puzzle 1 on a right-hand page";
+    EXPECT_EQ(sequence.firstAnswerPage % 2, 1) << "the answers begin on a right-hand page";
+    EXPECT_EQ(sequence.pageCount % 2, 0) << "an even page count";
+    EXPECT_LE(sequence.pageCount - lastAnswerPage, 1);
+  } else {
+    EXPECT_EQ(sequence.pageCount, lastAnswerPage) << "no blank pages";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BookPageSequence,
+    testing::Values(SequenceCase{"OneSided", false, false, 7, 4, 6, 1, 3, 4},
+                    SequenceCase{"OneSidedWithTitle", true, false, 7, 4, 6, 2, 4, 5},
+                    // Title, blank, puzzles on 3 and 4, answers on 5 and 6.
+                    SequenceCase{"TwoSidedWithTitle", true, true, 7, 4, 6, 3, 5, 6},
+                    // Puzzles on 1 to 3, a blank on 4, answers on 5, a blank on 6.
+                    SequenceCase{"TwoSidedOddPuzzlePages", false, true, 3, 1, 4, 1, 5, 6},
+                    // Puzzles on 1 and 2, answers on 3 and 4: no blank needed.
+                    SequenceCase{"TwoSidedEvenPuzzlePages", false, true, 2, 1, 1, 1, 3, 4},
+                    SequenceCase{"TwoSidedNineAPage", true, true, 100, 9, 9, 3, 15, 26}),
+    [](const testing::TestParamInfo<SequenceCase>& info) { return info.param.name; });
+
+}  // namespace

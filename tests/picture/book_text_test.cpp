@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: MIT
+#include "picture/book_text.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "picture/book_font.h"
+#include "picture/book_type.h"
+#include "picture/puzzle_book.h"
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+class BookText : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!BookFontFamily()) GTEST_FAIL() << "IPAPGothic is not installed";
+  }
+};
+
+TEST_F(BookText, MeasuresInProportionToTheSize) {
+  const QString text = QStringLiteral("迷路 12");
+  EXPECT_NEAR(TextWidth(text, 20), 2 * TextWidth(text, 10), 1e-9);
+  // A full-width character is an em wide: 72 points are an inch.
+  EXPECT_NEAR(TextWidth(QStringLiteral("迷"), 72), 25.4, 0.1);
+  EXPECT_GT(LineHeight(10), 10 * 25.4 / 72);
+}
+
+// Lines break at spaces and between CJK characters, never before closing punctuation or small
+// kana; a word without a break stays whole.
+TEST_F(BookText, WrapsAtSpacesAndBetweenCjkCharacters) {
+  struct Case {
+    QString text;
+    QString room;  // the width: this text's, and a little more
+    QStringList lines;
+  };
+  for (const Case& c : {
+           Case{u"やさしい迷路"_s, u"やさしい"_s, {u"やさしい"_s, u"迷路"_s}},
+           Case{u"迷路です。"_s, u"迷路です"_s, {u"迷路で"_s, u"す。"_s}},
+           Case{u"ちょっと"_s, u"ち"_s, {u"ちょっ"_s, u"と"_s}},
+           Case{u"「迷路」です"_s, u"「"_s, {u"「迷"_s, u"路」"_s, u"で"_s, u"す"_s}},
+           Case{u"aaa bbb ccc"_s, u"aaa bbb"_s, {u"aaa bbb"_s, u"ccc"_s}},
+           Case{u"abcdefghijklmnop"_s, u"ab"_s, {u"abcdefghijklmnop"_s}},
+           Case{u"Maze 迷路"_s, u"Maze 迷"_s, {u"Maze 迷"_s, u"路"_s}},
+       }) {
+    EXPECT_EQ(WrapText(c.text, 10, TextWidth(c.room, 10) * 1.03), c.lines)
+        << c.text.toStdString() << " → "
+        << WrapText(c.text, 10, TextWidth(c.room, 10) * 1.03).join('|').toStdString();
+  }
+}
+
+// A title is set as large as its lines fit, down to the smallest size; none when even that fails.
+TEST_F(BookText, FitsATitleOrGivesUp) {
+  const WrappedText short_ = FitWrapped(QStringLiteral("迷路"), 180, 130, 32);
+  EXPECT_EQ(short_.points, 32);
+  EXPECT_EQ(short_.lines, QStringList{QStringLiteral("迷路")});
+  const WrappedText long_ = FitWrapped(QString(200, u'M'), 180, 130, 32);
+  EXPECT_TRUE(long_.lines.isEmpty()) << "one word wider than the page at 6 pt";
+  const QString words = QString(QStringLiteral("maze ")).repeated(40);
+  const WrappedText wrapped = FitWrapped(words, 180, 130, 32);
+  EXPECT_GE(wrapped.points, kSmallestPoints);
+  EXPECT_GT(wrapped.lines.size(), 1);
+  for (const QString& line : wrapped.lines) EXPECT_LE(TextWidth(line, wrapped.points), 180);
+  EXPECT_TRUE(FitWrapped(QString(34000, u'迷'), 180, 130, 32).lines.isEmpty());
+}
+
+TEST_F(BookText, BreaksIntoItsPartsBeforeGivingUp) {
+  const BrokenText heading = AnswerHeading(QStringLiteral("18"), QStringLiteral("3"));
+  const double oneLine = TextWidth(heading.Lines(1).front(), kSmallestPoints);
+  const LinesSetting wide = FitLines(heading, 100, 9, 16);
+  EXPECT_EQ(wide.lines, 1);
+  EXPECT_EQ(wide.points, 16);
+  const LinesSetting narrow = FitLines(heading, oneLine * 0.9, 9, 16);
+  EXPECT_EQ(narrow.lines, 2);
+  EXPECT_GE(narrow.points, kSmallestPoints);
+  EXPECT_EQ(FitLines(heading, 5, 9, 16).points, 0);
+}
+
+TEST_F(BookText, NamesCharactersTheFontCannotShow) {
+  EXPECT_EQ(CharactersNotShown(QStringLiteral("やさしい迷路 Maze 1")), "");
+  EXPECT_EQ(CharactersNotShown(QString::fromUtf8("迷路😀ᚠ😀")), "😀 (U+1F600), ᚠ (U+16A0)");
+  EXPECT_EQ(CharactersNotShown(QStringLiteral("a\tb")), "(U+0009)");
+}
+
+struct CheckCase {
+  const char* name;
+  PaperSize paper;
+  double margin;
+  int perPage;
+  int answersPerPage;
+  int count;
+  std::string title;
+  std::optional<std::string> error;  // its beginning
+  bool nameLine = false;
+  BookOrientation orientation = BookOrientation::Automatic;
+};
+
+class BookTextCheck : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(BookTextCheck, RefusesWhatCannotBePrintedWhole) {
+  const CheckCase& c = GetParam();
+  BookSettings settings;
+  settings.paper = c.paper;
+  settings.margin = c.margin;
+  settings.perPage = c.perPage;
+  settings.answersPerPage = c.answersPerPage;
+  settings.title = c.title;
+  settings.nameLine = c.nameLine;
+  settings.orientation = c.orientation;
+  BookContents contents;
+  contents.count = c.count;
+  contents.firstColumns = contents.lastColumns = contents.largestColumns = 6;
+  contents.firstRows = contents.lastRows = contents.largestRows = 6;
+  const std::optional<std::string> error = CheckBookText(settings, contents);
+  ASSERT_EQ(error.has_value(), c.error.has_value()) << error.value_or("");
+  if (error) {
+    EXPECT_EQ(error->substr(0, c.error->size()), *c.error);
+  }
+}
+
+constexpr PaperSize kA4{210, 297};
+constexpr PaperSize kSquare{80, 80};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BookTextCheck,
+    testing::Values(
+        CheckCase{"PlainBook", kA4, 15, 1, 0, 10, "", std::nullopt},
+        CheckCase{"SixAPageOnASmallSquare", kSquare, 15, 6, 6, 24, "", std::nullopt},
+        CheckCase{"NineAPageAtNoMargin", kA4, 0, 9, 9, 1000, "", std::nullopt},
+        CheckCase{"LongLatinTitleWraps", kA4, 15, 1, 0, 1,
+                  std::string(QString(QStringLiteral("Maze ")).repeated(40).toStdString()),
+                  std::nullopt},
+        CheckCase{"TitleTooLong", kA4, 15, 1, 0, 1, QString(34000, u'迷').toStdString(),
+                  "--title does not fit on its page"},
+        CheckCase{"TitleWordTooLong", kA4, 15, 1, 0, 1, std::string(200, 'M'),
+                  "--title does not fit on its page"},
+        CheckCase{"TitleCharacterNotShown", kA4, 15, 1, 0, 1, "迷路😀",
+                  "--title: the font IPAPGothic cannot show 😀 (U+1F600)"},
+        // A landscape page 50 mm high: three rows of slots below the name line are lower than
+        // their headings.
+        CheckCase{"NoRoomBelowTheHeadings", PaperSize{60, 300}, 5, 9, 0, 9, "",
+                  "--per-page 9 leaves no room for the mazes below their headings", true,
+                  BookOrientation::Landscape},
+        // Four-digit pages: （1000ページ） is wider than a third of the square even at 6 pt.
+        CheckCase{"AnswersTooManyAPage", kSquare, 15, 6, 6, 10000, "",
+                  "the headings of 6 answers a page do not fit"}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+
+}  // namespace
