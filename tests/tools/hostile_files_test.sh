@@ -153,12 +153,14 @@ fi
 convert -size 120x200 xc:white -type TrueColor "BMP3:$work/rgb20.bmp"
 # big_picture FOLDER SIGNAL [VARIABLE=VALUE...]: writes FOLDER/big.bmp with SIGNAL sent on the
 # 100th write, strace's log in FOLDER.log, the messages in FOLDER.err; its status is the run's.
-# LeakSanitizer cannot work under strace, so the sanitizer build looks for no leaks here.
+# Every signal at its default action, as a shell that runs the test in the background ignores
+# SIGINT and SIGQUIT; LeakSanitizer cannot work under strace, so the sanitizer build looks for no
+# leaks here.
 big_picture() {
   local folder=$1 signal=$2
   shift 2
   strace -f -y -o "$folder.log" -e trace=write -e inject=write:signal="$signal":when=100 \
-    env --default-signal=INT,TERM,HUP ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    env --default-signal ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     "$@" "$maze" --design "$work/rgb20.bmp" --picture "$folder/big.bmp" 120 120 \
     >/dev/null 2>"$folder.err"
 }
