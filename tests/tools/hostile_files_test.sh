@@ -226,8 +226,16 @@ if [[ -n ${KORVANE_SANITIZED:-} ]]; then
   echo "skip: ulimit -n 4 in the sanitizer build"
   limits=(5 6)
 fi
+# Descriptors handed down (ctest leaves some open) are closed first, so that the limit is the
+# program's own; bash's own (255) is closed on exec.
+only_standard_descriptors() {
+  local fd
+  for fd in $(ls "/proc/$BASHPID/fd"); do
+    if ((fd > 2 && fd != 255)); then eval "exec $fd>&-"; fi
+  done
+}
 for n in "${limits[@]}"; do
-  err=$( (ulimit -n $n; "$maze" --book "$free/limited.pdf" 8 8) 2>&1 >/dev/null)
+  err=$( (only_standard_descriptors; ulimit -n $n; "$maze" --book "$free/limited.pdf" 8 8) 2>&1 >/dev/null)
   check "ulimit -n $n: status" 1 $?
   check "  the message" "korvane-maze: cannot write $free/limited.pdf: Too many open files" "$err"
 done
