@@ -153,12 +153,14 @@ fi
 convert -size 120x200 xc:white -type TrueColor "BMP3:$work/rgb20.bmp"
 # big_picture FOLDER SIGNAL [VARIABLE=VALUE...]: writes FOLDER/big.bmp with SIGNAL sent on the
 # 100th write, strace's log in FOLDER.log, the messages in FOLDER.err; its status is the run's.
-# LeakSanitizer cannot work under strace, so the sanitizer build looks for no leaks here.
+# Every signal at its default action, as a shell that runs the test in the background ignores
+# SIGINT and SIGQUIT; LeakSanitizer cannot work under strace, so the sanitizer build looks for no
+# leaks here.
 big_picture() {
   local folder=$1 signal=$2
   shift 2
   strace -f -y -o "$folder.log" -e trace=write -e inject=write:signal="$signal":when=100 \
-    env --default-signal=INT,TERM,HUP ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    env --default-signal ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     "$@" "$maze" --design "$work/rgb20.bmp" --picture "$folder/big.bmp" 120 120 \
     >/dev/null 2>"$folder.err"
 }
@@ -224,8 +226,16 @@ if [[ -n ${KORVANE_SANITIZED:-} ]]; then
   echo "skip: ulimit -n 4 in the sanitizer build"
   limits=(5 6)
 fi
+# Descriptors handed down (ctest leaves some open) are closed first, so that the limit is the
+# program's own; bash's own (255) is closed on exec.
+only_standard_descriptors() {
+  local fd
+  for fd in $(ls "/proc/$BASHPID/fd"); do
+    if ((fd > 2 && fd != 255)); then eval "exec $fd>&-"; fi
+  done
+}
 for n in "${limits[@]}"; do
-  err=$( (ulimit -n $n; "$maze" --book "$free/limited.pdf" 8 8) 2>&1 >/dev/null)
+  err=$( (only_standard_descriptors; ulimit -n $n; "$maze" --book "$free/limited.pdf" 8 8) 2>&1 >/dev/null)
   check "ulimit -n $n: status" 1 $?
   check "  the message" "korvane-maze: cannot write $free/limited.pdf: Too many open files" "$err"
 done
