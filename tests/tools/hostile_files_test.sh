@@ -243,7 +243,7 @@ check "  the old file is kept, no hidden file left" "old 0" \
   "$(cat "$free/limited.pdf") $(ls -A "$free" | grep -c '^\.')"
 
 # Closed standard descriptors are opened on /dev/null first: no file the program writes takes
-# their place (the size warnings of 0 x 0 went into the book).
+# their place (the size warnings of a 0 x 0 maze once went into the book, before its %PDF).
 "$maze" --book "$free/closed.pdf" 0 0 <&- >&- 2>&-
 check "closed standard descriptors: status" 0 $?
 check "  the book begins as a PDF" "%PDF" "$(head -c 4 "$free/closed.pdf")"
