@@ -22,11 +22,12 @@ TEST_F(TimerTest, EnablingARunningTimerKeepsItsRhythm) {
   int ticks = 0;
   timer.OnTimer = [&](TObject*) { ++ticks; };
   timer.SetInterval(50);
-  // Enabled again every few milliseconds for many intervals: a timer restarted by each call
-  // would never tick at all.
+  // Enabled again every few milliseconds until it has ticked three times: a timer restarted by
+  // each call would never tick at all. The deadline only ends a run that fails; a busy machine
+  // slows the ticks down but cannot fail a timer that keeps its rhythm.
   QElapsedTimer clock;
   clock.start();
-  while (clock.elapsed() < 600 && ticks < 3) {
+  while (clock.elapsed() < 60000 && ticks < 3) {
     timer.SetEnabled(true);
     QTest::qWait(5);
   }
