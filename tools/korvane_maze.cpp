@@ -216,6 +216,12 @@ int Run(const MazeOptions& options) {
   return BuildMazes(options);
 }
 
+// A usage error: its message with the pointer to --help, and the status 2.
+int RefuseUsage(const std::string& message) {
+  Say(message + " (" + kProgramName + " --help shows the usage)");
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -229,10 +235,7 @@ int main(int argc, char** argv) {
     return static_cast<int>(mrOk);
   });
   const ParsedOptions parsed = ParseMazeOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parsed.options) {
-    Say(parsed.error + " (" + kProgramName + " --help shows the usage)");
-    return 2;
-  }
+  if (!parsed.options) return RefuseUsage(parsed.error);
   // Fonts need Qt's Gui application: made for a book only, as codes and pictures start faster
   // without it. It outlives everything Run makes.
   std::unique_ptr<OffscreenApplication> application;
@@ -248,8 +251,7 @@ int main(int argc, char** argv) {
       if (const std::optional<std::string> error = CheckBookText(
               o.bookOptions.settings,
               MazeBookContents(o.bookOptions, {o.columns, o.rows}, o.first, o.count))) {
-        Say(*error + " (" + kProgramName + " --help shows the usage)");
-        return 2;
+        return RefuseUsage(*error);
       }
     }
     const int status = Run(*parsed.options);
