@@ -29,11 +29,14 @@ bool MayFollow(const std::string& link, const struct stat& status) {
 
 }  // namespace
 
-std::string LowerExtension(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
+std::string LowerAscii(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension;
+  return text;
+}
+
+std::string LowerExtension(const std::string& path) {
+  return LowerAscii(std::filesystem::path(path).extension().string());
 }
 
 FilePlace ResolveFilePlace(const std::string& path) {

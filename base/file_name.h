@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <string>
 
+// The text with its letters A–Z in lower case; other bytes, UTF-8 included, as they are.
+std::string LowerAscii(std::string text);
+
 // The extension of a path in lower case, with its dot; empty when it has none.
 std::string LowerExtension(const std::string& path);
 

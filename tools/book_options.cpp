@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/file_name.h"
 #include "model/size_policy.h"
 
 namespace {
@@ -23,12 +24,6 @@ constexpr NamedPaper kPapers[] = {
     {"letter", {215.9, 279.4}}, {"6x9in", {152.4, 228.6}}, {"8.5x11in", {215.9, 279.4}},
 };
 const char kOwnPaper[] = "WxHmm";
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 // A finite decimal number written without an exponent: 15, 12.5, -3.
 std::optional<double> DecimalNumber(const std::string& text) {
@@ -89,7 +84,7 @@ UsageError TakeOwnPaper(const std::string& option, const std::string& text,
 }
 
 UsageError TakePaper(const char* option, const std::string& value, BookSettings& settings) {
-  const std::string name = Lower(value);
+  const std::string name = LowerAscii(value);
   for (const NamedPaper& named : kPapers) {
     if (name == named.name) {
       settings.paper = named.size;
@@ -100,7 +95,7 @@ UsageError TakePaper(const char* option, const std::string& value, BookSettings&
 }
 
 UsageError TakeOrientation(const char* name, const std::string& value, BookSettings& settings) {
-  const std::string lower = Lower(value);
+  const std::string lower = LowerAscii(value);
   if (lower == "portrait") {
     settings.orientation = BookOrientation::Portrait;
   } else if (lower == "landscape") {

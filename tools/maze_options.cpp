@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "base/built_in_designs.h"
+#include "base/file_name.h"
 #include "model/size_policy.h"
 
 const std::vector<std::string> kPictureExtensions = {".png", ".bmp"};
@@ -51,9 +52,7 @@ std::string Listed(const std::vector<std::string>& items, const char* last = " a
 // A file path whose name is only one of the extensions (".png", "out/.PDF") names no file.
 std::string CheckFileName(const char* option, const std::string& path,
                           const std::vector<std::string>& extensions) {
-  std::string name = path.substr(path.find_last_of('/') + 1);
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string name = LowerAscii(path.substr(path.find_last_of('/') + 1));
   if (std::find(extensions.begin(), extensions.end(), name) == extensions.end()) return "";
   return std::string(option) + " " + path + " names no file: a name is needed before " + name;
 }
