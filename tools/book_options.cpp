@@ -2,7 +2,6 @@
 #include "tools/book_options.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
