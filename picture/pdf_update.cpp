@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 
+#include "base/decimal_text.h"
 #include "base/exception.h"
 
 namespace {
@@ -32,11 +33,7 @@ uint64_t NumberAfter(const std::string& text, const std::string& key, size_t fro
 }
 
 // A number in a page box as PDF reads it, to the thousandth of a point.
-std::string Points(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", value);
-  return text;
-}
+std::string Points(double value) { return FixedDecimalText(value, 3); }
 
 // A text string: UTF-16BE with its byte order mark, in hexadecimal.
 std::string TextString(const std::string& utf8) {

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 #include <limits>
 #include <new>
@@ -14,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "base/decimal_text.h"
 #include "base/exception.h"
 #include "base/message_dlg.h"
 #include "picture/book_font.h"
@@ -24,6 +24,7 @@
 #include "picture/pdf_update.h"
 #include "picture/picture_files.h"
 #include "picture/pixel_blocks.h"
+#include "picture/qt_out_of_memory.h"
 #include "picture/sheet_format.h"
 
 namespace {
@@ -47,12 +48,6 @@ constexpr double kRuleWidth = 0.25;
 constexpr double kRuleGap = 2;
 
 constexpr double kPointsPerMillimetre = 72 / 25.4;
-
-std::string OneDecimal(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  return text;
-}
 
 }  // namespace
 
@@ -163,6 +158,7 @@ struct PuzzleBook::Book {
   void InWriter(Calls calls) {
     writerFailed = true;
     calls();
+    qtMemory.Check();  // an image Qt had no memory for is left out of the page with a warning
     writerFailed = false;
   }
 
@@ -175,7 +171,7 @@ struct PuzzleBook::Book {
                            CellSize(*layout, contents.largestColumns, contents.largestRows)});
     }
     if (smallest >= kSmallestCell) return;
-    MessageDlg("cells print " + OneDecimal(smallest) +
+    MessageDlg("cells print " + FixedDecimalText(smallest, 1) +
                    " mm wide, smaller than 1 mm: fewer --per-page or --answers-per-page, a larger "
                    "--paper or smaller mazes",
                mtCustom, mbOK, 0);
@@ -336,6 +332,7 @@ struct PuzzleBook::Book {
   const BookSequence sequence;
   BookType type;
   FileReplacementDevice file;
+  QtOutOfMemoryWatch qtMemory;
   std::unique_ptr<char[]> reserve;
   std::unique_ptr<QPdfWriter> writer;
   std::unique_ptr<QPainter> painter = std::make_unique<QPainter>();

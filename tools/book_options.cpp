@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/decimal_text.h"
 #include "base/file_name.h"
 #include "model/size_policy.h"
 
@@ -40,13 +41,6 @@ std::optional<double> Millimetres(const std::string& text) {
   return value;
 }
 
-// The shortest decimal that reads back as the same number: 15, 12.5.
-std::string Decimal(double value) {
-  char text[32];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-  return ec == std::errc() ? std::string(text, end) : std::string("?");
-}
-
 // The papers --paper takes, for --help and the messages: "a4, a5, ... or WxHmm", with
 // `defaultMark` after the default paper's name.
 std::string PaperChoices(const std::string& defaultMark = "") {
@@ -76,7 +70,7 @@ UsageError TakeOwnPaper(const std::string& option, const std::string& text,
     return option + " needs each side above 0 mm, not " + asTyped;
   }
   if (std::max(*width, *height) > kLargestPaper) {
-    return option + " needs each side at most " + Decimal(kLargestPaper) + " mm, not " + asTyped;
+    return option + " needs each side at most " + DecimalText(kLargestPaper) + " mm, not " + asTyped;
   }
   paper = {std::min(*width, *height), std::max(*width, *height)};
   return std::nullopt;
@@ -207,13 +201,13 @@ std::optional<std::string> CheckBookMargins(const BookOptions& book) {
   for (const Side& side : sides) {
     if (side.length - 2 * settings.margin - side.gutter >= kSmallestPrintable) continue;
     const std::string what =
-        "margins of " + Decimal(settings.margin) + " mm" +
-        (side.gutter > 0 ? " and a gutter of " + Decimal(side.gutter) + " mm" : "");
+        "margins of " + DecimalText(settings.margin) + " mm" +
+        (side.gutter > 0 ? " and a gutter of " + DecimalText(side.gutter) + " mm" : "");
     const std::string change = side.gutter > 0
                                    ? "a smaller --margin or --gutter, or a larger --paper"
                                    : "a smaller --margin or a larger --paper";
-    return what + " leave less than " + Decimal(kSmallestPrintable) + " mm of the paper's " +
-           Decimal(side.length) + " mm " + side.name + ": " + change + " is needed";
+    return what + " leave less than " + DecimalText(kSmallestPrintable) + " mm of the paper's " +
+           DecimalText(side.length) + " mm " + side.name + ": " + change + " is needed";
   }
   return std::nullopt;
 }

@@ -68,6 +68,19 @@ if [[ ${2:-} == memory ]]; then
     check "limit $limit: no temporary file left" "" "$(find "$work" -name '.m.pdf*')"
   done
   check "the sweep reaches a finished book" 1 "$((finished > 0))"
+  # Bands of large pictures on A0, where Qt's writer once left out images it had no memory to
+  # convert and the book still ended with status 0: every book made is whole as a reader sees it.
+  for limit in $(seq 110000 20000 330000); do
+    err=$( (ulimit -v "$limit"; "$maze" --paper 841x1189mm --book "$work/a0.pdf" 5 5) 2>&1)
+    case $? in
+      0) check "A0, limit $limit: every image whole" "" "$(pdftoppm -r 4 "$work/a0.pdf" 2>&1 >/dev/null)" ;;
+      1) check "A0, limit $limit: the memory message" "korvane-maze: メモリが不足しています。" "${err##*$'\n'}" ;;
+      *) fail "A0, limit $limit: $err" ;;
+    esac
+    [[ -f $work/a0.pdf ]] && whole=1
+    rm -f "$work/a0.pdf"
+  done
+  check "A0: the sweep reaches a whole book" 1 "${whole:-0}"
   exit $((failures > 0))
 fi
 
@@ -194,14 +207,24 @@ for locale in ja_JP.UTF-8 C en_US.UTF-8 de_DE.UTF-8; do
     localedef -i "${locale%.UTF-8}" -f UTF-8 "$work/locale/$locale" >/dev/null 2>&1 ||
       fail "locale $locale could not be made"
   fi
-  for variable in LANG LC_ALL; do
+  for variable in LANG LC_ALL LC_NUMERIC; do
     err=$(env -u LANG -u LC_ALL LOCPATH="$work/locale" "$variable=$locale" \
       "$maze" --title "やさしい迷路" --book "$work/l.pdf" 7 7 2>&1)
     check "$variable=$locale: a book, silently" 0 "$?$err"
     check "$variable=$locale: the font embedded" IPAPGothic \
       "$(pdffonts "$work/l.pdf" | awk 'NR == 3 {sub(/.*\+/, "", $1); print $1}')"
+    # The page boxes appended to Qt's file are numbers with a point under a decimal comma too.
+    check "$variable=$locale: A4 pages" "595.276x841.89" \
+      "$(page_size "$work/l.pdf")"
+    check "$variable=$locale: sound to qpdf, no warnings" 0 \
+      "$(qpdf --check "$work/l.pdf" >/dev/null 2>&1; echo $?)"
   done
 done
+
+# A paper of decimal millimetres is read and written with a point under a decimal comma.
+LC_ALL=de_DE.UTF-8 LOCPATH="$work/locale" "$maze" --paper 123.4x201.7mm --book "$work/l.pdf" 6 6
+check "de_DE: 123.4 x 201.7 mm" "349.795x571.748" \
+  "$(page_size "$work/l.pdf")"
 
 # Nothing cut, nothing lost: narrow slots shrink their headings and break a label or an answer's
 # heading in two, every word whole inside the margins; with no margin text keeps 5 mm from the
