@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "picture/book_layout.h"
+#include "book/book_layout.h"
 
 // The options of a puzzle book on korvane-maze's command line, one row each, and the sizes of an
 // easy-to-hard progression.

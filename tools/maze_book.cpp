@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "base/message_dlg.h"
+#include "book/puzzle_book.h"
 #include "model/new_maze.h"
 #include "model/quarn.h"
 #include "model/random_source.h"
-#include "picture/puzzle_book.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "picture/book_contents.h"
+#include "book/book_contents.h"
 #include "tools/book_options.h"
 
 class PictureSheet;

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "picture/book_text.h"
+#include "book/book_text.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "picture/book_font.h"
-#include "picture/book_type.h"
-#include "picture/puzzle_book.h"
+#include "book/book_font.h"
+#include "book/book_type.h"
+#include "book/puzzle_book.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "picture/book_contents.h"
-#include "picture/book_layout.h"
+#include "book/book_contents.h"
+#include "book/book_layout.h"
 
 class quarn;
 class PictureSheet;

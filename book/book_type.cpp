@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "picture/book_type.h"
+#include "book/book_type.h"
 
 #include <QStringList>
 #include <algorithm>

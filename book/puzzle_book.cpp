@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "picture/puzzle_book.h"
+#include "book/puzzle_book.h"
 
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -16,14 +16,14 @@
 
 #include "base/exception.h"
 #include "base/message_dlg.h"
-#include "picture/book_font.h"
-#include "picture/book_sequence.h"
-#include "picture/book_type.h"
+#include "book/book_font.h"
+#include "book/book_sequence.h"
+#include "book/book_type.h"
+#include "book/pdf_update.h"
+#include "book/pixel_blocks.h"
 #include "picture/file_replacement_device.h"
 #include "picture/maze_codes.h"
-#include "picture/pdf_update.h"
 #include "picture/picture_files.h"
-#include "picture/pixel_blocks.h"
 #include "picture/sheet_format.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "picture/book_layout.h"
+#include "book/book_layout.h"
 
 // Which page of a book holds what, pages counted from 1: the title page, the puzzles, the
 // answers, and the blank pages a two-sided book needs so that puzzle 1 and the first answers are
