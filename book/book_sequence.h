@@ -14,7 +14,7 @@ struct BookSequence {
   int PuzzlePage(int k) const;
   int AnswerPage(int k) const;
 
-  int titlePages = 0;  // 0 or 1, page 1
+  int titlePages = 0;  // 0 or 1, page 1: a title page when the title is not empty
   int firstPuzzlePage = 1;
   int puzzlePages = 0;
   int firstAnswerPage = 0;
