@@ -1,28 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "tools/book_options.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 
 #include "base/decimal_text.h"
 #include "base/file_name.h"
-#include "model/size_policy.h"
+#include "book/book_font.h"
 
 namespace {
 
-// PDF pages are at most 200 inches a side.
-constexpr double kLargestPaper = 5080;
-
-struct NamedPaper {
-  const char* name;  // lower case; names are taken in any case
-  PaperSize size;
-};
-constexpr NamedPaper kPapers[] = {
-    {"a4", {210, 297}},         {"a5", {148, 210}},        {"b5", {182, 257}},
-    {"letter", {215.9, 279.4}}, {"6x9in", {152.4, 228.6}}, {"8.5x11in", {215.9, 279.4}},
-};
 const char kOwnPaper[] = "WxHmm";
 
 // A finite decimal number written without an exponent: 15, 12.5, -3.
@@ -34,28 +21,13 @@ std::optional<double> DecimalNumber(const std::string& text) {
   return value;
 }
 
-// A decimal number of millimetres, 0 or more.
-std::optional<double> Millimetres(const std::string& text) {
-  const std::optional<double> value = DecimalNumber(text);
-  if (!value || *value < 0) return std::nullopt;
-  return value;
+// A refusal of the row's value, in its words.
+UsageError Refused(const std::optional<BookRefusal>& refusal, const std::string& asTyped) {
+  if (!refusal) return std::nullopt;
+  return InOptionNames(*refusal, asTyped);
 }
 
-// The papers --paper takes, for --help and the messages: "a4, a5, ... or WxHmm", with
-// `defaultMark` after the default paper's name.
-std::string PaperChoices(const std::string& defaultMark = "") {
-  const BookSettings defaults;
-  std::string text;
-  for (const NamedPaper& paper : kPapers) {
-    const bool isDefault =
-        paper.size.width == defaults.paper.width && paper.size.height == defaults.paper.height;
-    text += std::string(paper.name) + (isDefault ? defaultMark : "") + ", ";
-  }
-  text.resize(text.size() - 2);
-  return text + " or " + kOwnPaper;
-}
-
-// WxHmm (in lower case), kept upright; each side must be above 0 and at most the largest page.
+// WxHmm (in lower case), kept upright.
 UsageError TakeOwnPaper(const std::string& option, const std::string& text,
                         const std::string& asTyped, PaperSize& paper) {
   const std::string choices = option + " is " + PaperChoices() + ", not " + asTyped;
@@ -66,74 +38,70 @@ UsageError TakeOwnPaper(const std::string& option, const std::string& text,
   const std::optional<double> width = DecimalNumber(sides.substr(0, x));
   const std::optional<double> height = DecimalNumber(sides.substr(x + 1));
   if (!width || !height) return choices;
-  if (std::min(*width, *height) <= 0) {
-    return option + " needs each side above 0 mm, not " + asTyped;
-  }
-  if (std::max(*width, *height) > kLargestPaper) {
-    return option + " needs each side at most " + DecimalText(kLargestPaper) + " mm, not " + asTyped;
-  }
+  if (UsageError error = Refused(CheckPaperSize(*width, *height), asTyped)) return error;
   paper = {std::min(*width, *height), std::max(*width, *height)};
   return std::nullopt;
 }
 
-UsageError TakePaper(const char* option, const std::string& value, BookSettings& settings) {
+UsageError TakePaper(const BookOption& row, const std::string& value, BookSettings& settings) {
   const std::string name = LowerAscii(value);
-  for (const NamedPaper& named : kPapers) {
+  for (const NamedPaper& named : kBookPapers) {
     if (name == named.name) {
       settings.paper = named.size;
       return std::nullopt;
     }
   }
-  return TakeOwnPaper(option, name, value, settings.paper);
+  return TakeOwnPaper(row.name, name, value, settings.paper);
 }
 
-UsageError TakeOrientation(const char* name, const std::string& value, BookSettings& settings) {
+UsageError TakeOrientation(const BookOption& row, const std::string& value,
+                           BookSettings& settings) {
   const std::string lower = LowerAscii(value);
   if (lower == "portrait") {
     settings.orientation = BookOrientation::Portrait;
   } else if (lower == "landscape") {
     settings.orientation = BookOrientation::Landscape;
   } else {
-    return std::string(name) + " is portrait or landscape, not " + value;
+    return std::string(row.name) + " is portrait or landscape, not " + value;
   }
   return std::nullopt;
 }
 
+// One of the choices as written ("04" is not 4).
 template <int BookSettings::*field>
-UsageError TakeMazesAPage(const char* name, const std::string& value, BookSettings& settings) {
-  for (const char* choice : {"1", "2", "4", "6", "9"}) {
-    if (value == choice) {
-      settings.*field = std::stoi(value);
-      return std::nullopt;
-    }
+UsageError TakeMazesAPage(const BookOption& row, const std::string& value, BookSettings& settings) {
+  int mazes = 0;
+  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), mazes);
+  if (ec != std::errc() || end != value.data() + value.size() || value != std::to_string(mazes)) {
+    mazes = 0;  // none of the choices
   }
-  return std::string(name) + " is 1, 2, 4, 6 or 9, not " + value;
+  if (UsageError error = Refused(CheckMazesAPage(row.setting, mazes), value)) return error;
+  settings.*field = mazes;
+  return std::nullopt;
 }
 
 template <double BookSettings::*field>
-UsageError TakeMillimetres(const char* name, const std::string& value, BookSettings& settings) {
-  const std::optional<double> taken = Millimetres(value);
-  if (!taken) return std::string(name) + " needs millimetres, 0 or more, not " + value;
+UsageError TakeMillimetres(const BookOption& row, const std::string& value,
+                           BookSettings& settings) {
+  const std::optional<double> taken = DecimalNumber(value);
+  const std::optional<BookRefusal> refusal =
+      taken ? CheckMillimetres(row.setting, *taken)
+            : BookRefusal{.setting = row.setting, .rule = BookRule::NegativeMillimetres};
+  if (UsageError error = Refused(refusal, value)) return error;
   settings.*field = *taken;
   return std::nullopt;
 }
 
 template <std::string BookSettings::*field>
-UsageError TakeText(const char*, const std::string& value, BookSettings& settings) {
+UsageError TakeText(const BookOption&, const std::string& value, BookSettings& settings) {
   settings.*field = value;
   return std::nullopt;
 }
 
 template <bool BookSettings::*field>
-UsageError TakeFlag(const char*, const std::string&, BookSettings& settings) {
+UsageError TakeFlag(const BookOption&, const std::string&, BookSettings& settings) {
   settings.*field = true;
   return std::nullopt;
-}
-
-// round(from + (to - from) * k / steps) in whole numbers, halves upwards.
-int Between(int from, int to, int k, int steps) {
-  const int64_t numerator = int64_t{from} * steps + int64_t{to - from} * k;
-  return static_cast<int>((2 * numerator + steps) / (2 * int64_t{steps}));
 }
 
 }  // namespace
@@ -143,93 +111,142 @@ const std::vector<BookOption>& BookOptionTable() {
       {.name = "--paper",
        .values = "PAPER",
        .help = "the book's paper, its name in any case: " + PaperChoices(" (default)"),
+       .setting = BookSetting::Paper,
        .take = TakePaper},
       {.name = "--orientation",
        .values = "portrait|landscape",
        .help = "turn every page this way, the title page too (by default each book is turned for "
                "its mazes)",
+       .setting = BookSetting::Orientation,
        .take = TakeOrientation},
       {.name = "--per-page",
        .values = "N",
        .help = "puzzles a page: 1 (default), 2, 4, 6 or 9",
+       .setting = BookSetting::PerPage,
        .take = TakeMazesAPage<&BookSettings::perPage>},
       {.name = "--answers-per-page",
        .values = "N",
        .help = "answers a page: 1, 2, 4, 6 or 9 (default 4, or 1 for large mazes one to a page)",
+       .setting = BookSetting::AnswersPerPage,
        .take = TakeMazesAPage<&BookSettings::answersPerPage>},
       {.name = "--title",
        .values = "TEXT",
        .help = "begin the book with a title page",
+       .setting = BookSetting::Title,
        .take = TakeText<&BookSettings::title>},
       {.name = "--author",
        .values = "TEXT",
        .help = "the author named in the PDF",
+       .setting = BookSetting::Author,
        .take = TakeText<&BookSettings::author>},
       {.name = "--margin",
        .values = "MM",
        .help = "the book's margins in millimetres (default 15)",
+       .setting = BookSetting::Margin,
        .take = TakeMillimetres<&BookSettings::margin>},
       {.name = "--two-sided",
        .values = "",
        .help = "for printing on both sides and binding: puzzles and answers begin on a right-hand "
                "page, page numbers on the outer edge",
+       .setting = BookSetting::TwoSided,
        .take = TakeFlag<&BookSettings::twoSided>},
       {.name = "--gutter",
        .values = "MM",
        .help = "millimetres added to the inner margin, for the binding (default 0)",
+       .setting = BookSetting::Gutter,
        .take = TakeMillimetres<&BookSettings::gutter>},
       {.name = "--name-line",
        .values = "",
        .help = "a line for the pupil's name and the date on each puzzle page",
+       .setting = BookSetting::NameLine,
        .take = TakeFlag<&BookSettings::nameLine>},
   };
   return table;
 }
 
-std::optional<std::string> CheckBookMargins(const BookOptions& book) {
-  const BookSettings& settings = book.settings;
-  // The gutter widens the margins across the page: along the paper's width unless every page is
-  // landscape, which is also the narrower case when the mazes choose the orientation.
-  const bool acrossHeight = settings.orientation == BookOrientation::Landscape;
-  struct Side {
-    const char* name;
-    double length;
-    double gutter;
-  };
-  const Side sides[] = {{"width", settings.paper.width, acrossHeight ? 0 : settings.gutter},
-                        {"height", settings.paper.height, acrossHeight ? settings.gutter : 0}};
-  for (const Side& side : sides) {
-    if (side.length - 2 * settings.margin - side.gutter >= kSmallestPrintable) continue;
-    const std::string what =
-        "margins of " + DecimalText(settings.margin) + " mm" +
-        (side.gutter > 0 ? " and a gutter of " + DecimalText(side.gutter) + " mm" : "");
-    const std::string change = side.gutter > 0
-                                   ? "a smaller --margin or --gutter, or a larger --paper"
-                                   : "a smaller --margin or a larger --paper";
-    return what + " leave less than " + DecimalText(kSmallestPrintable) + " mm of the paper's " +
-           DecimalText(side.length) + " mm " + side.name + ": " + change + " is needed";
+namespace {
+
+// "1, 2, 4, 6 or 9".
+std::string MazesAPageChoices() {
+  std::string text;
+  for (size_t i = 0; i < kMazesAPage.size(); ++i) {
+    text += (i == 0                        ? ""
+             : i + 1 == kMazesAPage.size() ? " or "
+                                           : ", ") +
+            std::to_string(kMazesAPage[i]);
   }
-  return std::nullopt;
+  return text;
 }
 
-MazeSize BookMazeSize(MazeSize first, const std::optional<MazeSize>& last, int k, int count) {
-  const auto taken = [](MazeSize size) {
-    return MazeSize{static_cast<int>(SideAsTaken(size.columns)),
-                    static_cast<int>(SideAsTaken(size.rows))};
-  };
-  const MazeSize from = taken(first);
-  if (!last || count < 2) return from;
-  const MazeSize to = taken(*last);
-  return {Between(from.columns, to.columns, k, count - 1),
-          Between(from.rows, to.rows, k, count - 1)};
+std::string Points(double points) { return std::to_string(static_cast<int>(points)); }
+
+}  // namespace
+
+std::string PaperChoices(const std::string& defaultMark) {
+  const BookSettings defaults;
+  std::string text;
+  for (const NamedPaper& paper : kBookPapers) {
+    const bool isDefault =
+        paper.size.width == defaults.paper.width && paper.size.height == defaults.paper.height;
+    text += std::string(paper.name) + (isDefault ? defaultMark : "") + ", ";
+  }
+  text.resize(text.size() - 2);
+  return text + " or " + kOwnPaper;
 }
 
-MazeSize LargestBookMaze(MazeSize first, const std::optional<MazeSize>& last, int count) {
-  // A side that shrinks while the other grows may put the most cells in the middle.
-  MazeSize largest = BookMazeSize(first, last, 0, count);
-  for (int k = 1; last && k < count; ++k) {
-    const MazeSize size = BookMazeSize(first, last, k, count);
-    if (int64_t{size.columns} * size.rows > int64_t{largest.columns} * largest.rows) largest = size;
+std::string OptionOf(BookSetting setting) {
+  for (const BookOption& row : BookOptionTable()) {
+    if (row.setting == setting) return row.name;
   }
-  return largest;
+  return "";
+}
+
+std::string InOptionNames(const BookRefusal& r, const std::string& asTyped) {
+  const std::string option = OptionOf(r.setting);
+  const std::string smallest = " even at " + Points(r.limit) + " pt";
+  switch (r.rule) {
+    case BookRule::PaperSideNotAboveZero:
+      return option + " needs each side above 0 mm, not " + asTyped;
+    case BookRule::PaperSideTooLong:
+      return option + " needs each side at most " + DecimalText(r.limit) + " mm, not " + asTyped;
+    case BookRule::NotMazesAPage:
+      return option + " is " + MazesAPageChoices() + ", not " + asTyped;
+    case BookRule::NegativeMillimetres:
+      return option + " needs millimetres, 0 or more, not " + asTyped;
+    case BookRule::MarginsLeaveTooLittle: {
+      const std::string what =
+          "margins of " + DecimalText(r.margin) + " mm" +
+          (r.gutter > 0 ? " and a gutter of " + DecimalText(r.gutter) + " mm" : "");
+      const std::string change = r.gutter > 0
+                                     ? "a smaller --margin or --gutter, or a larger --paper"
+                                     : "a smaller --margin or a larger --paper";
+      return what + " leave less than " + DecimalText(r.limit) + " mm of the paper's " +
+             DecimalText(r.length) + " mm " + (r.height ? "height" : "width") + ": " + change +
+             " is needed";
+    }
+    case BookRule::TooManyCells:
+      return std::to_string(r.size.columns) + " x " + std::to_string(r.size.rows) +
+             " cells is too large: a maze has at most " +
+             std::to_string(static_cast<long long>(r.limit)) + " cells";
+    case BookRule::FontMissing:
+      return std::string("the font ") + kBookFontName +
+             " is not installed (Debian package fonts-ipafont-gothic)";
+    case BookRule::TitleNotShown:
+      return option + ": the font " + kBookFontName + " cannot show " + r.characters;
+    case BookRule::TitleDoesNotFit:
+      return option + " does not fit on its page" + smallest +
+             ": a shorter title or a larger --paper";
+    case BookRule::NoRoomBelowHeadings:
+      return option + " " + std::to_string(r.mazes) +
+             " leaves no room for the mazes below their headings: fewer " + option +
+             ", a larger --paper or a smaller --margin";
+    case BookRule::HeadingsDoNotFit:
+      return "the headings of " + std::to_string(r.mazes) +
+             (r.setting == BookSetting::PerPage ? " puzzles" : " answers") +
+             " a page do not fit their place" + smallest + ": fewer " + option +
+             ", a larger --paper or a smaller --margin";
+    case BookRule::PageTextDoesNotFit:
+      return "the page's text does not fit" + smallest + ": a larger --paper or a smaller --margin";
+  }
+  return "";
 }

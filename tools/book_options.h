@@ -5,16 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "picture/book_layout.h"
+#include "book/book_rules.h"
 
-// The options of a puzzle book on korvane-maze's command line, one row each, and the sizes of an
-// easy-to-hard progression.
+// The options of a puzzle book on korvane-maze's command line, one row each, and the book's
+// refusals in their words: each setting by its option's name.
 
-struct MazeSize {
-  int columns = 0;
-  int rows = 0;
-};
-
+// The book's settings as the options give them, and the last size of a progression.
 struct BookOptions {
   BookSettings settings;
   std::optional<MazeSize> to;  // TO_COLUMNS TO_ROWS: the last maze of a progression
@@ -24,25 +20,26 @@ struct BookOptions {
 using UsageError = std::optional<std::string>;
 
 // One of the book's options. korvane-maze's option table holds a row for each, after --book and
-// only with it; to add one, add a row here (and a field of BookSettings for it).
+// only with it (and with `needs`, when a row names one); --help's usage line lists them in
+// order. To add one, add a row here and a field of BookSettings for it.
 struct BookOption {
-  const char* name;    // "--paper"
-  const char* values;  // the name of its one value ("PAPER"); "" for a flag
-  std::string help;    // its line in --help
-  // Takes the value ("" for a flag) into the settings; `name` is the row's, for the message.
-  UsageError (*take)(const char* name, const std::string& value, BookSettings& settings);
+  const char* name;     // "--paper"
+  const char* values;   // the name of its one value ("PAPER"); "" for a flag
+  std::string help;     // its line in --help
+  BookSetting setting;  // what it sets: refusals of that setting name this option
+  // Takes the value ("" for a flag) into the settings, judged by the book's rules for it.
+  UsageError (*take)(const BookOption& row, const std::string& value, BookSettings& settings);
+  const char* needs = "";  // another option it only goes with ("--title"), if any
 };
 const std::vector<BookOption>& BookOptionTable();
 
-// A usage error's message when the margins (and the gutter, on the side it takes) leave too
-// little of the paper, naming the options to change; else nothing.
-std::optional<std::string> CheckBookMargins(const BookOptions& book);
+// The option that sets it ("--paper"); "" for BookSetting::None and Sizes.
+std::string OptionOf(BookSetting setting);
 
-// The size of maze k (0 to count - 1): the first size, or in a progression the sizes growing
-// evenly from the first to the last, rounded to whole cells. Sides are taken up to the grid's
-// smallest first, as the grid takes them.
-MazeSize BookMazeSize(MazeSize first, const std::optional<MazeSize>& last, int k, int count);
+// A refusal as korvane-maze's usage error says it, naming what to change. `asTyped` is the value
+// as written on the command line, for the rules of one option's value.
+std::string InOptionNames(const BookRefusal& refusal, const std::string& asTyped = "");
 
-// The book's maze with the most cells (the first on a tie), for the limits and the page's
-// orientation.
-MazeSize LargestBookMaze(MazeSize first, const std::optional<MazeSize>& last, int count);
+// The papers --paper takes, for --help and the messages: "a4, a5, ... or WxHmm", with
+// `defaultMark` after the default paper's name.
+std::string PaperChoices(const std::string& defaultMark = "");

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -15,12 +16,16 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "base/built_in_designs.h"
+#include "base/decimal_text.h"
 #include "base/exception.h"
 #include "base/message_dlg.h"
 #include "base/shown_text.h"
+#include "book/book_pdf.h"
+#include "book/book_plan.h"
 #include "model/new_maze.h"
 #include "model/quarn.h"
 #include "model/size_policy.h"
@@ -28,11 +33,9 @@
 #include "picture/output_file.h"
 #include "picture/picture_files.h"
 #include "picture/picture_size.h"
-#include "picture/puzzle_book.h"
 #include "picture/sheet_check.h"
 #include "toolkit/bmp_reader.h"
 #include "toolkit/graphics.h"
-#include "tools/maze_book.h"
 #include "tools/maze_options.h"
 
 namespace {
@@ -159,7 +162,28 @@ int ExportDesign(const MazeOptions& options) {
   return 0;
 }
 
-int BuildMazes(const MazeOptions& options) {
+// The book korvane-maze was asked for, planned, or what keeps it from being made; nothing
+// without --book.
+using PlannedBook = std::variant<std::monostate, BookPlan, BookRefusal>;
+
+// Writes the planned book: a book whose font is missing is refused here, after the checks of
+// its design and its file, as a file that cannot be written.
+void WriteBook(const MazeOptions& options, const PlannedBook& book, const PictureSheet& pictures) {
+  if (const BookRefusal* refusal = std::get_if<BookRefusal>(&book)) {
+    throw Exception("cannot write " + options.book + ": " + InOptionNames(*refusal));
+  }
+  const BookPlan& plan = std::get<BookPlan>(book);
+  if (const double smallest = plan.SmallestCell(); smallest < kSmallestCell) {
+    MessageDlg("cells print " + FixedDecimalText(smallest, 1) +
+                   " mm wide, smaller than 1 mm: fewer --per-page or --answers-per-page, a larger "
+                   "--paper or smaller mazes",
+               mtCustom, mbOK, 0);
+  }
+  const std::atomic<bool> never{false};
+  WriteBookPdf(options.book, plan, pictures, nullptr, never);
+}
+
+int BuildMazes(const MazeOptions& options, const PlannedBook& book) {
   // Everything that can be refused is refused before the first step: the design, where the
   // files go, and the size of their pictures.
   Sheet sheet;
@@ -169,8 +193,7 @@ int BuildMazes(const MazeOptions& options) {
   std::unique_ptr<PictureSheet> pictures;
   if (!options.picture.empty() || !options.book.empty()) {
     // A progression's largest maze; otherwise the one size, as the grid takes it.
-    const MazeSize largest =
-        LargestBookMaze({options.columns, options.rows}, options.bookOptions.to, options.count);
+    const MazeSize largest = LargestBookMaze(BookRequestOf(options));
     const int64_t columns = largest.columns;
     const int64_t rows = largest.rows;
     const int64_t n = sheet.tileSize;
@@ -182,8 +205,7 @@ int BuildMazes(const MazeOptions& options) {
     pictures = std::make_unique<PictureSheet>(sheet.tiles, sheet.tileSize);
   }
   if (!options.book.empty()) {
-    WriteMazeBook(options.book, options.bookOptions, {options.columns, options.rows}, options.first,
-                  options.count, *pictures);
+    WriteBook(options, book, *pictures);
     return 0;
   }
 
@@ -200,7 +222,7 @@ int BuildMazes(const MazeOptions& options) {
   return 0;
 }
 
-int Run(const MazeOptions& options) {
+int Run(const MazeOptions& options, const PlannedBook& book) {
   switch (options.action) {
     case MazeOptions::Action::Help:
       Print(MazeHelp());
@@ -213,7 +235,7 @@ int Run(const MazeOptions& options) {
     case MazeOptions::Action::Mazes:
       break;
   }
-  return BuildMazes(options);
+  return BuildMazes(options, book);
 }
 
 // A usage error: its message with the pointer to --help, and the status 2.
@@ -240,21 +262,26 @@ int main(int argc, char** argv) {
   // without it. It outlives everything Run makes.
   std::unique_ptr<OffscreenApplication> application;
   try {
-    const std::string& book = parsed.options->book;
-    if (!book.empty()) {
+    const MazeOptions& options = *parsed.options;
+    PlannedBook book;
+    if (!options.book.empty()) {
       if (!DescriptorsFree(kBookDescriptors)) {
-        throw Exception("cannot write " + book + ": " + std::strerror(errno));
+        throw Exception("cannot write " + options.book + ": " + std::strerror(errno));
       }
       application = std::make_unique<OffscreenApplication>(kProgramName, Say);
       // Text that cannot be printed whole is the options' fault, refused before any work.
-      const MazeOptions& o = *parsed.options;
-      if (const std::optional<std::string> error = CheckBookText(
-              o.bookOptions.settings,
-              MazeBookContents(o.bookOptions, {o.columns, o.rows}, o.first, o.count))) {
-        return RefuseUsage(*error);
+      std::variant<BookPlan, BookRefusal> planned = PlanBook(BookRequestOf(options));
+      if (const BookPlan* plan = std::get_if<BookPlan>(&planned)) {
+        book.emplace<BookPlan>(*plan);
+      } else {
+        book.emplace<BookRefusal>(std::get<BookRefusal>(planned));
+      }
+      const BookRefusal* refusal = std::get_if<BookRefusal>(&book);
+      if (refusal && refusal->rule != BookRule::FontMissing) {
+        return RefuseUsage(InOptionNames(*refusal));
       }
     }
-    const int status = Run(*parsed.options);
+    const int status = Run(options, book);
     FlushOutput();
     return status;
   } catch (const Exception& e) {

@@ -68,16 +68,18 @@ std::string TakeWholeNumber(const char* option, const std::string& text, int lea
 
 using Values = std::vector<std::string>;
 
-// A row for one of the book's options: only with --book, its value taken into the book's settings.
+// A row for one of the book's options: only with --book (or the option it needs), its value
+// taken into the book's settings.
 MazeOption BookRow(const BookOption& book) {
   return {.name = book.name,
           .values = book.values,
           .help = book.help,
           .take =
-              [&book](MazeOptions& o, const char* name, const Values& v) {
-                return book.take(name, v.empty() ? "" : v[0], o.bookOptions.settings).value_or("");
+              [&book](MazeOptions& o, const char*, const Values& v) {
+                return book.take(book, v.empty() ? "" : v[0], o.bookOptions.settings).value_or("");
               },
-          .forOption = "--book"};
+          .forOption = *book.needs ? book.needs : "--book",
+          .usage = UsageLine::Book};
 }
 
 std::string DesignHelp() {
@@ -106,11 +108,13 @@ std::vector<MazeOption> MazesRows() {
       {.name = "--trace",
        .help = "before each maze, print its steps and the random draws of each",
        .take = [](MazeOptions& o, const char*,
-                  const Values&) { return o.trace = true, std::string(); }},
+                  const Values&) { return o.trace = true, std::string(); },
+       .usage = UsageLine::Mazes},
       {.name = "--solve",
        .help = "mark the route from start to goal before printing",
        .take = [](MazeOptions& o, const char*,
-                  const Values&) { return o.solve = true, std::string(); }},
+                  const Values&) { return o.solve = true, std::string(); },
+       .usage = UsageLine::Mazes},
       {.name = "--design",
        .values = "NAME|FILE",
        .help = DesignHelp(),
@@ -123,7 +127,8 @@ std::vector<MazeOption> MazesRows() {
            [](MazeOptions& o, const char* name, const Values& v) {
              o.picture = v[0];
              return CheckFileName(name, v[0], kPictureExtensions);
-           }},
+           },
+       .usage = UsageLine::Mazes},
       {.name = "--book",
        .values = "FILE.pdf",
        .help = "write a printable book instead: the N puzzles, then their answers; with TO_COLUMNS "
@@ -133,7 +138,8 @@ std::vector<MazeOption> MazesRows() {
              o.book = v[0];
              return CheckFileName(name, v[0], kBookExtensions);
            },
-       .excludes = {"--solve", "--trace", "--picture"}},
+       .excludes = {"--solve", "--trace", "--picture"},
+       .usage = UsageLine::BookItself},
   };
 }
 
@@ -151,18 +157,21 @@ std::vector<MazeOption> OtherActionRows() {
              return CheckFileName(name, v[1], kDesignExtensions);
            },
        .excludes = {"--picture", "--book", "--first", "--count", "--solve", "--trace", "--design"},
-       .takesSizes = false},
+       .takesSizes = false,
+       .usage = UsageLine::Own},
       {.name = "--help",
        .alias = "-h",
        .help = "show this help",
        .take = [](MazeOptions& o, const char*,
                   const Values&) { return o.action = MazeOptions::Action::Help, std::string(); },
-       .answersAlone = true},
+       .answersAlone = true,
+       .usage = UsageLine::Answer},
       {.name = "--version",
        .help = "show the version",
        .take = [](MazeOptions& o, const char*,
                   const Values&) { return o.action = MazeOptions::Action::Version, std::string(); },
-       .answersAlone = true},
+       .answersAlone = true,
+       .usage = UsageLine::Answer},
   };
 }
 
@@ -245,6 +254,77 @@ std::string EmptyValueError(const std::vector<std::string>& args,
 }
 
 ParsedOptions Error(std::string message) { return {std::nullopt, std::move(message)}; }
+
+// An option as the usage lines show it: "--count N".
+std::string Usage(const MazeOption& row) {
+  return std::string(row.name) + (*row.values ? std::string(" ") + row.values : "");
+}
+
+// The sizes that end a usage line: the pairs that go with no option, or with `option` too.
+std::string SizesFor(const std::string& option) {
+  std::string sizes;
+  for (const MazeSizeOperands& pair : MazeSizeOperandTable()) {
+    if (*pair.forOption && pair.forOption != option) continue;
+    const std::string names = std::string(pair.columnsName) + " " + pair.rowsName;
+    sizes += (sizes.empty() ? "" : " ") + (pair.required ? names : "[" + names + "]");
+  }
+  return sizes;
+}
+
+// The usage lines at the top of --help, from the table: the mazes as codes and pictures, the
+// book, each action of its own, the answers. Each line is wrapped at 88 columns, between the
+// parts of its items, under the first after the program's name.
+std::string UsageLines() {
+  const std::string program = "korvane-maze ";
+  std::vector<std::vector<std::string>> lines(2);  // the mazes' and the book's
+  std::string answers;
+  std::string book;  // the option that closes the book's line, with its sizes
+  for (const MazeOption& row : MazeOptionTable()) {
+    switch (row.usage) {
+      case UsageLine::MazesAndBook:
+        lines[0].push_back("[" + Usage(row) + "]");
+        lines[1].push_back("[" + Usage(row) + "]");
+        break;
+      case UsageLine::Mazes:
+        lines[0].push_back("[" + Usage(row) + "]");
+        break;
+      case UsageLine::Book:
+        lines[1].push_back("[" + Usage(row) + "]");
+        break;
+      case UsageLine::BookItself:
+        book = Usage(row) + " " + SizesFor(row.name);
+        break;
+      case UsageLine::Own:
+        lines.push_back({Usage(row)});
+        break;
+      case UsageLine::Answer:
+        answers += (answers.empty() ? "" : " | ") + Usage(row);
+        break;
+    }
+  }
+  lines[0].push_back(SizesFor(""));
+  lines[1].push_back(book);
+  lines.push_back({answers});
+  constexpr size_t kWidth = 88;
+  const std::string first = "usage: " + program;
+  const std::string indent(first.size(), ' ');
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string line = i == 0 ? first : std::string(first.size() - program.size(), ' ') + program;
+    bool empty = true;
+    for (const std::string& item : lines[i]) {
+      if (!empty && line.size() + 1 + item.size() > kWidth) {
+        text += line + "\n";
+        line = indent;
+        empty = true;
+      }
+      line += (empty ? "" : " ") + item;
+      empty = false;
+    }
+    text += line + "\n";
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -370,31 +450,25 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
                  std::to_string(std::numeric_limits<int>::max()));
   }
   if (!options.book.empty()) {
-    if (std::optional<std::string> error = CheckBookMargins(options.bookOptions))
-      return Error(*error);
     if (operands.size() == 4) options.bookOptions.to = MazeSize{options.toColumns, options.toRows};
-    // Between its two sizes a progression may hold a maze larger than either.
-    const MazeSize largest =
-        LargestBookMaze({options.columns, options.rows}, options.bookOptions.to, options.count);
-    if (!MazeSizeAllowed(largest.columns, largest.rows)) {
-      return Error(std::to_string(largest.columns) + " x " + std::to_string(largest.rows) +
-                   " cells " + kTooLarge);
+    if (std::optional<BookRefusal> refusal = CheckBookRequest(BookRequestOf(options))) {
+      return Error(InOptionNames(*refusal));
     }
   }
   return {options, ""};
 }
 
+BookRequest BookRequestOf(const MazeOptions& options) {
+  return {.settings = options.bookOptions.settings,
+          .firstSize = {options.columns, options.rows},
+          .lastSize = options.bookOptions.to,
+          .first = options.first,
+          .count = options.count};
+}
+
 std::string MazeHelp() {
   std::string help =
-      "usage: korvane-maze [--first K] [--count N] [--trace] [--solve] [--design NAME|FILE]\n"
-      "                    [--picture FILE] COLUMNS ROWS\n"
-      "       korvane-maze [--first K] [--count N] [--design NAME|FILE] [--paper PAPER]\n"
-      "                    [--orientation portrait|landscape] [--per-page N]\n"
-      "                    [--answers-per-page N] [--title TEXT] [--author TEXT] [--margin MM]\n"
-      "                    [--two-sided] [--gutter MM] [--name-line]\n"
-      "                    --book FILE.pdf COLUMNS ROWS [TO_COLUMNS TO_ROWS]\n"
-      "       korvane-maze --export-design NAME FILE\n"
-      "       korvane-maze --help | --version\n"
+      UsageLines() +
       "\n"
       "Builds N mazes of COLUMNS x ROWS cells, the ones the korvane window builds for that\n"
       "size, and prints each as its cell codes, one line a row, mazes separated by an empty\n"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "book/book_request.h"
 #include "tools/book_options.h"
 
 // What korvane-maze was asked to do.
@@ -35,9 +36,19 @@ extern const std::vector<std::string> kPictureExtensions;
 extern const std::vector<std::string> kBookExtensions;
 extern const std::vector<std::string> kDesignExtensions;
 
-// One option: the parser and --help both read this table. To add an option, add a row (and a
-// field of MazeOptions for it) and name it in MazeHelp's usage lines; the parser needs nothing
-// else. The book's own options come from BookOptionTable. Rows name their fields ({.name =
+// Where an option shows in the usage lines at the top of --help.
+enum class UsageLine {
+  MazesAndBook,  // [in brackets] on the lines of mazes as codes and pictures, and of a book
+  Mazes,         // [in brackets] on the line of mazes as codes and pictures only
+  Book,          // [in brackets] on the book's line
+  BookItself,    // closing the book's line, before its sizes
+  Own,           // a line of its own: the option and its values
+  Answer,        // with the other answers on the last line: --help | --version
+};
+
+// One option: the parser and --help (its usage lines too) read this table. To add an option, add
+// a row (and a field of MazeOptions for it); the parser and the help need nothing else. The book's
+// own options come from BookOptionTable. Rows name their fields ({.name =
 // "--count", .values = "N", ...}); what a row leaves out keeps the defaults below, except `take`,
 // which every row has (the compiler warns about a row without it). The names in forOption and
 // excludes are names of rows.
@@ -55,6 +66,7 @@ struct MazeOption {
   std::vector<std::string> excludes = {};  // the options it cannot be combined with
   bool answersAlone = false;               // answered whatever else the line holds (--help)
   bool takesSizes = true;                  // false: no COLUMNS and ROWS may follow
+  UsageLine usage = UsageLine::MazesAndBook;
 };
 const std::vector<MazeOption>& MazeOptionTable();
 
@@ -78,6 +90,9 @@ struct ParsedOptions {
   std::string error;
 };
 ParsedOptions ParseMazeOptions(const std::vector<std::string>& args);
+
+// The book the options ask for: its settings, sizes, first maze and count.
+BookRequest BookRequestOf(const MazeOptions& options);
 
 // The usage and the options, for --help.
 std::string MazeHelp();

@@ -3,14 +3,14 @@
 # The layer check: over the source folders, with X.h and X.cpp taken as one unit,
 #  (a) no unit depends on itself through others (no include cycle), and
 #  (b) each folder includes only the layers below it (the table in allowed_layers), and only
-#      toolkit/ and picture/ include Qt headers.
+#      toolkit/, picture/, book/ and print/ include Qt headers.
 # Usage: check_layers.sh [ROOT]; prints every violation and exits 1 when there is one.
 set -euo pipefail
 
 root=${1:-$(dirname "$0")/../..}
 cd "$root"
 
-folders=(base model toolkit picture ui tools resources)
+folders=(base model toolkit picture book ui print tools resources)
 
 # The layer a file belongs to, in `layer`: its top folder, the art program apart from the rest of
 # resources/. Set, not printed, so that the loop below starts no process for it.
@@ -21,24 +21,27 @@ set_layer_of() {
   esac
 }
 
-# The layers a layer may include (empty: no rule beyond the cycle check). ui and tools may use
-# everything below them but never each other.
+# The layers a layer may include (empty: no rule beyond the cycle check). The book stands on the
+# picture and the model; ui, print and tools may use everything below them but never each other,
+# and the window has no book.
 allowed_layers() {
   case $1 in
     base) echo "base" ;;
     model) echo "base model" ;;
     toolkit) echo "base toolkit" ;;
     picture) echo "base model toolkit picture" ;;
+    book) echo "base model picture book" ;;
     art) echo "base model art" ;;
     ui) echo "base model toolkit picture resources ui" ;;
-    tools) echo "base model toolkit picture resources art tools" ;;
+    print) echo "base model picture book resources print" ;;
+    tools) echo "base model toolkit picture book resources art tools" ;;
     *) echo "" ;;
   esac
 }
 
 may_include_qt() {
   case $1 in
-    toolkit | picture) return 0 ;;
+    toolkit | picture | book | print) return 0 ;;
     *) return 1 ;;
   esac
 }
@@ -59,7 +62,7 @@ while IFS= read -r file; do
   echo "$unit $unit" >>"$edges"
   if ! may_include_qt "$file_layer" &&
     grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$file"; then
-    violations+=("$file: includes a Qt header outside toolkit/ and picture/")
+    violations+=("$file: includes a Qt header outside toolkit/, picture/, book/ and print/")
   fi
   while IFS= read -r name; do
     # As the compiler looks: beside the including file first, then from the root.

@@ -44,7 +44,9 @@ clean=(
   'toolkit/dispatch.cpp=#include "dispatch.h"'
   'picture/maze_picture.h=#include "model/quarn.h"\n#include "toolkit/forms.h"'
   'ui/korvane.cpp=#include "picture/maze_picture.h"'
-  'tools/korvane_maze.cpp=#include "picture/maze_picture.h"'
+  'book/puzzle_book.h=#include <QPainter>\n#include "picture/maze_picture.h"'
+  'tools/korvane_maze.cpp=#include "picture/maze_picture.h"\n#include "book/puzzle_book.h"'
+  'print/form.cpp=#include <QWidget>\n#include "book/puzzle_book.h"'
   'resources/art/sheet.cpp=#include "model/quarn.h"\n#include "designs.h"'
   'resources/art/designs.h=#include "base/exception.h"'
 )
@@ -65,6 +67,16 @@ expect "tools including the window" 1 "tools/ may not include ui/korvane.h" \
   "${clean[@]}" 'ui/korvane.h=#pragma once' 'tools/korvane_maze.cpp=#include "ui/korvane.h"'
 expect "the window including tools" 1 "ui/ may not include tools/options.h" \
   "${clean[@]}" 'tools/options.h=#pragma once' 'ui/korvane.cpp=#include "tools/options.h"'
+expect "the picture reaching up to the book" 1 "picture/ may not include book/puzzle_book.h" \
+  "${clean[@]}" 'picture/maze_picture.cpp=#include "book/puzzle_book.h"'
+expect "the book reaching into the toolkit" 1 "book/ may not include toolkit/forms.h" \
+  "${clean[@]}" 'book/puzzle_book.cpp=#include "toolkit/forms.h"'
+expect "the window including the book" 1 "ui/ may not include book/puzzle_book.h" \
+  "${clean[@]}" 'ui/korvane.cpp=#include "book/puzzle_book.h"'
+expect "tools including the print program" 1 "tools/ may not include print/form.h" \
+  "${clean[@]}" 'print/form.h=#pragma once' 'tools/korvane_maze.cpp=#include "print/form.h"'
+expect "the print program including tools" 1 "print/ may not include tools/options.h" \
+  "${clean[@]}" 'tools/options.h=#pragma once' 'print/form.cpp=#include "tools/options.h"'
 expect "Qt in the model" 1 "model/quarn.cpp: includes a Qt header" \
   "${clean[@]}" 'model/quarn.cpp=#include <QImage>'
 expect "the art program reaching into the toolkit" 1 "art/ may not include toolkit/forms.h" \

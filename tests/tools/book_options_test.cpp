@@ -15,7 +15,7 @@ namespace {
 std::optional<std::string> Take(const std::string& name, const std::string& value,
                                 BookOptions& book) {
   for (const BookOption& row : BookOptionTable()) {
-    if (name == row.name) return row.take(row.name, value, book.settings);
+    if (name == row.name) return row.take(row, value, book.settings);
   }
   ADD_FAILURE() << "no row for " << name;
   return "no row for " + name;
@@ -182,47 +182,10 @@ TEST(BookMargins, LeaveEnoughOfThePaper) {
       ASSERT_FALSE(Take(name, value, book)) << name << " " << value;
       line += name + " " + value + " ";
     }
-    EXPECT_EQ(CheckBookMargins(book).value_or(""), c.error) << line;
+    const std::optional<BookRefusal> refusal =
+        CheckBookRequest({.settings = book.settings, .firstSize = {10, 10}});
+    EXPECT_EQ(refusal ? InOptionNames(*refusal) : "", c.error) << line;
   }
-}
-
-using SizeList = std::vector<std::pair<int, int>>;
-
-SizeList Sizes(MazeSize first, std::optional<MazeSize> last, int count) {
-  SizeList sizes;
-  for (int k = 0; k < count; ++k) {
-    const MazeSize size = BookMazeSize(first, last, k, count);
-    sizes.emplace_back(size.columns, size.rows);
-  }
-  return sizes;
-}
-
-TEST(BookProgression, GrowsEvenlyInWholeCells) {
-  EXPECT_EQ(Sizes({10, 10}, MazeSize{20, 14}, 7),
-            (SizeList{{10, 10}, {12, 11}, {13, 11}, {15, 12}, {17, 13}, {18, 13}, {20, 14}}));
-  // Halves round upwards.
-  EXPECT_EQ(Sizes({5, 6}, MazeSize{6, 7}, 3), (SizeList{{5, 6}, {6, 7}, {6, 7}}));
-  // Shrinking works as well.
-  EXPECT_EQ(Sizes({9, 9}, MazeSize{5, 5}, 3), (SizeList{{9, 9}, {7, 7}, {5, 5}}));
-}
-
-TEST(BookProgression, SidesAreTakenUpToFiveFirst) {
-  EXPECT_EQ(Sizes({1, 0}, MazeSize{-3, 9}, 3), (SizeList{{5, 5}, {5, 7}, {5, 9}}));
-  EXPECT_EQ(Sizes({3, 12}, std::nullopt, 2), (SizeList{{5, 12}, {5, 12}}));
-}
-
-TEST(BookProgression, OneMazeOrNoSecondPairIsTheFirstSize) {
-  EXPECT_EQ(Sizes({8, 9}, MazeSize{40, 40}, 1), (SizeList{{8, 9}}));
-  EXPECT_EQ(Sizes({8, 9}, std::nullopt, 3), (SizeList{{8, 9}, {8, 9}, {8, 9}}));
-}
-
-TEST(BookProgression, LargestMazeMayLieBetweenTheEnds) {
-  const MazeSize largest = LargestBookMaze({5, 100}, MazeSize{100, 5}, 3);
-  EXPECT_EQ(largest.columns, 53);  // 52.5 rounded up
-  EXPECT_EQ(largest.rows, 53);
-  const MazeSize single = LargestBookMaze({3, 7}, std::nullopt, 10);
-  EXPECT_EQ(single.columns, 5);
-  EXPECT_EQ(single.rows, 7);
 }
 
 }  // namespace

@@ -267,4 +267,22 @@ for target in picture.png picture.bmp book.pdf design.bmp; do
   rm -f "$work/full/$target"
 done
 
+# A book needs more descriptors than codes (Qt's plugin, fontconfig, the writer): with a few more
+# than codes need, the codes are printed and the book is refused for the limit, before the work.
+# Descriptors handed down (ctest leaves some open) are closed first; bash's own (255) is closed
+# on exec.
+echo "old" >"$work/few.pdf"
+for n in 8 12; do
+  out=$( (for fd in $(ls "/proc/$BASHPID/fd"); do
+    if ((fd > 2 && fd != 255)); then eval "exec $fd>&-"; fi
+  done
+  ulimit -n $n
+  "$maze" 8 8 >/dev/null && echo codes
+  "$maze" --book "$work/few.pdf" 8 8 2>&1; echo "status $?") 2>&1)
+  check "ulimit -n $n: codes, and the book refused" "codes
+korvane-maze: cannot write $work/few.pdf: Too many open files
+status 1" "$out"
+  check "ulimit -n $n: the old book kept" old "$(cat "$work/few.pdf")"
+done
+
 exit $((failures > 0))

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "picture/pdf_update.h"
+#include "book/pdf_update.h"
 
 #include <QString>
 #include <algorithm>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "picture/book_layout.h"
+#include "book/book_layout.h"
 
 #include <gtest/gtest.h>
 

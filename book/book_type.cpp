@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "picture/book_type.h"
+#include "book/book_type.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -79,7 +79,7 @@ BookType PlanBookType(const BookSettings& settings, const BookContents& contents
   const BookBox below = puzzles.ContentsArea();
   type.contents = FittingPoints({ContentsCount(contents), ContentsSizes(contents)}, below.width,
                                 below.height / 4, kContentsPoints);
-  if (!settings.title.empty()) {
+  if (sequence.titlePages > 0) {
     const BookBox area = puzzles.TitleArea();
     type.title =
         FitWrapped(QString::fromStdString(settings.title), area.width, area.height, kTitlePoints);

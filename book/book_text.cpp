@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "picture/book_text.h"
+#include "book/book_text.h"
 
 #include <QRawFont>
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/shown_text.h"
-#include "picture/book_font.h"
+#include "book/book_font.h"
 
 namespace {
 

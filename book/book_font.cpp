@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "picture/book_font.h"
+#include "book/book_font.h"
 
 #include <fontconfig/fontconfig.h>
 

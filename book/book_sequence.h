@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "picture/book_layout.h"
+#include "book/book_layout.h"
 
 // Which page of a book holds what, pages counted from 1: the title page, the puzzles, the
 // answers, and the blank pages a two-sided book needs so that puzzle 1 and the first answers are
@@ -14,7 +14,7 @@ struct BookSequence {
   int PuzzlePage(int k) const;
   int AnswerPage(int k) const;
 
-  int titlePages = 0;  // 0 or 1, page 1
+  int titlePages = 0;  // 0 or 1, page 1: a title page when the title is not empty
   int firstPuzzlePage = 1;
   int puzzlePages = 0;
   int firstAnswerPage = 0;

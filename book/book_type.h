@@ -3,10 +3,10 @@
 
 #include <QString>
 
-#include "picture/book_contents.h"
-#include "picture/book_layout.h"
-#include "picture/book_sequence.h"
-#include "picture/book_text.h"
+#include "book/book_contents.h"
+#include "book/book_layout.h"
+#include "book/book_sequence.h"
+#include "book/book_text.h"
 
 // The texts a book prints, and the size each kind is set in: the largest up to its own that fits
 // every text of that kind whole in its place, or 0 when one does not fit even at

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "picture/pixel_blocks.h"
+#include "book/pixel_blocks.h"
 
 #include <algorithm>
 #include <cmath>

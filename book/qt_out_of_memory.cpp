@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "picture/qt_out_of_memory.h"
+#include "book/qt_out_of_memory.h"
 
 #include <QString>
 #include <atomic>

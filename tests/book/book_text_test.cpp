@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "picture/book_text.h"
+#include "book/book_text.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <variant>
 
-#include "picture/book_font.h"
-#include "picture/book_type.h"
-#include "picture/puzzle_book.h"
+#include "book/book_font.h"
+#include "book/book_plan.h"
+#include "book/book_type.h"
 
 namespace {
 
@@ -42,6 +43,11 @@ TEST_F(BookText, WrapsAtSpacesAndBetweenCjkCharacters) {
            Case{u"迷路です。"_s, u"迷路です"_s, {u"迷路で"_s, u"す。"_s}},
            Case{u"ちょっと"_s, u"ち"_s, {u"ちょっ"_s, u"と"_s}},
            Case{u"「迷路」です"_s, u"「"_s, {u"「迷"_s, u"路」"_s, u"で"_s, u"す"_s}},
+           // Never after an opening bracket, nor before a closing mark.
+           Case{u"あ（い）う"_s, u"あ"_s, {u"あ"_s, u"（い）"_s, u"う"_s}},
+           Case{u"あい、う"_s, u"あい"_s, {u"あ"_s, u"い、"_s, u"う"_s}},
+           Case{u"あい。う"_s, u"あい"_s, {u"あ"_s, u"い。"_s, u"う"_s}},
+           Case{u"あ「い」"_s, u"あ「"_s, {u"あ"_s, u"「い」"_s}},
            Case{u"aaa bbb ccc"_s, u"aaa bbb"_s, {u"aaa bbb"_s, u"ccc"_s}},
            Case{u"abcdefghijklmnop"_s, u"ab"_s, {u"abcdefghijklmnop"_s}},
            Case{u"Maze 迷路"_s, u"Maze 迷"_s, {u"Maze 迷"_s, u"路"_s}},
@@ -93,9 +99,11 @@ struct CheckCase {
   int answersPerPage;
   int count;
   std::string title;
-  std::optional<std::string> error;  // its beginning
+  std::optional<BookRule> refused;          // the rule broken, if any
+  BookSetting setting = BookSetting::None;  // the setting it names
   bool nameLine = false;
   BookOrientation orientation = BookOrientation::Automatic;
+  int first = 1;
 };
 
 class BookTextCheck : public testing::TestWithParam<CheckCase> {};
@@ -110,14 +118,15 @@ TEST_P(BookTextCheck, RefusesWhatCannotBePrintedWhole) {
   settings.title = c.title;
   settings.nameLine = c.nameLine;
   settings.orientation = c.orientation;
-  BookContents contents;
-  contents.count = c.count;
-  contents.firstColumns = contents.lastColumns = contents.largestColumns = 6;
-  contents.firstRows = contents.lastRows = contents.largestRows = 6;
-  const std::optional<std::string> error = CheckBookText(settings, contents);
-  ASSERT_EQ(error.has_value(), c.error.has_value()) << error.value_or("");
-  if (error) {
-    EXPECT_EQ(error->substr(0, c.error->size()), *c.error);
+  const BookRequest request{
+      .settings = settings, .firstSize = {6, 6}, .first = c.first, .count = c.count};
+  const std::variant<BookPlan, BookRefusal> planned = PlanBook(request);
+  const BookRefusal* refusal = std::get_if<BookRefusal>(&planned);
+  ASSERT_EQ(refusal != nullptr, c.refused.has_value())
+      << (refusal ? static_cast<int>(refusal->rule) : -1);
+  if (refusal) {
+    EXPECT_EQ(refusal->rule, *c.refused);
+    EXPECT_EQ(refusal->setting, c.setting);
   }
 }
 
@@ -134,19 +143,24 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string(QString(QStringLiteral("Maze ")).repeated(40).toStdString()),
                   std::nullopt},
         CheckCase{"TitleTooLong", kA4, 15, 1, 0, 1, QString(34000, u'迷').toStdString(),
-                  "--title does not fit on its page"},
+                  BookRule::TitleDoesNotFit, BookSetting::Title},
         CheckCase{"TitleWordTooLong", kA4, 15, 1, 0, 1, std::string(200, 'M'),
-                  "--title does not fit on its page"},
-        CheckCase{"TitleCharacterNotShown", kA4, 15, 1, 0, 1, "迷路😀",
-                  "--title: the font IPAPGothic cannot show 😀 (U+1F600)"},
+                  BookRule::TitleDoesNotFit, BookSetting::Title},
+        CheckCase{"TitleCharacterNotShown", kA4, 15, 1, 0, 1, "迷路😀", BookRule::TitleNotShown,
+                  BookSetting::Title},
         // A landscape page 50 mm high: three rows of slots below the name line are lower than
         // their headings.
         CheckCase{"NoRoomBelowTheHeadings", PaperSize{60, 300}, 5, 9, 0, 9, "",
-                  "--per-page 9 leaves no room for the mazes below their headings", true,
+                  BookRule::NoRoomBelowHeadings, BookSetting::PerPage, true,
                   BookOrientation::Landscape},
+        // The puzzles' headings fit nine to a small page, but not their label with a ten-digit
+        // number.
+        CheckCase{"NineLabelsFit", kSquare, 15, 9, 0, 9, "", std::nullopt},
+        CheckCase{"NineLabelsTooWide", kSquare, 15, 9, 0, 9, "", BookRule::HeadingsDoNotFit,
+                  BookSetting::PerPage, false, BookOrientation::Automatic, 2000000000},
         // Four-digit pages: （1000ページ） is wider than a third of the square even at 6 pt.
-        CheckCase{"AnswersTooManyAPage", kSquare, 15, 6, 6, 10000, "",
-                  "the headings of 6 answers a page do not fit"}),
+        CheckCase{"AnswersTooManyAPage", kSquare, 15, 6, 6, 10000, "", BookRule::HeadingsDoNotFit,
+                  BookSetting::AnswersPerPage}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
 }  // namespace

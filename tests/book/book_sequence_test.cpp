@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "picture/book_sequence.h"
+#include "book/book_sequence.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#include "book/book_request.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "model/new_maze.h"
+#include "model/quarn.h"
+#include "model/random_source.h"
+#include "model/size_policy.h"
+
+namespace {
+
+// round(from + (to - from) * k / steps) in whole numbers, halves upwards.
+int Between(int from, int to, int k, int steps) {
+  const int64_t numerator = int64_t{from} * steps + int64_t{to - from} * k;
+  return static_cast<int>((2 * numerator + steps) / (2 * int64_t{steps}));
+}
+
+}  // namespace
+
+MazeSize BookMazeSize(MazeSize first, const std::optional<MazeSize>& last, int k, int count) {
+  const auto taken = [](MazeSize size) {
+    return MazeSize{static_cast<int>(SideAsTaken(size.columns)),
+                    static_cast<int>(SideAsTaken(size.rows))};
+  };
+  const MazeSize from = taken(first);
+  if (!last || count < 2) return from;
+  const MazeSize to = taken(*last);
+  return {Between(from.columns, to.columns, k, count - 1),
+          Between(from.rows, to.rows, k, count - 1)};
+}
+
+MazeSize BookMazeSize(const BookRequest& request, int k) {
+  return BookMazeSize(request.firstSize, request.lastSize, k, request.count);
+}
+
+MazeSize LargestBookMaze(MazeSize first, const std::optional<MazeSize>& last, int count) {
+  // A side that shrinks while the other grows may put the most cells in the middle.
+  MazeSize largest = BookMazeSize(first, last, 0, count);
+  for (int k = 1; last && k < count; ++k) {
+    const MazeSize size = BookMazeSize(first, last, k, count);
+    if (int64_t{size.columns} * size.rows > int64_t{largest.columns} * largest.rows) largest = size;
+  }
+  return largest;
+}
+
+MazeSize LargestBookMaze(const BookRequest& request) {
+  return LargestBookMaze(request.firstSize, request.lastSize, request.count);
+}
+
+void ForEachBookMaze(const BookRequest& request,
+                     const std::function<bool(int k, quarn& maze)>& use) {
+  ResetRandomSource();
+  std::unique_ptr<quarn> maze;
+  // The mazes before the first are built unseen as New builds them, at the first size, so that
+  // the random source stands where it would.
+  if (request.first > 1) {
+    const MazeSize size = BookMazeSize(request, 0);
+    maze = std::make_unique<quarn>(size.columns, size.rows);
+    for (int k = 1; k < request.first; ++k) BuildNewMaze(*maze);
+  }
+  for (int k = 0; k < request.count; ++k) {
+    if (!maze || request.lastSize) {
+      const MazeSize size = BookMazeSize(request, k);
+      maze.reset();  // the last grid is given up before the next is made
+      maze = std::make_unique<quarn>(size.columns, size.rows);
+    }
+    BuildNewMaze(*maze);  // on a grid kept from the last maze, as the New command does
+    if (!use(k, *maze)) return;
+  }
+}
