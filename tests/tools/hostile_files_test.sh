@@ -354,7 +354,7 @@ for way in closed full; do
     check "standard output $way, $run: exit 1" 1 "$status"
     check "  the message" "korvane-maze: write error on standard output: $reason" "$err"
   done
-  check "  no picture is put in place" "" "$(ls -A "$free" | grep -e "^$way.png" -e "^\.$way")"
+  check "  no picture is put in place" "" "$(find "$free" -maxdepth 1 \( -name "$way.png" -o -name ".$way*" \))"
 done
 
 # Attributes that forbid replacing (chattr +a, +i) are refused before the work.
