@@ -10,12 +10,12 @@ std::string LowerAscii(std::string text);
 // The extension of a path in lower case, with its dot; empty when it has none.
 std::string LowerExtension(const std::string& path);
 
-// Where a file named by a path is really written: the folder and the name in it, after the
-// symbolic links of the last component have been followed as opening the path would follow
+// Where a file named by a path is really written: a folder without symbolic links in it and the
+// name in it, after every link on the way has been followed as opening the path would follow
 // them (a relative link from the link's own folder). A dangling link leads to the file it
-// names. A link in a shared folder (sticky and writable by all) is followed only when it is the
-// user's own or the folder owner's. error is an errno value (ELOOP for a loop, EACCES for a
-// link not to be followed, ENOENT for an empty path), else 0.
+// names. A link anywhere in the path that stands in a shared folder (sticky and writable by
+// all) is followed only when it is the user's own or the folder owner's. error is an errno value
+// (ELOOP for a loop, EACCES for a link not to be followed, ENOENT for an empty path), else 0.
 struct FilePlace {
   std::string folder;
   std::string name;

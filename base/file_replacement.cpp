@@ -2,10 +2,12 @@
 #include "base/file_replacement.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <linux/fs.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -46,12 +48,17 @@ int AttributesOf(int folder, const char* name, int flags) {
   return attributes;
 }
 
-// The permissions a new file gets from the process's mask.
-mode_t NewFileMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
+// Whether this process may replace any user's file in a sticky folder (CAP_FOWNER), as root
+// usually may.
+bool MayReplaceOthersFiles() {
+  __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+  if (syscall(SYS_capget, &header, data) != 0) return geteuid() == 0;
+  return (data[CAP_TO_INDEX(CAP_FOWNER)].effective & CAP_TO_MASK(CAP_FOWNER)) != 0;
 }
+
+// The access ACL, kept as an extended attribute where the file system has ACLs.
+constexpr char kAccessAcl[] = "system.posix_acl_access";
 
 // Termination signals are held back while a temporary name exists, so that none can end the
 // process between linking the file under that name and renaming it into place.
@@ -101,15 +108,20 @@ void FileReplacement::Fail(const std::string& reason) const {
 void FileReplacement::Open() {
   const FilePlace place = ResolveFilePlace(path_);
   if (place.error != 0) Fail(std::strerror(place.error));
+  struct stat folder;
+  const bool folderFound = stat(place.folder.c_str(), &folder) == 0;
+  const int folderError = folderFound ? 0 : errno;
   if (place.name.empty()) {
-    struct stat folder;
-    if (stat(place.folder.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode)) {
-      Fail(std::strerror(EISDIR));
-    }
+    if (folderFound && S_ISDIR(folder.st_mode)) Fail(std::strerror(EISDIR));
     Fail("a file's name cannot end in /");
   }
-  if (place.name == "." || place.name == "..") Fail(std::strerror(EISDIR));
+  if (place.name == "." || place.name == "..") {
+    // A folder's own name: judged by what comes before it ("x.png/." where there is no x.png).
+    if (!folderFound) Fail(std::strerror(folderError));
+    Fail(std::strerror(S_ISDIR(folder.st_mode) ? EISDIR : ENOTDIR));
+  }
   name_ = place.name;
+  folderPath_ = place.folder;
   folder_ = open(place.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (folder_ < 0) Fail(std::strerror(errno));
 
@@ -117,28 +129,33 @@ void FileReplacement::Open() {
   const bool exists = TargetStatus(target);
   if (exists) CheckReplaceable(target);
 
-  fd_ = openat(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (fd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-    Fail(std::strerror(errno));
-  }
+  // A new file is made as open(2) makes one, so that its mode comes from the mask or the
+  // folder's default ACL; a replacement stays the user's own until it takes the old file's.
+  const mode_t mode = exists ? 0600 : 0666;
+  fd_ = openat(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+  if (fd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) FailToMake(errno);
   // A file system without unnamed files: a hidden one beside the target.
   for (int attempt = 0; fd_ < 0 && attempt < kNameAttempts; ++attempt) {
     const std::string name = TemporaryName(name_, folder_);
-    fd_ = openat(folder_, name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+    fd_ = openat(folder_, name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, mode);
     if (fd_ >= 0) {
       temporary_ = name;
       cleanup_ = std::make_unique<RemovedOnTermination>(folder_, temporary_);
     }
-    if (fd_ < 0 && errno != EEXIST) Fail(std::strerror(errno));
+    if (fd_ < 0 && errno != EEXIST) FailToMake(errno);
   }
   if (fd_ < 0) Fail(std::strerror(EEXIST));
 
-  if (!exists) {
-    if (fchmod(fd_, NewFileMode()) != 0) Fail(std::strerror(errno));
-    return;
-  }
+  if (!exists) return;
   CheckNotMountedOver(target);
   KeepMetadataOf(place.folder + "/" + name_, target);
+}
+
+void FileReplacement::FailToMake(int error) const {
+  if (error != EACCES) Fail(std::strerror(error));
+  // The file itself may be writable: the folder is what refuses.
+  Fail((folderPath_ == "." ? std::string("the current folder") : "the folder " + folderPath_) +
+       " may not be written");
 }
 
 bool FileReplacement::TargetStatus(struct stat& target) const {
@@ -158,6 +175,13 @@ void FileReplacement::CheckReplaceable(const struct stat& target) const {
   if ((flags & FS_APPEND_FL) != 0) Fail("it is append-only and cannot be replaced");
   if ((AttributesOf(folder_, ".", O_RDONLY | O_DIRECTORY) & FS_APPEND_FL) != 0) {
     Fail("its folder is append-only, so the files in it cannot be replaced");
+  }
+  // The sticky folder's rule (/tmp's): the system lets only the file's owner or the folder's
+  // replace it, and says so only once the work is done.
+  struct stat folder;
+  if (fstat(folder_, &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
+      target.st_uid != geteuid() && folder.st_uid != geteuid() && !MayReplaceOthersFiles()) {
+    Fail("its folder is sticky, so only the file's owner or the folder's may replace it");
   }
   if (faccessat(folder_, name_.c_str(), W_OK, 0) != 0) Fail(std::strerror(errno));
 }
@@ -181,8 +205,11 @@ void FileReplacement::KeepMetadataOf(const std::string& target, const struct sta
   if (fchown(fd_, status.st_uid, status.st_gid) != 0) {
     [[maybe_unused]] const int ignored = fchown(fd_, static_cast<uid_t>(-1), status.st_gid);
   }
+  // A folder's default ACL gave the new file an ACL of its own: it takes the old file's, or none.
+  fremovexattr(fd_, kAccessAcl);
   // After the owner, which may clear the set-user and set-group bits.
-  if (fchmod(fd_, status.st_mode & 07777) != 0) Fail(std::strerror(errno));
+  keptMode_ = status.st_mode & 07777;
+  if (fchmod(fd_, keptMode_) != 0) Fail(std::strerror(errno));
   // Extended attributes, each where the system lets this process set it.
   ssize_t size = llistxattr(target.c_str(), nullptr, 0);
   if (size <= 0) return;
@@ -258,6 +285,11 @@ void FileReplacement::PutInPlace() {
 }
 
 void FileReplacement::Commit() {
+  // Writing without the privilege to keep them clears the set-user and set-group bits: they are
+  // given again once the content is written.
+  if ((keptMode_ & (S_ISUID | S_ISGID)) != 0 && fchmod(fd_, keptMode_) != 0) {
+    Fail(std::strerror(errno));
+  }
   if (fsync(fd_) != 0) Fail(std::strerror(errno));
   PutInPlace();
   committed_ = true;

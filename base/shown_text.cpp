@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "base/shown_text.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -34,11 +36,38 @@ std::size_t DecodeCharacter(const std::string& text, std::size_t at, char32_t& c
   return length;
 }
 
+std::string ByteValue(char byte) {
+  char value[8];
+  std::snprintf(value, sizeof value, "\\x%02X", static_cast<unsigned char>(byte));
+  return value;
+}
+
+// Walks UTF-8 text: calls `character(c, bytes)` for each character and `stray(byte)` for each
+// byte that is not part of one.
+template <typename Character, typename Stray>
+void ForEachCharacter(const std::string& text, Character character, Stray stray) {
+  for (std::size_t at = 0; at < text.size();) {
+    char32_t c = 0;
+    const std::size_t length = DecodeCharacter(text, at, c);
+    if (length == 0) {
+      stray(text[at]);
+      ++at;
+    } else {
+      character(c, text.substr(at, length));
+      at += length;
+    }
+  }
+}
+
 }  // namespace
 
 bool IsControlCharacter(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x061C || c == 0x200E || c == 0x200F ||
          (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+bool IsInvisibleCharacter(char32_t c) {
+  return (c >= 0x200B && c <= 0x200F) || c == 0x2060 || c == 0xFEFF || c == 0x2028 || c == 0x2029;
 }
 
 std::string CharacterCode(char32_t c) {
@@ -49,18 +78,39 @@ std::string CharacterCode(char32_t c) {
 
 std::string WithControlsShown(const std::string& text) {
   std::string shown;
-  for (std::size_t at = 0; at < text.size();) {
-    char32_t c = 0;
-    const std::size_t length = DecodeCharacter(text, at, c);
-    if (length == 0) {
-      char value[8];
-      std::snprintf(value, sizeof value, "\\x%02X", static_cast<unsigned char>(text[at]));
-      shown += value;
-      ++at;
-    } else {
-      shown += IsControlCharacter(c) ? CharacterCode(c) : text.substr(at, length);
-      at += length;
-    }
-  }
+  ForEachCharacter(
+      text,
+      [&](char32_t c, const std::string& bytes) {
+        shown += IsControlCharacter(c) || IsInvisibleCharacter(c) ? CharacterCode(c) : bytes;
+      },
+      [&](char byte) { shown += ByteValue(byte); });
   return shown;
+}
+
+std::string CharactersNotShown(const std::string& text,
+                               const std::function<bool(char32_t)>& shows) {
+  std::vector<std::string> named;
+  std::string stray;  // the run of stray bytes being read
+  const auto name = [&](const std::string& what) {
+    if (std::find(named.begin(), named.end(), what) == named.end()) named.push_back(what);
+  };
+  const auto endRun = [&] {
+    if (!stray.empty()) name(stray);
+    stray.clear();
+  };
+  ForEachCharacter(
+      text,
+      [&](char32_t c, const std::string& bytes) {
+        endRun();
+        if (IsControlCharacter(c) || IsInvisibleCharacter(c)) {
+          if (IsControlCharacter(c) || !shows(c)) name("(" + CharacterCode(c) + ")");
+        } else if (!shows(c)) {
+          name(bytes + " (" + CharacterCode(c) + ")");
+        }
+      },
+      [&](char byte) { stray += ByteValue(byte); });
+  endRun();
+  std::string list;
+  for (const std::string& what : named) list += (list.empty() ? "" : ", ") + what;
+  return list;
 }

@@ -218,6 +218,9 @@ int BuildMazes(const MazeOptions& options, const PlannedBook& book) {
     if (options.solve) maze.Solve();
     PrintMaze(maze);
   }
+  // The codes reached standard output before the picture is put in place: a run that fails
+  // writes nothing.
+  FlushOutput();
   if (!options.picture.empty()) pictures->WritePicture(maze, options.picture);
   return 0;
 }
@@ -238,6 +241,12 @@ int Run(const MazeOptions& options, const PlannedBook& book) {
   return BuildMazes(options, book);
 }
 
+// Whether the run means to write to standard output: the help, the version and the codes.
+bool WritesStandardOutput(const MazeOptions& options) {
+  return options.action != MazeOptions::Action::ExportDesign &&
+         (options.action != MazeOptions::Action::Mazes || options.book.empty());
+}
+
 // A usage error: its message with the pointer to --help, and the status 2.
 int RefuseUsage(const std::string& message) {
   Say(message + " (" + kProgramName + " --help shows the usage)");
@@ -247,7 +256,14 @@ int RefuseUsage(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Standard output closed is a write error where the run means to write there; it is opened on
+  // /dev/null below only for what nothing is written to.
+  const bool outputClosed = fcntl(STDOUT_FILENO, F_GETFD) == -1 && errno == EBADF;
   if (!MakeSureOfStandardDescriptors()) return 1;
+  // Qt's messages are the program's to handle (Say): the variables that would turn a warning
+  // into an abort without a word are not for it.
+  unsetenv("QT_FATAL_WARNINGS");
+  unsetenv("QT_FATAL_CRITICALS");
   // A file-size limit (ulimit -f) then fails the write with its reason instead of ending the run
   // without a word, and the old file is kept.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -258,6 +274,10 @@ int main(int argc, char** argv) {
   });
   const ParsedOptions parsed = ParseMazeOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.options) return RefuseUsage(parsed.error);
+  if (outputClosed && WritesStandardOutput(*parsed.options)) {
+    Say(std::string("write error on standard output: ") + std::strerror(EBADF));
+    return 1;
+  }
   // Fonts need Qt's Gui application: made for a book only, as codes and pictures start faster
   // without it. It outlives everything Run makes.
   std::unique_ptr<OffscreenApplication> application;

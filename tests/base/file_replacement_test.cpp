@@ -56,6 +56,22 @@ TEST(FileReplacement, ReplacesTheFileKeepingItsPermissions) {
   EXPECT_EQ(Names(folder), std::vector<std::string>{"out.txt"});
 }
 
+TEST(FileReplacement, KeepsEveryPermissionBitOfTheFileItReplaces) {
+  // The set-user, set-group and sticky bits are kept with the rest.
+  for (const mode_t mode : {0640, 0600, 04755, 02750, 01644, 06711}) {
+    SCOPED_TRACE(mode);
+    const std::string folder = Folder("replacement-modes");
+    const std::string path = folder + "/out.txt";
+    std::ofstream(path) << "old";
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    Replace(path, "new");
+    struct stat status;
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, mode);
+    EXPECT_EQ(Content(path), "new");
+  }
+}
+
 TEST(FileReplacement, ANewFileTakesThePermissionsOfTheMask) {
   const std::string folder = Folder("replacement-mask");
   const mode_t before = umask(027);
@@ -109,6 +125,90 @@ TEST(FileReplacement, WritesTheFileALinkNamesAndKeepsTheLink) {
       EXPECT_EQ(Content(folder + "/" + c.written), "new");
     }
   }
+}
+
+TEST(FileReplacement, FollowsLinksToFoldersOnTheWayAsOpeningWould) {
+  struct Case {
+    std::string name;
+    std::string path;     // under the folder
+    std::string written;  // the file that gets the content, under folder; empty: refused
+    std::string refusal;  // the reason when refused
+  };
+  const Case cases[] = {
+      {"a link to a folder", "to-sub/inner.txt", "sub/inner.txt", ""},
+      {"an absolute link", "absolute/inner.txt", "sub/inner.txt", ""},
+      {"a link to a link to a folder", "to-to-sub/inner.txt", "sub/inner.txt", ""},
+      {"links at every step", "to-sub/back/to-sub/new.txt", "sub/new.txt", ""},
+      {".. after a link leads to the parent of where it led", "to-deeper/../inner.txt",
+       "sub/inner.txt", ""},
+      {"a link to a folder, then a link to a file", "to-sub/to-inner.txt", "sub/inner.txt", ""},
+      {"a folder link in a loop", "loop/x.txt", "", "Too many levels of symbolic links"},
+      {"a link to a file on the way", "to-file/x.txt", "", "Not a directory"},
+      {"a dangling link on the way", "dangling/x.txt", "", "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = Folder("replacement-folder-links");
+    fs::create_directories(folder + "/sub/deeper");
+    std::ofstream(folder + "/inner.txt") << "outer";
+    std::ofstream(folder + "/sub/inner.txt") << "old";
+    fs::create_symlink("sub", folder + "/to-sub");
+    fs::create_symlink(folder + "/sub", folder + "/absolute");
+    fs::create_symlink("to-sub", folder + "/to-to-sub");
+    fs::create_symlink("..", folder + "/sub/back");
+    fs::create_symlink("sub/deeper", folder + "/to-deeper");
+    fs::create_symlink("inner.txt", folder + "/sub/to-inner.txt");
+    fs::create_symlink("loop", folder + "/loop");
+    fs::create_symlink("inner.txt", folder + "/to-file");
+    fs::create_symlink("missing", folder + "/dangling");
+
+    const std::string message = MessageOf([&] { Replace(folder + "/" + c.path, "new"); });
+
+    if (c.written.empty()) {
+      EXPECT_EQ(message, "cannot write " + folder + "/" + c.path + ": " + c.refusal);
+    } else {
+      EXPECT_EQ(message, "");
+      EXPECT_EQ(Content(folder + "/" + c.written), "new");
+    }
+    EXPECT_EQ(Content(folder + "/inner.txt"), "outer");
+  }
+}
+
+TEST(FileReplacement, AFolderThatMayNotBeWrittenIsNamedAsTheCause) {
+  const std::string folder = Folder("replacement-closed-folder");
+  std::ofstream(folder + "/writable.txt") << "old";
+  chmod((folder + "/writable.txt").c_str(), 0666);
+  chmod(folder.c_str(), 0555);
+  const bool closed = access(folder.c_str(), W_OK) != 0;
+  std::vector<std::string> messages;
+  for (const char* name : {"writable.txt", "new.txt"}) {
+    messages.push_back(MessageOf([&] { Replace(folder + "/" + name, "new"); }));
+  }
+  chmod(folder.c_str(), 0755);
+  if (!closed) GTEST_SKIP() << "this user may write in any folder";
+  for (const char* name : {"writable.txt", "new.txt"}) {
+    EXPECT_EQ(messages.front(), "cannot write " + folder + "/" + name + ": the folder " + folder +
+                                    " may not be written");
+    messages.erase(messages.begin());
+  }
+  EXPECT_EQ(Content(folder + "/writable.txt"), "old");
+  EXPECT_EQ(Names(folder), std::vector<std::string>{"writable.txt"});
+}
+
+TEST(FileReplacement, AFolderNamedAsAFileIsJudgedByWhatComesBeforeIt) {
+  const std::string folder = Folder("replacement-dot");
+  std::ofstream(folder + "/file.png") << "old";
+  const std::pair<std::string, std::string> cases[] = {
+      {"/missing.png/.", "No such file or directory"},
+      {"/file.png/.", "Not a directory"},
+      {"/.", "Is a directory"},
+      {"/..", "Is a directory"},
+  };
+  for (const auto& [path, reason] : cases) {
+    EXPECT_EQ(MessageOf([&] { Replace(folder + path, "new"); }),
+              "cannot write " + folder + path + ": " + reason);
+  }
+  EXPECT_EQ(Names(folder), std::vector<std::string>{"file.png"});
 }
 
 TEST(FileReplacement, NamesOfAnyLengthTheFolderAllows) {

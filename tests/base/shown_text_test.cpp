@@ -5,7 +5,7 @@
 
 #include <string>
 
-TEST(ShownText, ControlCharactersAndStrayBytesAreShownByTheirCodes) {
+TEST(ShownText, ControlAndInvisibleCharactersAndStrayBytesAreShownByTheirCodes) {
   struct Case {
     const char* what;
     std::string text;
@@ -21,6 +21,12 @@ TEST(ShownText, ControlCharactersAndStrayBytesAreShownByTheirCodes) {
       {"bidirectional embeddings and overrides", "\xe2\x80\xaa\xe2\x80\xae", "U+202AU+202E"},
       {"bidirectional isolates", "\xe2\x81\xa6\xe2\x81\xa9", "U+2066U+2069"},
       {"bidirectional marks", "\xe2\x80\x8e\xe2\x80\x8f\xd8\x9c", "U+200EU+200FU+061C"},
+      {"zero-width space, joiners and marks", "a\u200b\u200c\u200d\u200e\u200fb",
+       "aU+200BU+200CU+200DU+200EU+200Fb"},
+      {"word joiner and byte order mark", "\u2060x\ufeff", "U+2060xU+FEFF"},
+      {"line and paragraph separators", "a\u2028b\u2029", "aU+2028bU+2029"},
+      {"the characters beside them show", "\u200a\u2010\u2027\u202f\u205f\u2061",
+       "\u200a\u2010\u2027\u202f\u205f\u2061"},
       {"a stray byte", "a\xff", "a\\xFF"},
       {"a lone continuation byte", "\x80", "\\x80"},
       {"a character cut short", "a\xe8\xbf", "a\\xE8\\xBF"},
@@ -37,4 +43,30 @@ TEST(ShownText, CharacterCodesHaveAtLeastFourDigits) {
   EXPECT_EQ(CharacterCode(0x1B), "U+001B");
   EXPECT_EQ(CharacterCode(0x202E), "U+202E");
   EXPECT_EQ(CharacterCode(0x1D11E), "U+1D11E");
+}
+
+TEST(ShownText, CharactersNotShownAreNamedOnceInTheirOrder) {
+  // A font of ASCII letters and U+200B only.
+  const auto shows = [](char32_t c) { return (c >= 'a' && c <= 'z') || c == 0x200B; };
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string named;
+  };
+  const Case cases[] = {
+      {"all shown", "maze", ""},
+      {"characters the font lacks", "a迷b😀迷", "迷 (U+8FF7), 😀 (U+1F600)"},
+      {"control characters, even where the font has them", "a\tb\x1b", "(U+0009), (U+001B)"},
+      {"an invisible character the font lacks, by its code", "a\u2028b\u200b", "(U+2028)"},
+      {"stray bytes, as one run", "bad\xff\xfe", "\\xFF\\xFE"},
+      {"runs apart, each named",
+       "\xff"
+       "a\xfe"
+       "b\xff",
+       "\\xFF, \\xFE"},
+      {"a character cut short before one the font lacks", "\xe8\xbf迷", "\\xE8\\xBF, 迷 (U+8FF7)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CharactersNotShown(c.text, shows), c.named) << c.what;
+  }
 }

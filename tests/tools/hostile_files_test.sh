@@ -3,8 +3,9 @@
 # korvane-maze's files under hostile conditions: long names, symbolic links and loops, read-only
 # folders, a file mounted over another, signals during a write, a target that becomes a pipe,
 # file-size and descriptor limits, closed standard descriptors, append-only and immutable files,
-# pictures taller or wider than a million pixels, owners and extended attributes, and design
-# files that are no bitmap. Each output is refused before any maze is built (nothing on standard
+# pictures taller or wider than a million pixels, owners, extended attributes and default ACLs,
+# links planted in shared folders, another user's file in a sticky folder, a standard output that
+# is closed or full, and design files that are no bitmap. Each output is refused before any maze is built (nothing on standard
 # output) or written whole, and nothing is left behind. Run as root, the table runs again as
 # nobody.
 # Usage: hostile_files_test.sh KORVANE_MAZE [PRELOAD]: with the preloaded library that hides
@@ -30,6 +31,14 @@ source "$(dirname "$0")/command_table.sh"
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/../wait_until.sh"
 listing() { ls -A "$1" | xargs; }
+# Another user, for root to run the program as: nobody, where it may run the program.
+as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+other_user=no
+if [[ $root == yes ]] && "${as_user[@]}" test -x "$maze"; then
+  other_user=yes
+  printf '#!/bin/sh\nexec %s "$@"\n' "${as_user[*]} $(printf %q "$maze")" >"$work/as-nobody"
+  chmod 755 "$work/as-nobody"
+fi
 
 # Folders: a free one, one that cannot be written (read-only mounted for root, who may write
 # anywhere else), and links between them.
@@ -45,8 +54,10 @@ if [[ $root == yes ]]; then
     ro_reason=""
   fi
 else
+  echo old >"$ro/writable.png"
+  chmod 666 "$ro/writable.png"
   chmod 555 "$ro"
-  ro_reason="Permission denied"
+  ro_reason="the folder $ro may not be written"
 fi
 ln -s ../ro/new.png "$links/into-ro.png"
 ln -s ../ro/new.pdf "$links/into-ro.pdf"
@@ -68,6 +79,9 @@ if [[ -n $ro_reason ]]; then
   expect "a link into a folder that cannot be written" 1 "" "korvane-maze: cannot write $links/into-ro.png: $ro_reason" -- --picture "$links/into-ro.png" 6 6
   expect "a book through such a link" 1 "" "korvane-maze: cannot write $links/into-ro.pdf: $ro_reason" -- --book "$links/into-ro.pdf" 6 6
   expect "a link in a read-only folder to a writable file" 0 "*" "" -- --picture "$ro/link.png" 6 6
+  if [[ $root == no ]]; then
+    expect "a writable file in a folder that cannot be written names the folder" 1 "" "korvane-maze: cannot write $ro/writable.png: $ro_reason" -- --picture "$ro/writable.png" 6 6
+  fi
 else
   echo "skip: no folder that cannot be written (mount not permitted)"
 fi
@@ -90,6 +104,45 @@ if [[ $root == yes ]]; then
   ln -s "$free/mine.png" "$shared/planted.png" && chown -h nobody "$shared/planted.png"
   expect "a link planted in a shared folder" 1 "" "korvane-maze: cannot write $shared/planted.png: Permission denied" -- --picture "$shared/planted.png" 6 6
   check "  leaves the file it names alone" "mine" "$(cat "$free/mine.png")"
+  # The same for a link anywhere in the path, whether or not the system's rule is on: a planted
+  # link to a folder, and one reached through one's own link; a link of one's own, or of the
+  # shared folder's owner, is followed.
+  chosen=$work/chosen shared2=$work/shared2 theirs=$work/theirs
+  mkdir "$chosen" "$shared2" "$theirs"
+  chmod 1777 "$shared2" "$theirs"
+  chown nobody "$theirs"
+  ln -s "$chosen" "$shared/planted-folder" && chown -h nobody "$shared/planted-folder"
+  ln -s "$chosen" "$shared2/planted-folder" && chown -h nobody "$shared2/planted-folder"
+  ln -s "$shared2" "$shared/own-way"
+  ln -s "$free" "$shared/own-folder"
+  ln -s "$free" "$theirs/owners-folder" && chown -h nobody "$theirs/owners-folder"
+  echo "symlinks: $(sysctl -n fs.protected_symlinks 2>/dev/null)"
+  expect "a link to a folder planted in a shared folder" 1 "" "korvane-maze: cannot write $shared/planted-folder/x.png: Permission denied" -- --picture "$shared/planted-folder/x.png" 6 6
+  expect "  reached through one's own link" 1 "" "korvane-maze: cannot write $shared/own-way/planted-folder/x.png: Permission denied" -- --picture "$shared/own-way/planted-folder/x.png" 6 6
+  expect "  or after the file's own name (x.png/..)" 1 "" "korvane-maze: cannot write $shared/planted-folder/../x.png: Permission denied" -- --picture "$shared/planted-folder/../x.png" 6 6
+  check "  nothing is written where they lead" "" "$(listing "$chosen")$(ls "$work/x.png" 2>/dev/null)"
+  expect "one's own link to a folder in a shared folder is followed" 0 "*" "" -- --picture "$shared/own-folder/own.png" 6 6
+  expect "the shared folder's owner's link is followed" 0 "*" "" -- --picture "$theirs/owners-folder/owners.png" 6 6
+  check "  and the files are written where they lead" "PNG PNG" "$(head -c 4 "$free/own.png" | tail -c 3) $(head -c 4 "$free/owners.png" | tail -c 3)"
+fi
+
+# Another user's file in a sticky folder (/tmp's rule: only the file's owner or the folder's
+# may replace it), though the file itself may be written by all: refused before the work, with
+# that rule named. The user's own file there is replaced.
+if [[ $other_user == yes ]]; then
+  sticky=$work/sticky
+  mkdir "$sticky" && chmod 1777 "$sticky"
+  echo old >"$sticky/roots.png" && chmod 666 "$sticky/roots.png"
+  echo old >"$sticky/roots.pdf" && chmod 666 "$sticky/roots.pdf"
+  echo old >"$sticky/nobodys.png" && chown nobody "$sticky/nobodys.png"
+  maze=$work/as-nobody expect "another user's file in a sticky folder" 1 "" "korvane-maze: cannot write $sticky/roots.png: its folder is sticky, so only the file's owner or the folder's may replace it" -- --picture "$sticky/roots.png" 6 6
+  maze=$work/as-nobody expect "  a book too" 1 "" "korvane-maze: cannot write $sticky/roots.pdf: its folder is sticky, so only the file's owner or the folder's may replace it" -- --book "$sticky/roots.pdf" 6 6
+  check "  they keep their content" "old old" "$(cat "$sticky/roots.png" "$sticky/roots.pdf" | xargs)"
+  maze=$work/as-nobody expect "one's own file in a sticky folder" 0 "*" "" -- --picture "$sticky/nobodys.png" 6 6
+  check "  is replaced" "PNG nobody" "$(head -c 4 "$sticky/nobodys.png" | tail -c 3) $(stat -c %U "$sticky/nobodys.png")"
+  check "  nothing else is left" "nobodys.png roots.pdf roots.png" "$(listing "$sticky")"
+else
+  echo "skip: another user's file in a sticky folder needs root and a user who may run $maze"
 fi
 
 # A file mounted over another cannot be replaced: refused before the work.
@@ -145,6 +198,38 @@ if [[ $attributes == yes ]]; then
   check "  keeps extended attributes" "korvane" "$(getfattr --only-values -n user.origin "$free/kept.png" 2>/dev/null)"
 else
   echo "skip: no user extended attributes here"
+fi
+
+# A folder with a default ACL: a new file gets what touch would give it there (the ACL, masked
+# by the mode asked for, the mask ignored), and a replaced file keeps its own ACL or its having
+# none; with unnamed temporary files and with named ones.
+acl=$work/acl
+mkdir "$acl"
+if ! command -v setfacl >/dev/null; then
+  echo "skip: no setfacl (Debian's acl)"
+elif ! setfacl -m d:g:nogroup:rwx,d:u::rwx,d:g::rwx,d:o::--- "$acl" 2>/dev/null; then
+  echo "skip: no ACLs on this file system"
+else
+  mask_before=$(umask)
+  umask 022
+  acl_kinds=(unnamed)
+  [[ -n $no_unnamed_files ]] && acl_kinds+=(named)
+  for kind in "${acl_kinds[@]}"; do
+    preload=()
+    [[ $kind == named ]] && preload=(LD_PRELOAD="$no_unnamed_files")
+    touch "$acl/touched-$kind"
+    echo old >"$acl/own-$kind.png" && setfacl -m u:root:r,m::r "$acl/own-$kind.png"
+    echo old >"$acl/none-$kind.png" && setfacl -b "$acl/none-$kind.png" && chmod 640 "$acl/none-$kind.png"
+    before="$(getfacl -cp "$acl/own-$kind.png") $(getfacl -cp "$acl/none-$kind.png")"
+    for name in new own none; do
+      env "${preload[@]}" "$maze" --picture "$acl/$name-$kind.png" 6 6 >/dev/null
+      check "a default ACL, $kind temporary file: $name.png written" 0 $?
+    done
+    check "  a new file has what touch gives" "$(getfacl -cp "$acl/touched-$kind")" "$(getfacl -cp "$acl/new-$kind.png")"
+    check "  that is, no access for others, the group's write kept" "660" "$(stat -c %a "$acl/new-$kind.png")"
+    check "  a replaced file keeps its ACL, or its having none" "$before" "$(getfacl -cp "$acl/own-$kind.png") $(getfacl -cp "$acl/none-$kind.png")"
+  done
+  umask "$mask_before"
 fi
 
 # Signals during a write (a 17 MB picture): nothing is left but the old file; a SIGKILL leaves at
@@ -247,9 +332,30 @@ check "  the old file is kept, no hidden file left" "old 0" \
 "$maze" --book "$free/closed.pdf" 0 0 <&- >&- 2>&-
 check "closed standard descriptors: status" 0 $?
 check "  the book begins as a PDF" "%PDF" "$(head -c 4 "$free/closed.pdf")"
-"$maze" --picture "$free/closed.png" 0 0 <&- >&- 2>&-
+"$maze" --picture "$free/closed.png" 0 0 <&- >/dev/null 2>&-
 check "  the picture begins as a PNG" "PNG" "$(head -c 4 "$free/closed.png" | tail -c 3)"
 rm -f "$free/closed.pdf" "$free/closed.png"
+# Standard output closed or full where the run means to write to it is a write error: exit 1,
+# and nothing put in place.
+for way in closed full; do
+  for run in codes picture help; do
+    case $run in
+      codes) arguments=(6 6) ;;
+      picture) arguments=(--picture "$free/$way.png" 6 6) ;;
+      help) arguments=(--help) ;;
+    esac
+    if [[ $way == closed ]]; then
+      err=$("$maze" "${arguments[@]}" 2>&1 >&-)
+      status=$? reason="Bad file descriptor"
+    else
+      err=$("$maze" "${arguments[@]}" 2>&1 >/dev/full)
+      status=$? reason="No space left on device"
+    fi
+    check "standard output $way, $run: exit 1" 1 "$status"
+    check "  the message" "korvane-maze: write error on standard output: $reason" "$err"
+  done
+  check "  no picture is put in place" "" "$(find "$free" -maxdepth 1 \( -name "$way.png" -o -name ".$way*" \))"
+done
 
 # Attributes that forbid replacing (chattr +a, +i) are refused before the work.
 echo old >"$free/marked.png"
@@ -265,10 +371,18 @@ done
 check "  the marked file keeps its content" old "$(cat "$free/marked.png")"
 rm "$free/marked.png"
 
+# Qt's variables that turn warnings into aborts do not reach the program's own messages.
+QT_FATAL_WARNINGS=1 QT_FATAL_CRITICALS=1 expect "QT_FATAL_WARNINGS set" 0 "" "" -- --book "$free/fatal.pdf" 6 6
+check "  the book is written" "%PDF" "$(head -c 4 "$free/fatal.pdf")"
+
+# Names in messages show what a terminal would hide: stray bytes by their values, control and
+# invisible characters (zero-width, line and paragraph separators) by their codes.
+odd=$'a\xff\xfe\u200bb\u2028c\ufeff'
+expect "a name with stray bytes and invisible characters" 1 "" "korvane-maze: cannot write $work/a\\\\xFF\\\\xFEU+200BbU+2028cU+FEFF/x.png: No such file or directory" -- --picture "$work/$odd/x.png" 6 6
+
 # The same table as a user who may not write everywhere.
 if [[ $root == yes && -z ${HOSTILE_FILES_NESTED:-} ]]; then
-  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-  if "${as_user[@]}" test -x "$maze"; then
+  if [[ $other_user == yes ]]; then
     "${as_user[@]}" env HOSTILE_FILES_NESTED=1 bash "$0" "$maze" "$no_unnamed_files" ||
       failures=$((failures + 1))
   else

@@ -140,7 +140,7 @@ if [[ $(id -u) == 0 ]]; then as_user=(setpriv --reuid=nobody --regid=nogroup --c
 if "${as_user[@]}" test -x "$maze"; then
   err=$("${as_user[@]}" "$maze" --picture "$work/locked/m.png" 6 6 2>&1 >/dev/null)
   check "picture in a folder that is not writable" \
-    "korvane-maze: cannot write $work/locked/m.png: Permission denied" "$err"
+    "korvane-maze: cannot write $work/locked/m.png: the folder $work/locked may not be written" "$err"
 else
   echo "skip: nobody cannot run $maze"
 fi
