@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "base/exception.h"
 #include "book/book_font.h"
@@ -154,10 +155,9 @@ std::variant<BookPlan, BookRefusal> PlanBook(const BookRequest& request) {
     return BookRefusal{.setting = BookSetting::None, .rule = BookRule::FontMissing};
   }
   const BookSettings& settings = request.settings;
-  const std::string missing = CharactersNotShown(QString::fromStdString(settings.title));
-  if (!missing.empty()) {
-    return BookRefusal{
-        .setting = BookSetting::Title, .rule = BookRule::TitleNotShown, .characters = missing};
+  for (const auto& [setting, text] : {std::pair{BookSetting::Title, &settings.title},
+                                      std::pair{BookSetting::Author, &settings.author}}) {
+    if (std::optional<BookRefusal> refusal = CheckBookText(setting, *text)) return *refusal;
   }
   const BookPages pages = PlanBookPages(settings, contents.largestColumns, contents.largestRows);
   const BookSequence sequence(settings, contents.count, pages.answersPerPage);

@@ -36,7 +36,8 @@ enum class BookRule {
   MarginsLeaveTooLittle,  // margins (and gutter) leave less than `limit` mm of a side
   TooManyCells,           // the largest maze, columns x rows, has more than `limit` cells
   FontMissing,            // the book's font is not installed: the book cannot be made
-  TitleNotShown,          // the font cannot show `characters` of the title
+  TextNotShown,           // `characters` of the title or the author cannot be shown
+  TextOnlySpaces,         // the title or the author is spaces and nothing else
   TitleDoesNotFit,        // the title does not fit its page even at `limit` points
   NoRoomBelowHeadings,    // `mazes` a page leave no room for the mazes below their headings
   HeadingsDoNotFit,       // the headings of `mazes` a page do not fit even at `limit` points
@@ -53,7 +54,7 @@ struct BookRefusal {
   bool height = false;          // the side is the paper's height (else its width)
   int mazes = 0;                // mazes a page (NoRoomBelowHeadings, HeadingsDoNotFit)
   MazeSize size = {};  // TooManyCells: the largest maze
-  std::string characters = {};  // TitleNotShown: "X (U+XXXX)", each once
+  std::string characters = {};  // TextNotShown: "X (U+XXXX)", each once
 };
 
 // The named papers, lower case (names are taken in any case), and the largest side of a page.

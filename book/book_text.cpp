@@ -145,21 +145,21 @@ WrappedText FitWrapped(const QString& text, double width, double height, double 
   return {};
 }
 
-std::string CharactersNotShown(const QString& text) {
+std::string CharactersNotShown(const std::string& text) {
   const QRawFont& font = MeasuringFont();
-  std::vector<char32_t> missing;
-  for (const char32_t c : text.toUcs4()) {
-    if ((IsControlCharacter(c) || !font.supportsCharacter(c)) &&
-        std::find(missing.begin(), missing.end(), c) == missing.end()) {
-      missing.push_back(c);
-    }
+  return CharactersNotShown(text, [&](char32_t c) { return font.supportsCharacter(c); });
+}
+
+std::optional<BookRefusal> CheckBookText(BookSetting setting, const std::string& text) {
+  if (const std::string missing = CharactersNotShown(text); !missing.empty()) {
+    return BookRefusal{.setting = setting, .rule = BookRule::TextNotShown, .characters = missing};
   }
-  std::string named;
-  for (const char32_t c : missing) {
-    named +=
-        (named.empty() ? "" : ", ") +
-        (IsControlCharacter(c) ? std::string() : QString::fromUcs4(&c, 1).toStdString() + " ") +
-        "(" + CharacterCode(c) + ")";
+  const std::u32string characters = QString::fromStdString(text).toStdU32String();
+  const bool onlySpaces = std::all_of(characters.begin(), characters.end(), [](char32_t c) {
+    return QChar::isSpace(c) || IsInvisibleCharacter(c);
+  });
+  if (!text.empty() && onlySpaces) {
+    return BookRefusal{.setting = setting, .rule = BookRule::TextOnlySpaces};
   }
-  return named;
+  return std::nullopt;
 }

@@ -231,8 +231,10 @@ std::string InOptionNames(const BookRefusal& r, const std::string& asTyped) {
     case BookRule::FontMissing:
       return std::string("the font ") + kBookFontName +
              " is not installed (Debian package fonts-ipafont-gothic)";
-    case BookRule::TitleNotShown:
-      return option + ": the font " + kBookFontName + " cannot show " + r.characters;
+    case BookRule::TextNotShown:
+      return option + ": cannot show " + r.characters;
+    case BookRule::TextOnlySpaces:
+      return option + " is only spaces: give it some text, or leave it out";
     case BookRule::TitleDoesNotFit:
       return option + " does not fit on its page" + smallest +
              ": a shorter title or a larger --paper";

@@ -86,9 +86,11 @@ TEST_F(BookText, BreaksIntoItsPartsBeforeGivingUp) {
 }
 
 TEST_F(BookText, NamesCharactersTheFontCannotShow) {
-  EXPECT_EQ(CharactersNotShown(QStringLiteral("やさしい迷路 Maze 1")), "");
-  EXPECT_EQ(CharactersNotShown(QString::fromUtf8("迷路😀ᚠ😀")), "😀 (U+1F600), ᚠ (U+16A0)");
-  EXPECT_EQ(CharactersNotShown(QStringLiteral("a\tb")), "(U+0009)");
+  EXPECT_EQ(CharactersNotShown("やさしい迷路 Maze 1"), "");
+  EXPECT_EQ(CharactersNotShown("迷路😀ᚠ😀"), "😀 (U+1F600), ᚠ (U+16A0)");
+  EXPECT_EQ(CharactersNotShown("a\tb"), "(U+0009)");
+  // Bytes that are not UTF-8 by their values, not as the replacement character they decode to.
+  EXPECT_EQ(CharactersNotShown("bad\xFF\xFE"), "\\xFF\\xFE");
 }
 
 struct CheckCase {
@@ -104,6 +106,7 @@ struct CheckCase {
   bool nameLine = false;
   BookOrientation orientation = BookOrientation::Automatic;
   int first = 1;
+  std::string author = "";
 };
 
 class BookTextCheck : public testing::TestWithParam<CheckCase> {};
@@ -116,6 +119,7 @@ TEST_P(BookTextCheck, RefusesWhatCannotBePrintedWhole) {
   settings.perPage = c.perPage;
   settings.answersPerPage = c.answersPerPage;
   settings.title = c.title;
+  settings.author = c.author;
   settings.nameLine = c.nameLine;
   settings.orientation = c.orientation;
   const BookRequest request{
@@ -146,8 +150,29 @@ INSTANTIATE_TEST_SUITE_P(
                   BookRule::TitleDoesNotFit, BookSetting::Title},
         CheckCase{"TitleWordTooLong", kA4, 15, 1, 0, 1, std::string(200, 'M'),
                   BookRule::TitleDoesNotFit, BookSetting::Title},
-        CheckCase{"TitleCharacterNotShown", kA4, 15, 1, 0, 1, "迷路😀", BookRule::TitleNotShown,
+        CheckCase{"TitleCharacterNotShown", kA4, 15, 1, 0, 1, "迷路😀", BookRule::TextNotShown,
                   BookSetting::Title},
+        CheckCase{"TitleNotUtf8", kA4, 15, 1, 0, 1, "bad\xFF\xFE", BookRule::TextNotShown,
+                  BookSetting::Title},
+        // Spaces alone would make a title page without a title.
+        CheckCase{"TitleOnlySpaces", kA4, 15, 1, 0, 1, "   ", BookRule::TextOnlySpaces,
+                  BookSetting::Title},
+        CheckCase{"TitleOnlyIdeographicSpaces", kA4, 15, 1, 0, 1, "\u3000\u3000",
+                  BookRule::TextOnlySpaces, BookSetting::Title},
+        CheckCase{"TitleWithSpacesAround", kA4, 15, 1, 0, 1, "  迷路  ", std::nullopt},
+        // The author goes into the file's information, judged as the title is.
+        CheckCase{"AuthorTaken", kA4, 15, 1, 0, 1, "", std::nullopt, BookSetting::None, false,
+                  BookOrientation::Automatic, 1, "山田 花子"},
+        CheckCase{"AuthorWithEscape", kA4, 15, 1, 0, 1, "", BookRule::TextNotShown,
+                  BookSetting::Author, false, BookOrientation::Automatic, 1, "a\x1B[2Jb"},
+        CheckCase{"AuthorWithNewline", kA4, 15, 1, 0, 1, "", BookRule::TextNotShown,
+                  BookSetting::Author, false, BookOrientation::Automatic, 1, "a\nb"},
+        CheckCase{"AuthorWithRightToLeftOverride", kA4, 15, 1, 0, 1, "", BookRule::TextNotShown,
+                  BookSetting::Author, false, BookOrientation::Automatic, 1, "a\u202Eb"},
+        CheckCase{"AuthorNotUtf8", kA4, 15, 1, 0, 1, "", BookRule::TextNotShown,
+                  BookSetting::Author, false, BookOrientation::Automatic, 1, "\xFF"},
+        CheckCase{"AuthorOnlySpaces", kA4, 15, 1, 0, 1, "T", BookRule::TextOnlySpaces,
+                  BookSetting::Author, false, BookOrientation::Automatic, 1, " "},
         // A landscape page 50 mm high: three rows of slots below the name line are lower than
         // their headings.
         CheckCase{"NoRoomBelowTheHeadings", PaperSize{60, 300}, 5, 9, 0, 9, "",

@@ -304,8 +304,24 @@ expect "largest maze in the middle" 2 "" "korvane-maze: 1028 x 1028 cells is too
 expect "progression's picture too large" 1 "" "korvane-maze: a picture of 40960 x 40800 pixels is too large*" -- --count 2 --design GREENMAP --book "$work/r.pdf" 6 6 1024 1020
 expect "margins too wide" 2 "" "korvane-maze: margins of 30 mm leave less than 50 mm of the paper's 100 mm width: a smaller --margin or a larger --paper is needed $usage" -- --paper 100x150mm --margin 30 --book "$work/r.pdf" 7 7
 expect "paper in inches not known" 2 "" "korvane-maze: --paper is a4, a5, b5, letter, 6x9in, 8.5x11in or WxHmm, not 5x8in $usage" -- --paper 5x8in --book "$work/r.pdf" 7 7
-expect "title the font cannot show" 2 "" "korvane-maze: --title: the font IPAPGothic cannot show 😀 (U+1F600), ᚠ (U+16A0) $usage" -- --title "迷路😀ᚠ😀" --book "$work/r.pdf" 7 7
-expect "title with a control character" 2 "" "korvane-maze: --title: the font IPAPGothic cannot show (U+0009) $usage" -- --title $'a\tb' --book "$work/r.pdf" 7 7
+expect "title the font cannot show" 2 "" "korvane-maze: --title: cannot show 😀 (U+1F600), ᚠ (U+16A0) $usage" -- --title "迷路😀ᚠ😀" --book "$work/r.pdf" 7 7
+# The title and the author are judged alike: controls, bidirectional overrides, bytes that are
+# not UTF-8 (by their values), and spaces alone.
+while IFS='|' read -r option value shown; do
+  said=": cannot show $shown" && [[ -z $shown ]] && said=" is only spaces*"
+  expect "$option ${shown:-of spaces}" 2 "" "korvane-maze: $option$said $usage" -- \
+    "$option" "$(printf '%b' "$value")" --book "$work/r.pdf" 7 7
+done <<'TABLE'
+--title|a\tb|(U+0009)
+--title|bad\xff\xfe|\\xFF\\xFE
+--title|   |
+--title|\u3000|
+--author|a\x1b[2Jb|(U+001B)
+--author|line\none|(U+000A)
+--author|a\u202eb|(U+202E)
+--author|\xff|\\xFF
+--author| |
+TABLE
 expect "title too long for its page" 2 "" "korvane-maze: --title does not fit on its page even at 6 pt: a shorter title or a larger --paper $usage" -- --title "$(printf '迷%.0s' $(seq 34000))" --book "$work/r.pdf" 7 7
 expect "title word wider than the page" 2 "" "korvane-maze: --title does not fit on its page even at 6 pt*" -- --title "$(printf 'M%.0s' $(seq 200))" --book "$work/r.pdf" 7 7
 expect "answers' headings that cannot fit" 2 "" "korvane-maze: the headings of 6 answers a page do not fit their place even at 6 pt: fewer --answers-per-page, a larger --paper or a smaller --margin $usage" -- --paper 80x80mm --per-page 6 --answers-per-page 6 --count 10000 --book "$work/r.pdf" 6 6
