@@ -51,20 +51,18 @@ MazeSize LargestBookMaze(const BookRequest& request) {
 
 void ForEachBookMaze(const BookRequest& request,
                      const std::function<bool(int k, quarn& maze)>& use) {
-  ResetRandomSource();
   std::unique_ptr<quarn> maze;
-  // The mazes before the first are built unseen as New builds them, at the first size, so that
-  // the random source stands where it would.
-  if (request.first > 1) {
-    const MazeSize size = BookMazeSize(request, 0);
-    maze = std::make_unique<quarn>(size.columns, size.rows);
-    for (int k = 1; k < request.first; ++k) BuildNewMaze(*maze);
-  }
+  MazeSize size;
   for (int k = 0; k < request.count; ++k) {
-    if (!maze || request.lastSize) {
-      const MazeSize size = BookMazeSize(request, k);
+    const MazeSize next = BookMazeSize(request, k);
+    // A progression's sizes come in runs (each side grows or shrinks evenly), so no size comes
+    // back once left.
+    if (!maze || next.columns != size.columns || next.rows != size.rows) {
+      size = next;
       maze.reset();  // the last grid is given up before the next is made
       maze = std::make_unique<quarn>(size.columns, size.rows);
+      ResetRandomSource();
+      for (int before = 1; before < request.first + k; ++before) BuildNewMaze(*maze);
     }
     BuildNewMaze(*maze);  // on a grid kept from the last maze, as the New command does
     if (!use(k, *maze)) return;

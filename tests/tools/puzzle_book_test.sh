@@ -174,6 +174,24 @@ nth_picture "$work/bw.pdf" 1 "$(echo 80x60{,,,})" "$work/bw-reduced.png"
 same_pixels "black and white: the picture" "$work/bw.png" "$work/bw-reduced.png"
 check "no second pair: one size" blocks "$(whole_blocks "$work/flat.pdf" "$(echo 240x180{,,,,,})")"
 
+# A puzzle's label is enough to print its maze again: maze n of C x R is the one --first n
+# builds at that size, in a progression too, whatever the book's first maze and count.
+# book's options and sizes | page
+while IFS='|' read -r args page; do
+  # shellcheck disable=SC2086
+  "$maze" --design LINEMAP $args --book "$work/re.pdf" 2>/dev/null
+  label=$(text_of_page "$work/re.pdf" "$page" | grep -o 'No\. [0-9]* · [0-9]* × [0-9]*')
+  read -r _ n _ columns _ rows <<<"$label"
+  "$maze" --first "$n" --design LINEMAP --picture "$work/re.png" "$columns" "$rows" >/dev/null 2>&1
+  page_picture "$work/re.pdf" "$page" "$((columns * 15))x$((rows * 15))" "$work/re-page.png"
+  same_pixels "reprinted from its label: $args, page $page ($label)" "$work/re.png" "$work/re-page.png"
+done <<'TABLE'
+--count 20 8 8 20 16|17
+--first 17 --count 4 8 8 20 16|1
+--first 17 --count 4 8 8 20 16|4
+--first 3 --count 3 6 6|2
+TABLE
+
 # On a rendered page (72 dpi, a pixel a point) the picture lies inside the printable area,
 # below its heading band and above the foot band, centred in the room left: across for a tall
 # maze, up and down for a square one.
@@ -255,6 +273,12 @@ check "cells under 1 mm: the book" 2 "$(pages "$work/n.pdf")"
 check "portrait 6x9in of wide mazes: every page" "432x648 432x648 432x648 432x648" \
   "$(pdfinfo -f 1 -l 4 "$work/o.pdf" | awk '/^Page.*size:/ {printf "%s%sx%s", sep, $4, $6; sep = " "}')"
 check "labels from --first" "迷路 1 No. 17 · 20 × 14 2" "$(text_of_page "$work/o.pdf" 2)"
+# The documents' worksheets of week 2: headings from 1 as the pupil reads them, labels from K.
+"$maze" --first 19 --count 18 --per-page 9 --name-line --book "$work/week2.pdf" 10 10 2>/dev/null
+numbers_after() { text_of_page "$work/week2.pdf" 1 | grep -o "$1 [0-9]*" | cut -d' ' -f2 | sort -n | xargs; }
+check "--first 19: headings 1 to 9" "$(seq -s ' ' 1 9)" "$(numbers_after 迷路)"
+check "--first 19: labels 19 to 27" "$(seq -s ' ' 19 27)" "$(numbers_after 'No\.')"
+check "--first 19: answers from 1" "答え 1（1ページ）" "$(text_of_page "$work/week2.pdf" 3 | cut -d' ' -f1-2)"
 "$maze" --orientation landscape --title "T" --book "$work/o.pdf" 6 9 2>/dev/null
 check "landscape of a tall maze: every page" "841.89x595.276 841.89x595.276 841.89x595.276" \
   "$(pdfinfo -f 1 -l 3 "$work/o.pdf" | awk '/^Page.*size:/ {printf "%s%sx%s", sep, $4, $6; sep = " "}')"
