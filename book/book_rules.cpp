@@ -2,8 +2,10 @@
 #include "book/book_rules.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "model/size_policy.h"
+#include "picture/picture_size.h"
 
 const std::vector<NamedPaper> kBookPapers = {
     {"a4", {210, 297}},         {"a5", {148, 210}},        {"b5", {182, 257}},
@@ -69,4 +71,13 @@ std::optional<BookRefusal> CheckBookRequest(const BookRequest& request, MazeSize
                        .size = largest};
   }
   return std::nullopt;
+}
+
+std::optional<BookRefusal> CheckBookPictures(MazeSize largest, int tileSize) {
+  if (PictureSizeAllowed(largest.columns, largest.rows, tileSize)) return std::nullopt;
+  return BookRefusal{.setting = BookSetting::Sizes,
+                     .rule = BookRule::PicturesTooLarge,
+                     .limit = static_cast<double>(kMaxPicturePixels / (int64_t{tileSize} * tileSize)),
+                     .size = largest,
+                     .tileSize = tileSize};
 }

@@ -35,6 +35,8 @@ enum class BookRule {
   NegativeMillimetres,    // a margin or gutter below 0
   MarginsLeaveTooLittle,  // margins (and gutter) leave less than `limit` mm of a side
   TooManyCells,           // the largest maze, columns x rows, has more than `limit` cells
+  PicturesTooLarge,       // the largest maze's picture in tiles of `tileSize` pixels has more
+                          // than `limit` cells (kMaxPicturePixels)
   FontMissing,            // the book's font is not installed: the book cannot be made
   TextNotShown,           // `characters` of the title or the author cannot be shown
   TextOnlySpaces,         // the title or the author is spaces and nothing else
@@ -53,7 +55,8 @@ struct BookRefusal {
   double length = 0;            // and the paper's side, in millimetres
   bool height = false;          // the side is the paper's height (else its width)
   int mazes = 0;                // mazes a page (NoRoomBelowHeadings, HeadingsDoNotFit)
-  MazeSize size = {};  // TooManyCells: the largest maze
+  MazeSize size = {};  // TooManyCells, PicturesTooLarge: the largest maze
+  int tileSize = 0;    // PicturesTooLarge: the design's tile edge in pixels
   std::string characters = {};  // TextNotShown: "X (U+XXXX)", each once
 };
 
@@ -80,3 +83,6 @@ std::optional<BookRefusal> CheckMillimetres(BookSetting setting, double millimet
 std::optional<BookRefusal> CheckBookRequest(const BookRequest& request);
 // The same where its largest maze is known (LargestBookMaze).
 std::optional<BookRefusal> CheckBookRequest(const BookRequest& request, MazeSize largest);
+
+// The pictures of a book whose largest maze is `largest`, drawn in tiles of tileSize pixels.
+std::optional<BookRefusal> CheckBookPictures(MazeSize largest, int tileSize);

@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/built_in_designs.h"
 #include "base/decimal_text.h"
 #include "base/file_name.h"
 #include "book/book_font.h"
+#include "picture/picture_size.h"
 
 namespace {
 
@@ -228,6 +230,23 @@ std::string InOptionNames(const BookRefusal& r, const std::string& asTyped) {
       return std::to_string(r.size.columns) + " x " + std::to_string(r.size.rows) +
              " cells is too large: a maze has at most " +
              std::to_string(static_cast<long long>(r.limit)) + " cells";
+    case BookRule::PicturesTooLarge: {
+      // The largest tiles that would do, among the built-in designs.
+      const BuiltInDesign* fits = nullptr;
+      for (const BuiltInDesign& design : kBuiltInDesigns) {
+        if (PictureSizeAllowed(r.size.columns, r.size.rows, design.tileSize)) fits = &design;
+      }
+      const std::string smaller =
+          fits && fits->tileSize < r.tileSize
+              ? std::string("--design ") + fits->resource + " (" +
+                    std::to_string(fits->tileSize) + "-pixel tiles) or smaller mazes"
+              : "smaller mazes";
+      return std::to_string(r.size.columns) + " x " + std::to_string(r.size.rows) +
+             " cells is too large for a book in " + asTyped + ": its " +
+             std::to_string(r.tileSize) + "-pixel tiles make pictures of at most " +
+             std::to_string(static_cast<long long>(r.limit)) + " cells (" +
+             std::to_string(kMaxPicturePixels) + " pixels); " + smaller + " would do";
+    }
     case BookRule::FontMissing:
       return std::string("the font ") + kBookFontName +
              " is not installed (Debian package fonts-ipafont-gothic)";

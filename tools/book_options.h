@@ -37,7 +37,8 @@ const std::vector<BookOption>& BookOptionTable();
 std::string OptionOf(BookSetting setting);
 
 // A refusal as korvane-maze's usage error says it, naming what to change. `asTyped` is the value
-// as written on the command line, for the rules of one option's value.
+// as written on the command line, for the rules of one option's value; for PicturesTooLarge, the
+// design's name.
 std::string InOptionNames(const BookRefusal& refusal, const std::string& asTyped = "");
 
 // The papers --paper takes, for --help and the messages: "a4, a5, ... or WxHmm", with

@@ -162,6 +162,12 @@ int ExportDesign(const MazeOptions& options) {
   return 0;
 }
 
+// A usage error: its message with the pointer to --help, and the status 2.
+int RefuseUsage(const std::string& message) {
+  Say(message + " (" + kProgramName + " --help shows the usage)");
+  return 2;
+}
+
 // The book korvane-maze was asked for, planned, or what keeps it from being made; nothing
 // without --book.
 using PlannedBook = std::variant<std::monostate, BookPlan, BookRefusal>;
@@ -194,6 +200,11 @@ int BuildMazes(const MazeOptions& options, const PlannedBook& book) {
   if (!options.picture.empty() || !options.book.empty()) {
     // A progression's largest maze; otherwise the one size, as the grid takes it.
     const MazeSize largest = LargestBookMaze(BookRequestOf(options));
+    // Too large for the design's pictures is a usage error of the book's sizes or design.
+    if (const std::optional<BookRefusal> refusal = CheckBookPictures(largest, sheet.tileSize);
+        refusal && !options.book.empty()) {
+      return RefuseUsage(InOptionNames(*refusal, options.design));
+    }
     const int64_t columns = largest.columns;
     const int64_t rows = largest.rows;
     const int64_t n = sheet.tileSize;
@@ -245,12 +256,6 @@ int Run(const MazeOptions& options, const PlannedBook& book) {
 bool WritesStandardOutput(const MazeOptions& options) {
   return options.action != MazeOptions::Action::ExportDesign &&
          (options.action != MazeOptions::Action::Mazes || options.book.empty());
-}
-
-// A usage error: its message with the pointer to --help, and the status 2.
-int RefuseUsage(const std::string& message) {
-  Say(message + " (" + kProgramName + " --help shows the usage)");
-  return 2;
 }
 
 }  // namespace

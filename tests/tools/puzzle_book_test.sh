@@ -325,7 +325,8 @@ expect "second pair without a book" 2 "" "korvane-maze: too many operands: 9 and
 expect "three sizes" 2 "" "korvane-maze: TO_COLUMNS and TO_ROWS are needed $usage" -- --book "$work/r.pdf" 7 7 9
 expect "second pair above the limit" 2 "" "korvane-maze: 1025 x 1024 cells is too large*" -- --count 2 --book "$work/r.pdf" 7 7 1025 1024
 expect "largest maze in the middle" 2 "" "korvane-maze: 1028 x 1028 cells is too large*" -- --count 3 --book "$work/r.pdf" 5 2050 2050 5
-expect "progression's picture too large" 1 "" "korvane-maze: a picture of 40960 x 40800 pixels is too large*" -- --count 2 --design GREENMAP --book "$work/r.pdf" 6 6 1024 1020
+expect "progression's pictures too large" 2 "" "korvane-maze: 1024 x 1020 cells is too large for a book in GREENMAP: its 40-pixel tiles make pictures of at most 167772 cells*--design LINEMAP*" -- --count 2 --design GREENMAP --book "$work/r.pdf" 6 6 1024 1020
+expect "pictures too large for the default design" 2 "" "korvane-maze: 1024 x 1024 cells is too large for a book in YELLOMAP: its 20-pixel tiles make pictures of at most 671088 cells (268435456 pixels); --design LINEMAP (15-pixel tiles) or smaller mazes would do $usage" -- --book "$work/r.pdf" 1024 1024
 expect "margins too wide" 2 "" "korvane-maze: margins of 30 mm leave less than 50 mm of the paper's 100 mm width: a smaller --margin or a larger --paper is needed $usage" -- --paper 100x150mm --margin 30 --book "$work/r.pdf" 7 7
 expect "paper in inches not known" 2 "" "korvane-maze: --paper is a4, a5, b5, letter, 6x9in, 8.5x11in or WxHmm, not 5x8in $usage" -- --paper 5x8in --book "$work/r.pdf" 7 7
 expect "title the font cannot show" 2 "" "korvane-maze: --title: cannot show 😀 (U+1F600), ᚠ (U+16A0) $usage" -- --title "迷路😀ᚠ😀" --book "$work/r.pdf" 7 7
