@@ -7,9 +7,10 @@
 #include "model/size_policy.h"
 #include "picture/picture_size.h"
 
+// Sizes in inches (6x9in, 8.5x11in) are any paper's own, not names.
 const std::vector<NamedPaper> kBookPapers = {
-    {"a4", {210, 297}},         {"a5", {148, 210}},        {"b5", {182, 257}},
-    {"letter", {215.9, 279.4}}, {"6x9in", {152.4, 228.6}}, {"8.5x11in", {215.9, 279.4}},
+    {"a3", {297, 420}}, {"a4", {210, 297}}, {"a5", {148, 210}},
+    {"b4", {257, 364}}, {"b5", {182, 257}}, {"letter", {215.9, 279.4}},
 };
 
 const std::vector<int> kMazesAPage = {1, 2, 4, 6, 9};

@@ -60,7 +60,8 @@ struct BookRefusal {
   std::string characters = {};  // TextNotShown: "X (U+XXXX)", each once
 };
 
-// The named papers, lower case (names are taken in any case), and the largest side of a page.
+// The named papers, lower case (names are taken in any case), B sizes as JIS has them, and the
+// largest side of a page.
 struct NamedPaper {
   const char* name;
   PaperSize size;

@@ -93,6 +93,8 @@ while read -r paper columns rows per_page size; do
     "$(pages "$work/p.pdf") $(page_size "$work/p.pdf")"
   check "resolution: $paper, $columns x $rows, $per_page a page" 1 "$(($(least_ppi "$work/p.pdf") >= 300))"
 done <<'TABLE'
+a3 6 9 1 841.89x1190.55
+b4 6 9 1 728.504x1031.81
 a4 6 9 1 595.276x841.89
 a4 12 7 1 841.89x595.276
 a4 5 3 1 595.276x841.89
@@ -104,6 +106,9 @@ b5 31 30 1 728.504x515.906
 letter 6 9 1 612x792
 6x9in 6 9 1 432x648
 8.5x11in 6 9 1 612x792
+7x10in 6 9 1 504x720
+5.5x8.5in 6 9 1 396x612
+8.25x11in 6 9 1 594x792
 100x150mm 6 9 1 283.465x425.197
 150x100mm 9 6 1 425.197x283.465
 a4 30 20 2 595.276x841.89
@@ -328,7 +333,7 @@ expect "largest maze in the middle" 2 "" "korvane-maze: 1028 x 1028 cells is too
 expect "progression's pictures too large" 2 "" "korvane-maze: 1024 x 1020 cells is too large for a book in GREENMAP: its 40-pixel tiles make pictures of at most 167772 cells*--design LINEMAP*" -- --count 2 --design GREENMAP --book "$work/r.pdf" 6 6 1024 1020
 expect "pictures too large for the default design" 2 "" "korvane-maze: 1024 x 1024 cells is too large for a book in YELLOMAP: its 20-pixel tiles make pictures of at most 671088 cells (268435456 pixels); --design LINEMAP (15-pixel tiles) or smaller mazes would do $usage" -- --book "$work/r.pdf" 1024 1024
 expect "margins too wide" 2 "" "korvane-maze: margins of 30 mm leave less than 50 mm of the paper's 100 mm width: a smaller --margin or a larger --paper is needed $usage" -- --paper 100x150mm --margin 30 --book "$work/r.pdf" 7 7
-expect "paper in inches not known" 2 "" "korvane-maze: --paper is a4, a5, b5, letter, 6x9in, 8.5x11in or WxHmm, not 5x8in $usage" -- --paper 5x8in --book "$work/r.pdf" 7 7
+expect "paper without a unit" 2 "" "korvane-maze: --paper is a3, a4, a5, b4, b5, letter, WxHmm or WxHin, not 5x8 $usage" -- --paper 5x8 --book "$work/r.pdf" 7 7
 expect "title the font cannot show" 2 "" "korvane-maze: --title: cannot show 😀 (U+1F600), ᚠ (U+16A0) $usage" -- --title "迷路😀ᚠ😀" --book "$work/r.pdf" 7 7
 # The title and the author are judged alike: controls, bidirectional overrides, bytes that are
 # not UTF-8 (by their values), and spaces alone.
