@@ -113,8 +113,9 @@ BookPlan::Mazes BookPlan::MazesOn(int page) const {
 std::vector<BookOutlineEntry> BookPlan::Outline() const {
   std::vector<BookOutlineEntry> outline;
   if (sequence.titlePages > 0) outline.push_back({request.settings.title, 1});
-  outline.push_back({"迷路", sequence.firstPuzzlePage});
-  outline.push_back({"答え", sequence.firstAnswerPage});
+  const BookWords& words = BookWordsIn(request.settings.kana);
+  outline.push_back({words.maze, sequence.firstPuzzlePage});
+  outline.push_back({words.answer, sequence.firstAnswerPage});
   return outline;
 }
 

@@ -26,6 +26,7 @@ enum class BookSetting {
   TwoSided,
   Gutter,
   NameLine,
+  Kana,
 };
 
 enum class BookRule {

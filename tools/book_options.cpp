@@ -174,6 +174,11 @@ const std::vector<BookOption>& BookOptionTable() {
        .help = "a line for the pupil's name and the date on each puzzle page",
        .setting = BookSetting::NameLine,
        .take = TakeFlag<&BookSettings::nameLine>},
+      {.name = "--kana",
+       .values = "",
+       .help = "the book's own words in hiragana for the lower grades: めいろ, こたえ, なまえ, ひづけ",
+       .setting = BookSetting::Kana,
+       .take = TakeFlag<&BookSettings::kana>},
   };
   return table;
 }

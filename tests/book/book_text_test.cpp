@@ -74,7 +74,7 @@ TEST_F(BookText, FitsATitleOrGivesUp) {
 }
 
 TEST_F(BookText, BreaksIntoItsPartsBeforeGivingUp) {
-  const BrokenText heading = AnswerHeading(QStringLiteral("18"), QStringLiteral("3"));
+  const BrokenText heading = AnswerHeading(kKanjiWords, QStringLiteral("18"), QStringLiteral("3"));
   const double oneLine = TextWidth(heading.Lines(1).front(), kSmallestPoints);
   const LinesSetting wide = FitLines(heading, 100, 9, 16);
   EXPECT_EQ(wide.lines, 1);

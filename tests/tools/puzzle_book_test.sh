@@ -313,6 +313,15 @@ check "name line: on the puzzle page" "名前 日付" "$(text_of_page "$work/w.p
 check "name line: not on the answers" 0 "$(text_of_page "$work/w.pdf" 2 | grep -c 名前)"
 check "nine a page: pages and pictures" "2 18" "$(pages "$work/w.pdf") $(pdfimages -list "$work/w.pdf" | tail -n +3 | wc -l)"
 
+# For the lower grades the book's own words are in hiragana: title page, headings, name line,
+# answers and outline.
+"$maze" --kana --name-line --title "はじめての めいろ" --count 2 --per-page 2 --book "$work/k.pdf" 8 8 2>/dev/null
+check "kana: title page" "はじめての めいろ めいろ 2 もん 8 × 8 マス" "$(text_of_page "$work/k.pdf" 1)"
+check "kana: puzzles" "なまえ ひづけ めいろ 1 めいろ 2 No. 1 · 8 × 8 No. 2 · 8 × 8 2" "$(text_of_page "$work/k.pdf" 2)"
+check "kana: answers" "こたえ 1（2ページ） こたえ 2（2ページ） 3" "$(text_of_page "$work/k.pdf" 3)"
+check "kana: outline" "はじめての めいろ:1 めいろ:2 こたえ:3" "$(qpdf --json "$work/k.pdf" |
+  python3 -c 'import json, sys; print(" ".join("%s:%s" % (o["title"], o["destpageposfrom1"]) for o in json.load(sys.stdin)["outlines"]))')"
+
 # The author, and an outline: the title page, 迷路 (the first puzzle page), 答え (the first answer
 # page).
 "$maze" --two-sided --title "迷路 第2集" --author "山田 花子" --count 3 --book "$work/m.pdf" 6 6 2>/dev/null
