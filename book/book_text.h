@@ -51,9 +51,10 @@ struct WrappedText {
 };
 WrappedText FitWrapped(const QString& text, double width, double height, double largest);
 
-// What of UTF-8 text the book cannot show, each once: the characters the font has no glyph for
-// as "X (U+XXXX)", a control character by its code alone, bytes that are not UTF-8 by their
-// values ("\xFF\xFE"). Empty when it can show all of it.
+// What of UTF-8 text the book cannot show, each once: the characters no installed font has a
+// glyph for (the book's font, then its fallbacks: FallbackFamily) as "X (U+XXXX)", a control
+// character by its code alone, bytes that are not UTF-8 by their values ("\xFF\xFE"). Empty when
+// it can show all of it.
 std::string CharactersNotShown(const std::string& text);
 
 // The one judgement of the book's own text, the title and the author alike: refused when it

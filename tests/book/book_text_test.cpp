@@ -73,6 +73,17 @@ TEST_F(BookText, FitsATitleOrGivesUp) {
   EXPECT_TRUE(FitWrapped(QString(34000, u'迷'), 180, 130, 32).lines.isEmpty());
 }
 
+// A character from a fallback font is drawn in that font and measured in it: an ideograph of the
+// fallback is an em wide like the book font's own.
+TEST_F(BookText, FallsBackToAFontThatHasTheCharacter) {
+  const std::optional<QString> family = FallbackFamily(U'\U00020BB7');
+  ASSERT_TRUE(family) << "no installed font has 𠮷 (Debian package fonts-noto-cjk)";
+  EXPECT_TRUE(BookFont(10).families().contains(*family));
+  EXPECT_EQ(BookFont(10).families().front(), *BookFontFamily());
+  EXPECT_NEAR(TextWidth(u"𠮷野"_s, 72), 2 * 25.4, 0.2);
+  EXPECT_FALSE(FallbackFamily(U'\u0378'));
+}
+
 TEST_F(BookText, BreaksIntoItsPartsBeforeGivingUp) {
   const BrokenText heading = AnswerHeading(kKanjiWords, QStringLiteral("18"), QStringLiteral("3"));
   const double oneLine = TextWidth(heading.Lines(1).front(), kSmallestPoints);
@@ -85,9 +96,12 @@ TEST_F(BookText, BreaksIntoItsPartsBeforeGivingUp) {
   EXPECT_EQ(FitLines(heading, 5, 9, 16).points, 0);
 }
 
-TEST_F(BookText, NamesCharactersTheFontCannotShow) {
+// What the book's font lacks comes from another installed font (Debian's fonts-noto-cjk has 𠮷);
+// only what none has is named: here code points no character is assigned to.
+TEST_F(BookText, NamesCharactersNoFontCanShow) {
   EXPECT_EQ(CharactersNotShown("やさしい迷路 Maze 1"), "");
-  EXPECT_EQ(CharactersNotShown("迷路😀ᚠ😀"), "😀 (U+1F600), ᚠ (U+16A0)");
+  EXPECT_EQ(CharactersNotShown("𠮷野家の迷路"), "");
+  EXPECT_EQ(CharactersNotShown("迷路\u0378\u0379\u0378"), "\u0378 (U+0378), \u0379 (U+0379)");
   EXPECT_EQ(CharactersNotShown("a\tb"), "(U+0009)");
   // Bytes that are not UTF-8 by their values, not as the replacement character they decode to.
   EXPECT_EQ(CharactersNotShown("bad\xFF\xFE"), "\\xFF\\xFE");
@@ -150,8 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
                   BookRule::TitleDoesNotFit, BookSetting::Title},
         CheckCase{"TitleWordTooLong", kA4, 15, 1, 0, 1, std::string(200, 'M'),
                   BookRule::TitleDoesNotFit, BookSetting::Title},
-        CheckCase{"TitleCharacterNotShown", kA4, 15, 1, 0, 1, "迷路😀", BookRule::TextNotShown,
+        CheckCase{"TitleCharacterNotShown", kA4, 15, 1, 0, 1, "迷路\u0378", BookRule::TextNotShown,
                   BookSetting::Title},
+        CheckCase{"TitleFromAFallbackFont", kA4, 15, 1, 0, 1, "𠮷野家の迷路", std::nullopt},
         CheckCase{"TitleNotUtf8", kA4, 15, 1, 0, 1, "bad\xFF\xFE", BookRule::TextNotShown,
                   BookSetting::Title},
         // Spaces alone would make a title page without a title.

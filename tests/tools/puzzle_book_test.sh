@@ -322,6 +322,17 @@ check "kana: answers" "こたえ 1（2ページ） こたえ 2（2ページ） 3
 check "kana: outline" "はじめての めいろ:1 めいろ:2 こたえ:3" "$(qpdf --json "$work/k.pdf" |
   python3 -c 'import json, sys; print(" ".join("%s:%s" % (o["title"], o["destpageposfrom1"]) for o in json.load(sys.stdin)["outlines"]))')"
 
+# A character the book's font lacks is taken from another installed font that has it (𠮷 from
+# Debian's fonts-noto-cjk), embedded beside the book's own; the file stays sound.
+"$maze" --title "𠮷野家の迷路" --author "𠮷田 花子" --book "$work/y.pdf" 6 6 >"$work/out" 2>&1
+check "fallback font: a book, silently" 0 "$?$(cat "$work/out")"
+check "fallback font: both fonts embedded" "IPAPGothic yes NotoSansCJKjp-Regular yes" \
+  "$(pdffonts "$work/y.pdf" | awk 'NR > 2 {sub(/.*\+/, "", $1); print $1, $(NF - 4)}' | sort | xargs)"
+check "fallback font: the title and the author" "𠮷野家の迷路 𠮷田 花子" \
+  "$(pdfinfo "$work/y.pdf" | sed -n 's/^Title: *//p; s/^Author: *//p' | xargs)"
+check "fallback font: sound to qpdf" 0 "$(qpdf --check "$work/y.pdf" >/dev/null 2>&1; echo $?)"
+check "fallback font: renders without errors" "" "$(pdftoppm -r 20 -f 1 -l 1 "$work/y.pdf" 2>&1 >/dev/null)"
+
 # The author, and an outline: the title page, 迷路 (the first puzzle page), 答え (the first answer
 # page).
 "$maze" --two-sided --title "迷路 第2集" --author "山田 花子" --count 3 --book "$work/m.pdf" 6 6 2>/dev/null
@@ -343,7 +354,7 @@ expect "progression's pictures too large" 2 "" "korvane-maze: 1024 x 1020 cells 
 expect "pictures too large for the default design" 2 "" "korvane-maze: 1024 x 1024 cells is too large for a book in YELLOMAP: its 20-pixel tiles make pictures of at most 671088 cells (268435456 pixels); --design LINEMAP (15-pixel tiles) or smaller mazes would do $usage" -- --book "$work/r.pdf" 1024 1024
 expect "margins too wide" 2 "" "korvane-maze: margins of 30 mm leave less than 50 mm of the paper's 100 mm width: a smaller --margin or a larger --paper is needed $usage" -- --paper 100x150mm --margin 30 --book "$work/r.pdf" 7 7
 expect "paper without a unit" 2 "" "korvane-maze: --paper is a3, a4, a5, b4, b5, letter, WxHmm or WxHin, not 5x8 $usage" -- --paper 5x8 --book "$work/r.pdf" 7 7
-expect "title the font cannot show" 2 "" "korvane-maze: --title: cannot show 😀 (U+1F600), ᚠ (U+16A0) $usage" -- --title "迷路😀ᚠ😀" --book "$work/r.pdf" 7 7
+expect "title no installed font can show" 2 "" "korvane-maze: --title: cannot show "$'\u0378'" (U+0378), "$'\u0379'" (U+0379) $usage" -- --title "迷路"$'\u0378\u0379\u0378' --book "$work/r.pdf" 7 7
 # The title and the author are judged alike: controls, bidirectional overrides, bytes that are
 # not UTF-8 (by their values), and spaces alone.
 while IFS='|' read -r option value shown; do
