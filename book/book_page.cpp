@@ -94,16 +94,14 @@ class PagePainter {
     const BrokenText label = PuzzleLabel(QString::number(plan_.contents.first + k),
                                          QString::number(maze.width), QString::number(maze.height));
     Maze(plan_.puzzleLayout, slot, {PuzzleHeading(words_, QString::number(k + 1))},
-         type.puzzleHeading,
-         label.Lines(type.label.lines), maze);
+         type.puzzleHeading, label.Lines(type.label.lines), maze);
   }
 
   // Answer k in its slot: 答え k with its puzzle's page.
   void Answer(int slot, int k, const MazeCodes& maze) {
     const BookType& type = plan_.type;
-    const BrokenText heading =
-        AnswerHeading(words_, QString::number(k + 1),
-                      QString::number(plan_.sequence.PuzzlePage(k + 1)));
+    const BrokenText heading = AnswerHeading(words_, QString::number(k + 1),
+                                             QString::number(plan_.sequence.PuzzlePage(k + 1)));
     Maze(plan_.answerLayout, slot, heading.Lines(type.answerHeading.lines),
          type.answerHeading.points, {}, maze);
   }

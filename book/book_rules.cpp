@@ -76,9 +76,10 @@ std::optional<BookRefusal> CheckBookRequest(const BookRequest& request, MazeSize
 
 std::optional<BookRefusal> CheckBookPictures(MazeSize largest, int tileSize) {
   if (PictureSizeAllowed(largest.columns, largest.rows, tileSize)) return std::nullopt;
-  return BookRefusal{.setting = BookSetting::Sizes,
-                     .rule = BookRule::PicturesTooLarge,
-                     .limit = static_cast<double>(kMaxPicturePixels / (int64_t{tileSize} * tileSize)),
-                     .size = largest,
-                     .tileSize = tileSize};
+  return BookRefusal{
+      .setting = BookSetting::Sizes,
+      .rule = BookRule::PicturesTooLarge,
+      .limit = static_cast<double>(kMaxPicturePixels / (int64_t{tileSize} * tileSize)),
+      .size = largest,
+      .tileSize = tileSize};
 }

@@ -56,8 +56,8 @@ struct BookRefusal {
   double length = 0;            // and the paper's side, in millimetres
   bool height = false;          // the side is the paper's height (else its width)
   int mazes = 0;                // mazes a page (NoRoomBelowHeadings, HeadingsDoNotFit)
-  MazeSize size = {};  // TooManyCells, PicturesTooLarge: the largest maze
-  int tileSize = 0;    // PicturesTooLarge: the design's tile edge in pixels
+  MazeSize size = {};           // TooManyCells, PicturesTooLarge: the largest maze
+  int tileSize = 0;             // PicturesTooLarge: the design's tile edge in pixels
   std::string characters = {};  // TextNotShown: "X (U+XXXX)", each once
 };
 

@@ -54,7 +54,8 @@ double AdvancePixels(const QString& text) {
   const auto sum = [](const QRawFont& font, const QString& part) {
     const QList<quint32> glyphs = font.glyphIndexesForString(part);
     double pixels = 0;
-    for (const QPointF& advance : font.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics)) {
+    for (const QPointF& advance :
+         font.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics)) {
       pixels += advance.x();
     }
     return std::pair{pixels, glyphs.contains(0)};

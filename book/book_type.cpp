@@ -82,8 +82,8 @@ BookType PlanBookType(const BookSettings& settings, const BookContents& contents
   type.nameLine = FittingPoints({QString::fromUtf8(words.name), QString::fromUtf8(words.date)},
                                 name.width / kNameLineShares, kNameBand / 2, kNamePoints);
   const BookBox below = puzzles.ContentsArea();
-  type.contents = FittingPoints({ContentsCount(words, contents), ContentsSizes(contents)}, below.width,
-                                below.height / 4, kContentsPoints);
+  type.contents = FittingPoints({ContentsCount(words, contents), ContentsSizes(contents)},
+                                below.width, below.height / 4, kContentsPoints);
   if (sequence.titlePages > 0) {
     const BookBox area = puzzles.TitleArea();
     type.title =

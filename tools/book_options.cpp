@@ -176,7 +176,8 @@ const std::vector<BookOption>& BookOptionTable() {
        .take = TakeFlag<&BookSettings::nameLine>},
       {.name = "--kana",
        .values = "",
-       .help = "the book's own words in hiragana for the lower grades: めいろ, こたえ, なまえ, ひづけ",
+       .help =
+           "the book's own words in hiragana for the lower grades: めいろ, こたえ, なまえ, ひづけ",
        .setting = BookSetting::Kana,
        .take = TakeFlag<&BookSettings::kana>},
   };
@@ -257,11 +258,11 @@ std::string InOptionNames(const BookRefusal& r, const std::string& asTyped) {
       for (const BuiltInDesign& design : kBuiltInDesigns) {
         if (PictureSizeAllowed(r.size.columns, r.size.rows, design.tileSize)) fits = &design;
       }
-      const std::string smaller =
-          fits && fits->tileSize < r.tileSize
-              ? std::string("--design ") + fits->resource + " (" +
-                    std::to_string(fits->tileSize) + "-pixel tiles) or smaller mazes"
-              : "smaller mazes";
+      const std::string smaller = fits && fits->tileSize < r.tileSize
+                                      ? std::string("--design ") + fits->resource + " (" +
+                                            std::to_string(fits->tileSize) +
+                                            "-pixel tiles) or smaller mazes"
+                                      : "smaller mazes";
       return std::to_string(r.size.columns) + " x " + std::to_string(r.size.rows) +
              " cells is too large for a book in " + asTyped + ": its " +
              std::to_string(r.tileSize) + "-pixel tiles make pictures of at most " +

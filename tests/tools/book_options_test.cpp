@@ -218,16 +218,22 @@ TEST(BookPictures, TooLargeForTheDesignNamesItsLimitAndADesignThatFits) {
   const std::string kPixels = " cells (268435456 pixels); ";
   for (const Case& c : {
            Case{{819, 819}, 20, "YELLOMAP", ""},
-           Case{{820, 819}, 20, "YELLOMAP",
+           Case{{820, 819},
+                20,
+                "YELLOMAP",
                 "820 x 819 cells is too large for a book in YELLOMAP: its 20-pixel tiles make "
                 "pictures of at most 671088" +
                     kPixels + "--design LINEMAP (15-pixel tiles) or smaller mazes would do"},
-           Case{{600, 600}, 40, "GREENMAP",
+           Case{{600, 600},
+                40,
+                "GREENMAP",
                 "600 x 600 cells is too large for a book in GREENMAP: its 40-pixel tiles make "
                 "pictures of at most 167772" +
                     kPixels + "--design YELLOMAP (20-pixel tiles) or smaller mazes would do"},
            Case{{1024, 1024}, 10, "BLACKMAP", ""},
-           Case{{1024, 1024}, 64, "big.bmp",
+           Case{{1024, 1024},
+                64,
+                "big.bmp",
                 "1024 x 1024 cells is too large for a book in big.bmp: its 64-pixel tiles make "
                 "pictures of at most 65536" +
                     kPixels + "--design LINEMAP (15-pixel tiles) or smaller mazes would do"},
