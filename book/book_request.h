@@ -44,3 +44,8 @@ MazeSize LargestBookMaze(const BookRequest& request);
 // from the start state at each new size. use returns false to stop.
 void ForEachBookMaze(const BookRequest& request,
                      const std::function<bool(int k, quarn& maze)>& use);
+
+// The cells of the mazes ForEachBookMaze builds unseen before the book's own, for an estimate of
+// the time they take: first - 1 mazes of the first size, and a progression's as many again
+// before each new size.
+double CellsBuiltUnseen(const BookRequest& request);
