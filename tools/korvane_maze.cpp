@@ -162,11 +162,7 @@ int ExportDesign(const MazeOptions& options) {
   return 0;
 }
 
-// A usage error: its message with the pointer to --help, and the status 2.
-int RefuseUsage(const std::string& message) {
-  Say(message + " (" + kProgramName + " --help shows the usage)");
-  return 2;
-}
+int RefuseUsage(const std::string& message);
 
 // The book korvane-maze was asked for, planned, or what keeps it from being made; nothing
 // without --book.
@@ -256,6 +252,12 @@ int Run(const MazeOptions& options, const PlannedBook& book) {
 bool WritesStandardOutput(const MazeOptions& options) {
   return options.action != MazeOptions::Action::ExportDesign &&
          (options.action != MazeOptions::Action::Mazes || options.book.empty());
+}
+
+// A usage error: its message with the pointer to --help, and the status 2.
+int RefuseUsage(const std::string& message) {
+  Say(message + " (" + kProgramName + " --help shows the usage)");
+  return 2;
 }
 
 }  // namespace
