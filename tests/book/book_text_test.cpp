@@ -28,6 +28,8 @@ TEST_F(BookText, MeasuresInProportionToTheSize) {
   // A full-width character is an em wide: 72 points are an inch.
   EXPECT_NEAR(TextWidth(QStringLiteral("迷"), 72), 25.4, 0.1);
   EXPECT_GT(LineHeight(10), 10 * 25.4 / 72);
+  // The layout's least band for a line holds a line at the smallest size.
+  EXPECT_LE(LineHeight(kSmallestPoints), kSmallestLine);
 }
 
 // Lines break at spaces and between CJK characters, never before closing punctuation or small
@@ -132,12 +134,18 @@ TEST_P(BookTextCheck, RefusesWhatCannotBePrintedWhole) {
 
 constexpr PaperSize kA4{210, 297};
 constexpr PaperSize kSquare{80, 80};
+constexpr PaperSize kNarrow{80, 120};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BookTextCheck,
     testing::Values(
         CheckCase{"PlainBook", kA4, 15, 1, 0, 10, "", std::nullopt},
-        CheckCase{"SixAPageOnASmallSquare", kSquare, 15, 6, 6, 24, "", std::nullopt},
+        CheckCase{"SixAPageOnASmallPage", kNarrow, 15, 6, 6, 24, "", std::nullopt},
+        // Mazes under a centimetre across: the setting that makes them so is named.
+        CheckCase{"NineAPageOnASmallSquareAreSpecks", kSquare, 15, 9, 6, 24, "",
+                  BookRule::MazesTooSmall, BookSetting::PerPage},
+        CheckCase{"AnswersNineAPageAreSpecks", kSquare, 15, 1, 9, 24, "", BookRule::MazesTooSmall,
+                  BookSetting::AnswersPerPage},
         CheckCase{"NineAPageAtNoMargin", kA4, 0, 9, 9, 1000, "", std::nullopt},
         CheckCase{"LongLatinTitleWraps", kA4, 15, 1, 0, 1,
                   std::string(QString(QStringLiteral("Maze ")).repeated(40).toStdString()),
@@ -148,18 +156,18 @@ INSTANTIATE_TEST_SUITE_P(
                   BookRule::TitleDoesNotFit, BookSetting::Title},
         CheckCase{"TitleCharacterNotShown", kA4, 15, 1, 0, 1, "迷路😀", BookRule::TitleNotShown,
                   BookSetting::Title},
-        // A landscape page 50 mm high: three rows of slots below the name line are lower than
-        // their headings.
-        CheckCase{"NoRoomBelowTheHeadings", PaperSize{60, 300}, 5, 9, 0, 9, "",
-                  BookRule::NoRoomBelowHeadings, BookSetting::PerPage, true,
+        // A landscape page 50 mm high: three rows of slots below the name line leave mazes
+        // too small to solve.
+        CheckCase{"SpecksBelowTheHeadings", PaperSize{60, 300}, 5, 9, 0, 9, "",
+                  BookRule::MazesTooSmall, BookSetting::PerPage, true,
                   BookOrientation::Landscape},
         // The puzzles' headings fit nine to a small page, but not their label with a ten-digit
         // number.
-        CheckCase{"NineLabelsFit", kSquare, 15, 9, 0, 9, "", std::nullopt},
-        CheckCase{"NineLabelsTooWide", kSquare, 15, 9, 0, 9, "", BookRule::HeadingsDoNotFit,
+        CheckCase{"NineLabelsFit", kNarrow, 15, 9, 0, 9, "", std::nullopt},
+        CheckCase{"NineLabelsTooWide", kNarrow, 15, 9, 0, 9, "", BookRule::HeadingsDoNotFit,
                   BookSetting::PerPage, false, BookOrientation::Automatic, 2000000000},
-        // Four-digit pages: （1000ページ） is wider than a third of the square even at 6 pt.
-        CheckCase{"AnswersTooManyAPage", kSquare, 15, 6, 6, 10000, "", BookRule::HeadingsDoNotFit,
+        // Four-digit pages: （1000ページ） is wider than a third of the page even at 6 pt.
+        CheckCase{"AnswersTooManyAPage", kNarrow, 15, 6, 9, 10000, "", BookRule::HeadingsDoNotFit,
                   BookSetting::AnswersPerPage}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
