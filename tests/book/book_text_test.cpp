@@ -32,8 +32,9 @@ TEST_F(BookText, MeasuresInProportionToTheSize) {
   EXPECT_LE(LineHeight(kSmallestPoints), kSmallestLine);
 }
 
-// Lines break at spaces and between CJK characters, never before closing punctuation or small
-// kana; a word without a break stays whole.
+// Lines break at spaces first, and between CJK characters only inside a word wider than a line,
+// never after an opening bracket nor before closing punctuation or small kana; a word without a
+// break stays whole.
 TEST_F(BookText, WrapsAtSpacesAndBetweenCjkCharacters) {
   struct Case {
     QString text;
@@ -50,9 +51,20 @@ TEST_F(BookText, WrapsAtSpacesAndBetweenCjkCharacters) {
            Case{u"あい、う"_s, u"あい"_s, {u"あ"_s, u"い、"_s, u"う"_s}},
            Case{u"あい。う"_s, u"あい"_s, {u"あ"_s, u"い。"_s, u"う"_s}},
            Case{u"あ「い」"_s, u"あ「"_s, {u"あ"_s, u"「い」"_s}},
+           // Each bracket and mark where the line is full just after or before it.
+           Case{u"あい「う」"_s, u"あい「"_s, {u"あい"_s, u"「う」"_s}},
+           Case{u"あい（う）"_s, u"あい（"_s, {u"あい"_s, u"（う）"_s}},
+           Case{u"あいう」え"_s, u"あいう"_s, {u"あい"_s, u"う」え"_s}},
+           Case{u"あいう。え"_s, u"あいう"_s, {u"あい"_s, u"う。え"_s}},
+           Case{u"あいう、え"_s, u"あいう"_s, {u"あい"_s, u"う、え"_s}},
+           // Spaces before characters: words that fit a line stay whole.
+           Case{u"はじめての めいろ だい1しゅう"_s, u"はじめての め"_s,
+                {u"はじめての"_s, u"めいろ"_s, u"だい1しゅう"_s}},
+           Case{u"めいろ はじめてのだい1しゅう"_s, u"めいろ はじめ"_s,
+                {u"めいろ はじめ"_s, u"てのだい1"_s, u"しゅう"_s}},
            Case{u"aaa bbb ccc"_s, u"aaa bbb"_s, {u"aaa bbb"_s, u"ccc"_s}},
            Case{u"abcdefghijklmnop"_s, u"ab"_s, {u"abcdefghijklmnop"_s}},
-           Case{u"Maze 迷路"_s, u"Maze 迷"_s, {u"Maze 迷"_s, u"路"_s}},
+           Case{u"Maze 迷路"_s, u"Maze 迷"_s, {u"Maze"_s, u"迷路"_s}},
        }) {
     EXPECT_EQ(WrapText(c.text, 10, TextWidth(c.room, 10) * 1.03), c.lines)
         << c.text.toStdString() << " → "
@@ -73,6 +85,12 @@ TEST_F(BookText, FitsATitleOrGivesUp) {
   EXPECT_GT(wrapped.lines.size(), 1);
   for (const QString& line : wrapped.lines) EXPECT_LE(TextWidth(line, wrapped.points), 180);
   EXPECT_TRUE(FitWrapped(QString(34000, u'迷'), 180, 130, 32).lines.isEmpty());
+  // A title with spaces is set smaller rather than broken inside its words; without spaces it
+  // breaks between characters at the larger size.
+  EXPECT_EQ(FitWrapped(u"はじめての めいろ だい1しゅう"_s, 60, 60, 32).lines,
+            (QStringList{u"はじめての"_s, u"めいろ"_s, u"だい1しゅう"_s}));
+  const WrappedText unspaced = FitWrapped(u"はじめてのめいろだい1しゅう"_s, 60, 60, 32);
+  EXPECT_EQ(unspaced.points, 32) << unspaced.lines.join('|').toStdString();
 }
 
 TEST_F(BookText, BreaksIntoItsPartsBeforeGivingUp) {
