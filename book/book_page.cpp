@@ -137,7 +137,11 @@ class PagePainter {
     const int n = sheet_.tileSize;
     const double pixelsWide = static_cast<double>(maze.width) * n;
     const BookBox box = layout.Picture(slot, pixelsWide, static_cast<double>(maze.height) * n);
+    // The heading's lines at the foot of its band, just above the picture.
     BookBox band = layout.HeadingAbove(slot, box);
+    const double lines = heading.size() * LineHeight(headingPoints) +
+                         label.size() * LineHeight(plan_.type.label.points);
+    band.top += std::max(0.0, band.height - lines);
     WriteLines(band, heading, headingPoints);
     band.top += heading.size() * LineHeight(headingPoints);
     WriteLines(band, label, plan_.type.label.points);

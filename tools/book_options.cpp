@@ -226,8 +226,9 @@ std::string InOptionNames(const BookWarning& w) {
       return "the pages are turned to landscape for the mazes: " + option +
              " portrait keeps the paper's trim upright";
     case BookCaution::NearTheTrim:
-      return "mazes print " + Millimetres(w.size, w.limit) +
-             " mm from the paper's edge, where a print shop may cut them: " + option + " " +
+      return "mazes print " +
+             (w.size > 0 ? Millimetres(w.size, w.limit) + " mm from" : std::string("up to")) +
+             " the paper's edge, where a print shop may cut them: " + option + " " +
              DecimalText(w.limit) + " or more keeps them " + DecimalText(w.limit) + " mm clear";
     case BookCaution::NarrowGutter: {
       // The gutter that would do, rounded up to a tenth of a millimetre.
