@@ -104,8 +104,11 @@ std::optional<BookRefusal> CheckText(const BookPlan& plan) {
 }  // namespace
 
 const std::vector<BindingMargin> kBindingMargins = {
-    {150, 0.375 * 25.4}, {300, 0.5 * 25.4},  {500, 0.625 * 25.4},
-    {700, 0.75 * 25.4},  {std::numeric_limits<int>::max(), 0.875 * 25.4}};
+    {150, 0.375 * 25.4},
+    {300, 0.5 * 25.4},
+    {500, 0.625 * 25.4},
+    {700, 0.75 * 25.4},
+    {std::numeric_limits<int>::max(), 0.875 * 25.4}};
 
 BookPlan::BookPlan(const BookRequest& request, const BookContents& contents, const BookPages& pages,
                    const BookSequence& sequence, const BookType& type)
@@ -186,23 +189,19 @@ std::vector<BookWarning> BookPlan::Warnings() const {
       InchTrim(settings.paper)) {
     warnings.push_back({.setting = BookSetting::Orientation, .caution = BookCaution::PagesTurned});
   }
-  // The art nearest the paper's edge: the binding side of a book printed on one side keeps the
-  // gutter too; a two-sided book has pages with it on either side.
+  // The art nearest the paper's edge: the margins keep it from every edge, a gutter only from
+  // one, so that the outer margin sets the least.
   double nearest = std::numeric_limits<double>::infinity();
-  const double left = settings.margin + (settings.twoSided ? 0 : settings.gutter);
   for (const PageLayout* layout : {&puzzleLayout, &answerLayout}) {
-    const double width = layout->Width();
-    const double height = layout->Height();
     for (const MazeSize size : BoundingSizes(contents)) {
       for (int slot = 0; slot < layout->Slots(); ++slot) {
         const BookBox box = layout->Picture(slot, size.columns, size.rows);
-        nearest = std::min({nearest, left + box.left,
-                            settings.margin + width - box.left - box.width,
-                            settings.margin + box.top,
-                            settings.margin + height - box.top - box.height});
+        nearest = std::min({nearest, box.left, layout->Width() - box.left - box.width, box.top,
+                            layout->Height() - box.top - box.height});
       }
     }
   }
+  nearest += settings.margin;
   if (nearest < kTrimSafety) {
     warnings.push_back({.setting = BookSetting::Margin,
                         .caution = BookCaution::NearTheTrim,

@@ -53,18 +53,18 @@ struct BookRefusal {
   double length = 0;            // and the paper's side, in millimetres; MazesTooSmall: the side
   bool height = false;          // the side is the paper's height (else its width)
   int mazes = 0;                // mazes a page (MazesTooSmall, HeadingsDoNotFit)
-  MazeSize size = {};  // TooManyCells: the largest maze
+  MazeSize size = {};           // TooManyCells: the largest maze
   std::string characters = {};  // TitleNotShown: "X (U+XXXX)", each once
 };
 
 // What a book is warned of, as data like its refusals: it is made, but a reader or a print shop
 // may find fault with it.
 enum class BookCaution {
-  NarrowCells,    // cells print `size` mm wide, under `limit` (a pencil line), `mazes` a page
-  PagesTurned,    // a trim in inches turned to landscape for the mazes
-  NearTheTrim,    // a picture comes within `size` mm of the paper's edge, under `limit`
-  NarrowGutter,   // the inner margin `size` is under the binding's `limit` for `pages` pages;
-                  // a gutter of `needed` would do
+  NarrowCells,   // cells print `size` mm wide, under `limit` (a pencil line), `mazes` a page
+  PagesTurned,   // a trim in inches turned to landscape for the mazes
+  NearTheTrim,   // a picture comes within `size` mm of the paper's edge, under `limit`
+  NarrowGutter,  // the inner margin `size` is under the binding's `limit` for `pages` pages;
+                 // a gutter of `needed` would do
 };
 
 struct BookWarning {

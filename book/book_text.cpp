@@ -160,9 +160,9 @@ WrappedText FitWrapped(const QString& text, double width, double height, double 
       // Fewer lines than the whole text's width asks for cannot hold it.
       if (room < 1 || widthOfAPoint * points > width * room) continue;
       const QStringList lines = WrapUnits(text, points, width, breakInside);
-      if (lines.size() <= room &&
-          std::all_of(lines.begin(), lines.end(),
-                      [&](const QString& line) { return Fits(line, points, width); })) {
+      if (lines.size() <= room && std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return Fits(line, points, width);
+          })) {
         return {points, lines};
       }
     }

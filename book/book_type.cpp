@@ -66,9 +66,9 @@ BookType PlanBookType(const BookSettings& settings, const BookContents& contents
   const double labelHeight = type.label.points > 0
                                  ? type.label.lines * LineHeight(type.label.points)
                                  : LineHeight(kSmallestPoints);
-  type.puzzleHeading = FittingPoints({PuzzleHeading(WidestNumber(contents.count))},
-                                     puzzleHeading.width, puzzleHeading.height - labelHeight,
-                                     kHeadingPoints);
+  type.puzzleHeading =
+      FittingPoints({PuzzleHeading(WidestNumber(contents.count))}, puzzleHeading.width,
+                    puzzleHeading.height - labelHeight, kHeadingPoints);
   type.answerHeading =
       FitLines(AnswerHeading(WidestNumber(contents.count), WidestNumber(sequence.pageCount)),
                answerHeading.width, answerHeading.height, kHeadingPoints);

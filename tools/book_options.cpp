@@ -235,8 +235,7 @@ std::string InOptionNames(const BookWarning& w) {
       const double needed = std::ceil(w.needed * 10 - 1e-9) / 10;
       return "an inner margin of " + Millimetres(w.size, w.limit) + " mm is less than the " +
              FixedDecimalText(w.limit, 1) + " mm print-on-demand binding asks for at " +
-             std::to_string(w.pages) + " pages: " + option + " " + DecimalText(needed) +
-             " or more";
+             std::to_string(w.pages) + " pages: " + option + " " + DecimalText(needed) + " or more";
     }
   }
   return "";
@@ -308,8 +307,7 @@ std::string InOptionNames(const BookRefusal& r, const std::string& asTyped) {
              " a page do not fit their place" + smallest + ": " +
              Helps(MoreRoom(option, r.mazes, r.margin));
     case BookRule::PageTextDoesNotFit:
-      return "the page's text does not fit" + smallest + ": " +
-             Helps(MoreRoom("", 1, r.margin));
+      return "the page's text does not fit" + smallest + ": " + Helps(MoreRoom("", 1, r.margin));
   }
   return "";
 }

@@ -188,9 +188,9 @@ TEST(BookBands, ShrinkOnLowPagesDownToTheirText) {
     double height;  // the printable area's
     PageBands bands;
   };
-  for (const Case& c : {Case{267, {9, 7, 15, 6}}, Case{120, {9, 7, 15, 6}},
-                        Case{80, {6, 7 * 80 / 120.0, 10, 4}},
-                        Case{50, {2 * kSmallestLine, 7 * 50 / 120.0, 15 * 50 / 120.0, 2.5}}}) {
+  for (const Case& c :
+       {Case{267, {9, 7, 15, 6}}, Case{120, {9, 7, 15, 6}}, Case{80, {6, 7 * 80 / 120.0, 10, 4}},
+        Case{50, {2 * kSmallestLine, 7 * 50 / 120.0, 15 * 50 / 120.0, 2.5}}}) {
     const PageBands bands = BandsFor(c.height);
     SCOPED_TRACE(testing::Message() << "height " << c.height);
     EXPECT_DOUBLE_EQ(bands.heading, c.bands.heading);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -58,9 +59,11 @@ TEST_F(BookText, WrapsAtSpacesAndBetweenCjkCharacters) {
            Case{u"あいう。え"_s, u"あいう"_s, {u"あい"_s, u"う。え"_s}},
            Case{u"あいう、え"_s, u"あいう"_s, {u"あい"_s, u"う、え"_s}},
            // Spaces before characters: words that fit a line stay whole.
-           Case{u"はじめての めいろ だい1しゅう"_s, u"はじめての め"_s,
+           Case{u"はじめての めいろ だい1しゅう"_s,
+                u"はじめての め"_s,
                 {u"はじめての"_s, u"めいろ"_s, u"だい1しゅう"_s}},
-           Case{u"めいろ はじめてのだい1しゅう"_s, u"めいろ はじめ"_s,
+           Case{u"めいろ はじめてのだい1しゅう"_s,
+                u"めいろ はじめ"_s,
                 {u"めいろ はじめ"_s, u"てのだい1"_s, u"しゅう"_s}},
            Case{u"aaa bbb ccc"_s, u"aaa bbb"_s, {u"aaa bbb"_s, u"ccc"_s}},
            Case{u"abcdefghijklmnop"_s, u"ab"_s, {u"abcdefghijklmnop"_s}},
@@ -177,8 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A landscape page 50 mm high: three rows of slots below the name line leave mazes
         // too small to solve.
         CheckCase{"SpecksBelowTheHeadings", PaperSize{60, 300}, 5, 9, 0, 9, "",
-                  BookRule::MazesTooSmall, BookSetting::PerPage, true,
-                  BookOrientation::Landscape},
+                  BookRule::MazesTooSmall, BookSetting::PerPage, true, BookOrientation::Landscape},
         // The puzzles' headings fit nine to a small page, but not their label with a ten-digit
         // number.
         CheckCase{"NineLabelsFit", kNarrow, 15, 9, 0, 9, "", std::nullopt},
@@ -188,5 +190,106 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"AnswersTooManyAPage", kNarrow, 15, 6, 9, 10000, "", BookRule::HeadingsDoNotFit,
                   BookSetting::AnswersPerPage}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+struct WarningCase {
+  const char* name;
+  BookSettings settings;
+  MazeSize size;
+  int count;
+  std::vector<BookCaution> cautions;  // in order
+};
+
+BookSettings Change(const std::function<void(BookSettings&)>& change) {
+  BookSettings settings;
+  change(settings);
+  return settings;
+}
+
+class BookWarnings : public testing::TestWithParam<WarningCase> {};
+
+TEST_P(BookWarnings, AreWhatAReaderOrAPrintShopWouldFind) {
+  const WarningCase& c = GetParam();
+  const std::variant<BookPlan, BookRefusal> planned =
+      PlanBook({.settings = c.settings, .firstSize = c.size, .count = c.count});
+  ASSERT_TRUE(std::holds_alternative<BookPlan>(planned));
+  std::vector<BookCaution> cautions;
+  for (const BookWarning& warning : std::get<BookPlan>(planned).Warnings()) {
+    cautions.push_back(warning.caution);
+  }
+  EXPECT_EQ(cautions, c.cautions);
+}
+
+const PaperSize kSixByNine{152.4, 228.6};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BookWarnings,
+    testing::Values(
+        WarningCase{"PlainBook", {}, {10, 10}, 3, {}},
+        WarningCase{"NineOfFortyByTwentyEight",
+                    Change([](BookSettings& s) { s.perPage = 9; }),
+                    {40, 28},
+                    9,
+                    {BookCaution::NarrowCells}},
+        WarningCase{"TrimTurned",
+                    Change([](BookSettings& s) { s.paper = kSixByNine; }),
+                    {20, 14},
+                    1,
+                    {BookCaution::PagesTurned}},
+        WarningCase{"TrimKept",
+                    Change([](BookSettings& s) {
+                      s.paper = kSixByNine;
+                      s.orientation = BookOrientation::Portrait;
+                    }),
+                    {20, 14},
+                    1,
+                    {}},
+        WarningCase{"A4TurnedIsNoTrim", {}, {20, 14}, 1, {}},
+        WarningCase{"NoMargin",
+                    Change([](BookSettings& s) { s.margin = 0; }),
+                    {10, 10},
+                    1,
+                    {BookCaution::NearTheTrim}},
+        WarningCase{
+            "ThreeMillimetres", Change([](BookSettings& s) { s.margin = 3; }), {10, 10}, 1, {}},
+        // A gutter keeps the art from one edge only.
+        WarningCase{"GutterWithNoMargin",
+                    Change([](BookSettings& s) {
+                      s.margin = 0;
+                      s.gutter = 10;
+                    }),
+                    {10, 10},
+                    1,
+                    {BookCaution::NearTheTrim}},
+        WarningCase{"TwoSidedNarrowInside",
+                    Change([](BookSettings& s) {
+                      s.twoSided = true;
+                      s.margin = 5;
+                    }),
+                    {6, 6},
+                    3,
+                    {BookCaution::NarrowGutter}},
+        WarningCase{"TwoSidedWithItsGutter",
+                    Change([](BookSettings& s) {
+                      s.twoSided = true;
+                      s.margin = 5;
+                      s.gutter = 4.6;
+                    }),
+                    {6, 6},
+                    3,
+                    {}},
+        // More pages ask for a wider inner margin: 15 mm is too little beyond 300 pages.
+        WarningCase{"ThreeHundredPages",
+                    Change([](BookSettings& s) {
+                      s.twoSided = true;
+                      s.answersPerPage = 9;
+                    }),
+                    {5, 5},
+                    280,
+                    {BookCaution::NarrowGutter}}),
+    [](const testing::TestParamInfo<WarningCase>& info) { return info.param.name; });
 
 }  // namespace

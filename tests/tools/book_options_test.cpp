@@ -188,4 +188,51 @@ TEST(BookMargins, LeaveEnoughOfThePaper) {
   }
 }
 
+// Warnings and refusals give their figures as precisely as keeps them true beside their bound,
+// and advise only what would help: no fewer of one a page, no smaller margin of none.
+TEST(BookWording, TrueFiguresAndAdviceThatHelps) {
+  const std::string cells = " mm wide, narrower than a 2 mm pencil line: ";
+  const std::string edge =
+      " the paper's edge, where a print shop may cut them: --margin 3 or more "
+      "keeps them 3 mm clear";
+  struct Case {
+    BookWarning warning;
+    std::string text;
+  };
+  for (const Case& c : {
+           Case{{BookSetting::PerPage, BookCaution::NarrowCells, 1.966, 2, 15, 1},
+                "cells print 1.97" + cells +
+                    "a larger --paper, a smaller --margin or smaller mazes"},
+           Case{{BookSetting::PerPage, BookCaution::NarrowCells, 0.033, 2, 0, 4},
+                "cells print 0.03" + cells + "fewer --per-page, a larger --paper or smaller mazes"},
+           Case{{BookSetting::AnswersPerPage, BookCaution::NarrowCells, 1.9999, 2, 5, 9},
+                "cells print 1.9999" + cells +
+                    "fewer --answers-per-page, a larger --paper, a smaller --margin or smaller "
+                    "mazes"},
+           Case{{BookSetting::Margin, BookCaution::NearTheTrim, 2.96, 3, 0},
+                "mazes print 2.96 mm from" + edge},
+           Case{{BookSetting::Margin, BookCaution::NearTheTrim, 0, 3, 0},
+                "mazes print up to" + edge},
+           Case{{.setting = BookSetting::Gutter,
+           .caution = BookCaution::NarrowGutter,
+           .size = 15,
+           .limit = 15.875,
+           .margin = 15,
+           .pages = 301,
+           .needed = 0.875},
+                "an inner margin of 15.0 mm is less than the 15.9 mm print-on-demand binding asks "
+                "for at 301 pages: --gutter 0.9 or more"},
+       }) {
+    EXPECT_EQ(InOptionNames(c.warning), c.text);
+  }
+  const BookRefusal speck{.setting = BookSetting::Paper,
+                          .rule = BookRule::MazesTooSmall,
+                          .limit = 10,
+                          .margin = 0,
+                          .length = 9.96,
+                          .mazes = 1};
+  EXPECT_EQ(InOptionNames(speck),
+            "the puzzles, 1 a page, would print 9.96 mm across, less than 10 mm: a larger --paper");
+}
+
 }  // namespace
