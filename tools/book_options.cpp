@@ -126,7 +126,8 @@ const std::vector<BookOption>& BookOptionTable() {
        .take = TakeMazesAPage<&BookSettings::perPage>},
       {.name = "--answers-per-page",
        .values = "N",
-       .help = "answers a page: 1, 2, 4, 6 or 9 (default 4, or 1 for large mazes one to a page)",
+       .help = "answers a page: 1, 2, 4, 6 or 9 (default 4, fewer for fewer answers, or 1 for "
+               "large mazes one to a page)",
        .setting = BookSetting::AnswersPerPage,
        .take = TakeMazesAPage<&BookSettings::answersPerPage>},
       {.name = "--title",
