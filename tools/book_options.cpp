@@ -277,9 +277,13 @@ std::string InOptionNames(const BookRefusal& r, const std::string& asTyped) {
       const std::string what =
           "margins of " + DecimalText(r.margin) + " mm" +
           (r.gutter > 0 ? " and a gutter of " + DecimalText(r.gutter) + " mm" : "");
-      const std::string change = r.gutter > 0
-                                     ? "a smaller --margin or --gutter, or a larger --paper"
-                                     : "a smaller --margin or a larger --paper";
+      // Only what is there can be made smaller.
+      const std::string smaller = r.margin > 0 && r.gutter > 0
+                                      ? "a smaller --margin or --gutter, or "
+                                  : r.margin > 0 ? "a smaller --margin or "
+                                  : r.gutter > 0 ? "a smaller --gutter or "
+                                                 : "";
+      const std::string change = smaller + "a larger --paper";
       return what + " leave less than " + DecimalText(r.limit) + " mm of the paper's " +
              DecimalText(r.length) + " mm " + (r.height ? "height" : "width") + ": " + change +
              " is needed";

@@ -169,6 +169,13 @@ TEST(BookMargins, LeaveEnoughOfThePaper) {
                 "margins of 10 mm and a gutter of 80.5 mm leave less than 50 mm of the paper's "
                 "150 mm height: " +
                     kTooLittleWithGutter},
+           // What is not there is not advised smaller.
+           Case{{{"--paper", "40x100mm"}, {"--margin", "0"}},
+                "margins of 0 mm leave less than 50 mm of the paper's 40 mm width: a larger "
+                "--paper is needed"},
+           Case{{{"--paper", "60x100mm"}, {"--margin", "0"}, {"--gutter", "20"}},
+                "margins of 0 mm and a gutter of 20 mm leave less than 50 mm of the paper's 60 mm "
+                "width: a smaller --gutter or a larger --paper is needed"},
            // A landscape gutter leaves the width to the margins alone.
            Case{{{"--paper", "60x300mm"},
                  {"--margin", "6"},

@@ -368,6 +368,7 @@ expect "second pair above the limit" 2 "" "korvane-maze: 1025 x 1024 cells is to
 expect "largest maze in the middle" 2 "" "korvane-maze: 1028 x 1028 cells is too large*" -- --count 3 --book "$work/r.pdf" 5 2050 2050 5
 expect "progression's picture too large" 1 "" "korvane-maze: a picture of 40960 x 40800 pixels is too large*" -- --count 2 --design GREENMAP --book "$work/r.pdf" 6 6 1024 1020
 expect "margins too wide" 2 "" "korvane-maze: margins of 30 mm leave less than 50 mm of the paper's 100 mm width: a smaller --margin or a larger --paper is needed $usage" -- --paper 100x150mm --margin 30 --book "$work/r.pdf" 7 7
+expect "no margin: no smaller one advised" 2 "" "korvane-maze: margins of 0 mm leave less than 50 mm of the paper's 40 mm width: a larger --paper is needed $usage" -- --paper 40x100mm --margin 0 --book "$work/r.pdf" 7 7
 expect "paper in inches not known" 2 "" "korvane-maze: --paper is a4, a5, b5, letter, 6x9in, 8.5x11in or WxHmm, not 5x8in $usage" -- --paper 5x8in --book "$work/r.pdf" 7 7
 expect "title the font cannot show" 2 "" "korvane-maze: --title: the font IPAPGothic cannot show 😀 (U+1F600), ᚠ (U+16A0) $usage" -- --title "迷路😀ᚠ😀" --book "$work/r.pdf" 7 7
 expect "title with a control character" 2 "" "korvane-maze: --title: the font IPAPGothic cannot show (U+0009) $usage" -- --title $'a\tb' --book "$work/r.pdf" 7 7
