@@ -43,6 +43,19 @@ double SmallestCellOn(const PageLayout& layout, const BookContents& contents) {
   return smallest;
 }
 
+// How near the book's pictures come to an edge of the printable area of this layout.
+double NearestEdge(const PageLayout& layout, const BookContents& contents) {
+  double nearest = std::numeric_limits<double>::infinity();
+  for (const MazeSize size : BoundingSizes(contents)) {
+    for (int slot = 0; slot < layout.Slots(); ++slot) {
+      const BookBox box = layout.Picture(slot, size.columns, size.rows);
+      nearest = std::min({nearest, box.left, layout.Width() - box.left - box.width, box.top,
+                          layout.Height() - box.top - box.height});
+    }
+  }
+  return nearest;
+}
+
 // A trim in inches: both sides whole eighths of an inch, as print-on-demand trims are.
 bool InchTrim(const PaperSize& paper) {
   const auto eighths = [](double millimetres) {
@@ -189,19 +202,10 @@ std::vector<BookWarning> BookPlan::Warnings() const {
       InchTrim(settings.paper)) {
     warnings.push_back({.setting = BookSetting::Orientation, .caution = BookCaution::PagesTurned});
   }
-  // The art nearest the paper's edge: the margins keep it from every edge, a gutter only from
-  // one, so that the outer margin sets the least.
-  double nearest = std::numeric_limits<double>::infinity();
-  for (const PageLayout* layout : {&puzzleLayout, &answerLayout}) {
-    for (const MazeSize size : BoundingSizes(contents)) {
-      for (int slot = 0; slot < layout->Slots(); ++slot) {
-        const BookBox box = layout->Picture(slot, size.columns, size.rows);
-        nearest = std::min({nearest, box.left, layout->Width() - box.left - box.width, box.top,
-                            layout->Height() - box.top - box.height});
-      }
-    }
-  }
-  nearest += settings.margin;
+  // The margins keep art from every edge, a gutter only from one: the outer margin sets the
+  // least.
+  const double nearest = settings.margin + std::min(NearestEdge(puzzleLayout, contents),
+                                                    NearestEdge(answerLayout, contents));
   if (nearest < kTrimSafety) {
     warnings.push_back({.setting = BookSetting::Margin,
                         .caution = BookCaution::NearTheTrim,
