@@ -6,7 +6,8 @@ set -uo pipefail
 check=$(dirname "$0")/check_tables.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
+# shellcheck source=../check_verdict.sh
+source "$(dirname "$0")/../check_verdict.sh"
 
 # expect NAME STATUS PATTERN TEXT: the check of a file holding TEXT exits with STATUS and says
 # PATTERN.
@@ -14,13 +15,7 @@ expect() {
   local name=$1 status=$2 pattern=$3 output actual=0
   printf '%b' "$4" >"$work/t.md"
   output=$(bash "$check" "$work/t.md" 2>&1) || actual=$?
-  if [[ $actual != "$status" || $output != *"$pattern"* ]]; then
-    echo "FAIL $name: exit $actual, wanted $status with \"$pattern\"; said:"
-    echo "$output"
-    failures=$((failures + 1))
-  else
-    echo "ok   $name"
-  fi
+  verdict "$name" "$status" "$pattern" "$actual" "$output"
 }
 
 good='| key | what |\n|---|---|\n| F2 | New |\n'

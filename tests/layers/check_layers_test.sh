@@ -4,7 +4,8 @@
 set -uo pipefail
 
 check=$(dirname "$0")/check_layers.sh
-failures=0
+# shellcheck source=../check_verdict.sh
+source "$(dirname "$0")/../check_verdict.sh"
 
 # make_tree DIR FILE=CONTENT...: a tree whose files hold the given lines ("\n" separates lines).
 make_tree() {
@@ -25,13 +26,7 @@ expect() {
   make_tree "$dir" "$@"
   local output actual=0
   output=$(bash "$check" "$dir" 2>&1) || actual=$?
-  if [[ $actual != "$status" || $output != *"$pattern"* ]]; then
-    echo "FAIL $name: exit $actual, wanted $status with \"$pattern\"; said:"
-    echo "$output"
-    failures=$((failures + 1))
-  else
-    echo "ok   $name"
-  fi
+  verdict "$name" "$status" "$pattern" "$actual" "$output"
   rm -rf "$dir"
 }
 
