@@ -72,6 +72,14 @@ expect "tools including the print program" 1 "tools/ may not include print/form.
   "${clean[@]}" 'print/form.h=#pragma once' 'tools/korvane_maze.cpp=#include "print/form.h"'
 expect "the print program including tools" 1 "print/ may not include tools/options.h" \
   "${clean[@]}" 'tools/options.h=#pragma once' 'print/form.cpp=#include "tools/options.h"'
+expect "the window including the print program" 1 "ui/ may not include print/form.h" \
+  "${clean[@]}" 'print/form.h=#pragma once' 'ui/korvane.cpp=#include "print/form.h"'
+expect "the print program including the window" 1 "print/ may not include ui/korvane.h" \
+  "${clean[@]}" 'ui/korvane.h=#pragma once' 'print/form.cpp=#include "ui/korvane.h"'
+expect "the print program on the toolkit" 1 "print/ may not include toolkit/forms.h" \
+  "${clean[@]}" 'print/form.cpp=#include "toolkit/forms.h"'
+expect "korvane-maze reaching into the art program" 1 "tools/ may not include resources/art/designs.h" \
+  "${clean[@]}" 'tools/korvane_maze.cpp=#include "resources/art/designs.h"'
 expect "Qt in the model" 1 "model/quarn.cpp: includes a Qt header" \
   "${clean[@]}" 'model/quarn.cpp=#include <QImage>'
 expect "the art program reaching into the toolkit" 1 "art/ may not include toolkit/forms.h" \
