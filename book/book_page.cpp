@@ -135,13 +135,17 @@ class PagePainter {
   // drawn from the maze's codes; on a paged device enlarged to print at kPrintPpi.
   void Maze(const PageLayout& layout, int slot, const QStringList& heading, double headingPoints,
             const QStringList& label, const MazeCodes& maze) {
-    BookBox band = layout.Heading(slot);
-    WriteLines(band, heading, headingPoints);
-    band.top += heading.size() * LineHeight(headingPoints);
-    WriteLines(band, label, plan_.type.label.points);
     const int n = sheet_.tileSize;
     const double pixelsWide = static_cast<double>(maze.width) * n;
     const BookBox box = layout.Picture(slot, pixelsWide, static_cast<double>(maze.height) * n);
+    // The heading's lines at the foot of its band, just above the picture.
+    BookBox band = layout.HeadingAbove(slot, box);
+    const double lines = heading.size() * LineHeight(headingPoints) +
+                         label.size() * LineHeight(plan_.type.label.points);
+    band.top += std::max(0.0, band.height - lines);
+    WriteLines(band, heading, headingPoints);
+    band.top += heading.size() * LineHeight(headingPoints);
+    WriteLines(band, label, plan_.type.label.points);
     const int factor = paged_ ? BlockFactor(pixelsWide, box.width, kPrintPpi) : 1;
     const double rowHeight = box.height / maze.height;
     const int64_t rowPixels = int64_t{maze.width} * n * n * factor * factor;

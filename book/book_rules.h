@@ -42,7 +42,7 @@ enum class BookRule {
   TextNotShown,           // `characters` of the title or the author cannot be shown
   TextOnlySpaces,         // the title or the author is spaces and nothing else
   TitleDoesNotFit,        // the title does not fit its page even at `limit` points
-  NoRoomBelowHeadings,    // `mazes` a page leave no room for the mazes below their headings
+  MazesTooSmall,          // `mazes` a page print `length` mm across at most, under `limit`
   HeadingsDoNotFit,       // the headings of `mazes` a page do not fit even at `limit` points
   PageTextDoesNotFit,     // page numbers, the name line or the contents do not fit at `limit`
 };
@@ -51,14 +51,36 @@ struct BookRefusal {
   BookSetting setting;
   BookRule rule;
   double limit = 0;             // the rule's bound: millimetres, cells or points
-  double margin = 0;            // MarginsLeaveTooLittle: the margins,
-  double gutter = 0;            // the gutter on that side (0 when it is not across it),
-  double length = 0;            // and the paper's side, in millimetres
+  double margin = 0;            // the margins (MarginsLeaveTooLittle, and the rules of the text),
+  double gutter = 0;            // MarginsLeaveTooLittle: the gutter on that side (0 when it is
+                                // not across it),
+  double length = 0;            // and the paper's side, in millimetres; MazesTooSmall: the side
   bool height = false;          // the side is the paper's height (else its width)
-  int mazes = 0;                // mazes a page (NoRoomBelowHeadings, HeadingsDoNotFit)
+  int mazes = 0;                // mazes a page (MazesTooSmall, HeadingsDoNotFit)
   MazeSize size = {};           // TooManyCells, PicturesTooLarge: the largest maze
   int tileSize = 0;             // PicturesTooLarge: the design's tile edge in pixels
   std::string characters = {};  // TextNotShown: "X (U+XXXX)", each once
+};
+
+// What a book is warned of, as data like its refusals: it is made, but a reader or a print shop
+// may find fault with it.
+enum class BookCaution {
+  NarrowCells,   // cells print `size` mm wide, under `limit` (a pencil line), `mazes` a page
+  PagesTurned,   // a trim in inches turned to landscape for the mazes
+  NearTheTrim,   // a picture comes within `size` mm of the paper's edge, under `limit`
+  NarrowGutter,  // the inner margin `size` is under the binding's `limit` for `pages` pages;
+                 // a gutter of `needed` would do
+};
+
+struct BookWarning {
+  BookSetting setting;  // the setting it is about
+  BookCaution caution;
+  double size = 0;    // millimetres
+  double limit = 0;   // millimetres
+  double margin = 0;  // the margins, for what would help
+  int mazes = 0;      // NarrowCells: mazes a page where the cells are narrowest
+  int pages = 0;      // NarrowGutter: the book's pages
+  double needed = 0;  // NarrowGutter: millimetres
 };
 
 // The named papers, lower case (names are taken in any case), B sizes as JIS has them, and the

@@ -120,6 +120,36 @@ QString Trimmed(const std::u32string& line) {
   return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Text broken into lines no wider than width: at spaces first, and, when breakInside, between
+// the pieces of a word that does not fit a line of its own.
+QStringList WrapUnits(const QString& text, double points, double width, bool breakInside) {
+  // Words, each with the space after it.
+  std::vector<std::u32string> units;
+  std::u32string word;
+  const std::u32string all = text.toStdU32String();
+  for (size_t i = 0; i < all.size(); ++i) {
+    word += all[i];
+    if (all[i] != U' ' && i + 1 < all.size()) continue;
+    if (breakInside && !Fits(Trimmed(word), points, width)) {
+      for (const std::u32string& piece : Pieces(word)) units.push_back(piece);
+    } else {
+      units.push_back(word);
+    }
+    word.clear();
+  }
+  QStringList lines;
+  std::u32string line;
+  for (const std::u32string& unit : units) {
+    if (!line.empty() && !Fits(Trimmed(line + unit), points, width)) {
+      lines.push_back(Trimmed(line));
+      line.clear();
+    }
+    line += unit;
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(Trimmed(line));
+  return lines;
+}
+
 }  // namespace
 
 double TextWidth(const QString& text, double points) {
@@ -153,33 +183,28 @@ LinesSetting FitLines(const BrokenText& text, double width, double height, doubl
 }
 
 QStringList WrapText(const QString& text, double points, double width) {
-  QStringList lines;
-  std::u32string line;
-  for (const std::u32string& piece : Pieces(text.toStdU32String())) {
-    if (!line.empty() && !Fits(Trimmed(line + piece), points, width)) {
-      lines.push_back(Trimmed(line));
-      line.clear();
-    }
-    line += piece;
-  }
-  if (!line.empty() || lines.empty()) lines.push_back(Trimmed(line));
-  return lines;
+  return WrapUnits(text, points, width, true);
 }
 
 WrappedText FitWrapped(const QString& text, double width, double height, double largest) {
   const double widthOfAPoint = TextWidth(text, 1);
-  for (int halves = static_cast<int>(std::floor(largest * 2)); halves >= kSmallestPoints * 2;
-       --halves) {
-    const double points = halves / 2.0;
-    // Lines no higher than the font's own line height, which leaves no gap to spare.
-    const int room = static_cast<int>(height / LineHeight(points));
-    // Fewer lines than the whole text's width asks for cannot hold it.
-    if (room < 1 || widthOfAPoint * points > width * room) continue;
-    const QStringList lines = WrapText(text, points, width);
-    if (lines.size() <= room && std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
-          return Fits(line, points, width);
-        })) {
-      return {points, lines};
+  // Text with spaces breaks at them alone where any size lets it; inside its words only where
+  // none does.
+  for (const bool breakInside : {false, true}) {
+    if (!breakInside && !text.contains(u' ')) continue;
+    for (int halves = static_cast<int>(std::floor(largest * 2)); halves >= kSmallestPoints * 2;
+         --halves) {
+      const double points = halves / 2.0;
+      // Lines no higher than the font's own line height, which leaves no gap to spare.
+      const int room = static_cast<int>(height / LineHeight(points));
+      // Fewer lines than the whole text's width asks for cannot hold it.
+      if (room < 1 || widthOfAPoint * points > width * room) continue;
+      const QStringList lines = WrapUnits(text, points, width, breakInside);
+      if (lines.size() <= room && std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return Fits(line, points, width);
+          })) {
+        return {points, lines};
+      }
     }
   }
   return {};

@@ -38,13 +38,15 @@ struct LinesSetting {
 // height; where none does, a part a line likewise.
 LinesSetting FitLines(const BrokenText& text, double width, double height, double largest);
 
-// Text broken into lines no wider than width: at spaces (which go) and between CJK characters
-// (not before closing punctuation or small kana, nor after opening brackets). A line with no
-// break that fits is left longer.
+// Text broken into lines no wider than width: at spaces (which go), and inside a word that does
+// not fit a line of its own between CJK characters (not before closing punctuation or small
+// kana, nor after opening brackets). A line with no break that fits is left longer.
 QStringList WrapText(const QString& text, double points, double width);
 
 // Text wrapped at the largest size from `largest` down to kSmallestPoints, in halves of a point,
-// at which its lines fit width x height; no lines and size 0 when none does.
+// at which its lines fit width x height; no lines and size 0 when none does. Text with spaces is
+// broken at them alone at the largest size that allows it, and inside its words only when no
+// size does.
 struct WrappedText {
   double points = 0;
   QStringList lines;

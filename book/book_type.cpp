@@ -64,23 +64,30 @@ BookType PlanBookType(const BookSettings& settings, const BookContents& contents
   const int columns =
       std::max({contents.firstColumns, contents.lastColumns, contents.largestColumns});
   const int rows = std::max({contents.firstRows, contents.lastRows, contents.largestRows});
-  type.label = FitLines(PuzzleLabel(WidestNumber(contents.first + contents.count - 1),
-                                    WidestNumber(columns), WidestNumber(rows)),
-                        puzzleHeading.width, kHeadingBand * 2 / 3, kLabelPoints);
-  if (type.label.points > 0) {
-    type.puzzleHeading = FittingPoints(
-        {PuzzleHeading(words, WidestNumber(contents.count))}, puzzleHeading.width,
-        kHeadingBand - type.label.lines * LineHeight(type.label.points), kHeadingPoints);
-  }
+  const BrokenText label = PuzzleLabel(WidestNumber(contents.first + contents.count - 1),
+                                       WidestNumber(columns), WidestNumber(rows));
+  // The heading takes what its label leaves, or what one line of label at the smallest size
+  // would; a label is set no larger than its heading.
+  const auto fit = [&](double largestLabel) {
+    type.label = FitLines(label, puzzleHeading.width, puzzleHeading.height * 2 / 3, largestLabel);
+    const double labelHeight = type.label.points > 0
+                                   ? type.label.lines * LineHeight(type.label.points)
+                                   : LineHeight(kSmallestPoints);
+    type.puzzleHeading =
+        FittingPoints({PuzzleHeading(words, WidestNumber(contents.count))}, puzzleHeading.width,
+                      puzzleHeading.height - labelHeight, kHeadingPoints);
+  };
+  fit(kLabelPoints);
+  if (type.puzzleHeading > 0 && type.label.points > type.puzzleHeading) fit(type.puzzleHeading);
   type.answerHeading =
       FitLines(AnswerHeading(words, WidestNumber(contents.count), WidestNumber(sequence.pageCount)),
-               answerHeading.width, kHeadingBand, kHeadingPoints);
+               answerHeading.width, answerHeading.height, kHeadingPoints);
   const BookBox foot = puzzles.Foot();
   type.foot =
       FittingPoints({WidestNumber(sequence.pageCount)}, foot.width, foot.height, kFootPoints);
   const BookBox name = puzzles.NameLine();
   type.nameLine = FittingPoints({QString::fromUtf8(words.name), QString::fromUtf8(words.date)},
-                                name.width / kNameLineShares, kNameBand / 2, kNamePoints);
+                                name.width / kNameLineShares, name.height / 2, kNamePoints);
   const BookBox below = puzzles.ContentsArea();
   type.contents = FittingPoints({ContentsCount(words, contents), ContentsSizes(contents)},
                                 below.width, below.height / 4, kContentsPoints);

@@ -140,7 +140,8 @@ const std::vector<BookOption>& BookOptionTable() {
        .take = TakeMazesAPage<&BookSettings::perPage>},
       {.name = "--answers-per-page",
        .values = "N",
-       .help = "answers a page: 1, 2, 4, 6 or 9 (default 4, or 1 for large mazes one to a page)",
+       .help = "answers a page: 1, 2, 4, 6 or 9 (default 4, fewer for fewer answers, or 1 for "
+               "large mazes one to a page)",
        .setting = BookSetting::AnswersPerPage,
        .take = TakeMazesAPage<&BookSettings::answersPerPage>},
       {.name = "--title",
@@ -204,7 +205,66 @@ std::string MazesAPageChoices() {
 
 std::string Points(double points) { return std::to_string(static_cast<int>(points)); }
 
+// Millimetres to as few places (one at least) as keep the figure true beside `limit`: on the
+// same side of it, and not 0 when it is not.
+std::string Millimetres(double value, double limit) {
+  for (int decimals = 1; decimals < 6; ++decimals) {
+    const std::string text = FixedDecimalText(value, decimals);
+    const double shown = DecimalNumber(text).value_or(value);
+    if ((shown < limit) == (value < limit) && (shown != 0) == (value != 0)) return text;
+  }
+  return DecimalText(value);
+}
+
+// What would help, from those that can: "fewer --per-page, a larger --paper or a smaller
+// --margin".
+std::string Helps(const std::vector<std::string>& choices) {
+  std::string text;
+  for (size_t i = 0; i < choices.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ") + choices[i];
+  }
+  return text;
+}
+
+// Room for more: fewer mazes a page where there are more than one, a larger paper, and smaller
+// margins where there are any.
+std::vector<std::string> MoreRoom(const std::string& option, int mazes, double margin) {
+  std::vector<std::string> choices;
+  if (mazes > 1) choices.push_back("fewer " + option);
+  choices.push_back("a larger --paper");
+  if (margin > 0) choices.push_back("a smaller --margin");
+  return choices;
+}
+
 }  // namespace
+
+std::string InOptionNames(const BookWarning& w) {
+  const std::string option = OptionOf(w.setting);
+  switch (w.caution) {
+    case BookCaution::NarrowCells: {
+      std::vector<std::string> choices = MoreRoom(option, w.mazes, w.margin);
+      choices.push_back("smaller mazes");
+      return "cells print " + Millimetres(w.size, w.limit) + " mm wide, narrower than a " +
+             DecimalText(w.limit) + " mm pencil line: " + Helps(choices);
+    }
+    case BookCaution::PagesTurned:
+      return "the pages are turned to landscape for the mazes: " + option +
+             " portrait keeps the paper's trim upright";
+    case BookCaution::NearTheTrim:
+      return "mazes print " +
+             (w.size > 0 ? Millimetres(w.size, w.limit) + " mm from" : std::string("up to")) +
+             " the paper's edge, where a print shop may cut them: " + option + " " +
+             DecimalText(w.limit) + " or more keeps them " + DecimalText(w.limit) + " mm clear";
+    case BookCaution::NarrowGutter: {
+      // The gutter that would do, rounded up to a tenth of a millimetre.
+      const double needed = std::ceil(w.needed * 10 - 1e-9) / 10;
+      return "an inner margin of " + Millimetres(w.size, w.limit) + " mm is less than the " +
+             FixedDecimalText(w.limit, 1) + " mm print-on-demand binding asks for at " +
+             std::to_string(w.pages) + " pages: " + option + " " + DecimalText(needed) + " or more";
+    }
+  }
+  return "";
+}
 
 std::string PaperChoices(const std::string& defaultMark) {
   const BookSettings defaults;
@@ -241,9 +301,13 @@ std::string InOptionNames(const BookRefusal& r, const std::string& asTyped) {
       const std::string what =
           "margins of " + DecimalText(r.margin) + " mm" +
           (r.gutter > 0 ? " and a gutter of " + DecimalText(r.gutter) + " mm" : "");
-      const std::string change = r.gutter > 0
-                                     ? "a smaller --margin or --gutter, or a larger --paper"
-                                     : "a smaller --margin or a larger --paper";
+      // Only what is there can be made smaller.
+      const std::string smaller = r.margin > 0 && r.gutter > 0
+                                      ? "a smaller --margin or --gutter, or "
+                                  : r.margin > 0 ? "a smaller --margin or "
+                                  : r.gutter > 0 ? "a smaller --gutter or "
+                                                 : "";
+      const std::string change = smaller + "a larger --paper";
       return what + " leave less than " + DecimalText(r.limit) + " mm of the paper's " +
              DecimalText(r.length) + " mm " + (r.height ? "height" : "width") + ": " + change +
              " is needed";
@@ -279,17 +343,19 @@ std::string InOptionNames(const BookRefusal& r, const std::string& asTyped) {
     case BookRule::TitleDoesNotFit:
       return option + " does not fit on its page" + smallest +
              ": a shorter title or a larger --paper";
-    case BookRule::NoRoomBelowHeadings:
-      return option + " " + std::to_string(r.mazes) +
-             " leaves no room for the mazes below their headings: fewer " + option +
-             ", a larger --paper or a smaller --margin";
+    case BookRule::MazesTooSmall: {
+      const std::string mazes = r.setting == BookSetting::AnswersPerPage ? "answers" : "puzzles";
+      return "the " + mazes + ", " + std::to_string(r.mazes) + " a page, would print " +
+             Millimetres(r.length, r.limit) + " mm across, less than " + DecimalText(r.limit) +
+             " mm: " + Helps(MoreRoom(option, r.mazes, r.margin));
+    }
     case BookRule::HeadingsDoNotFit:
       return "the headings of " + std::to_string(r.mazes) +
              (r.setting == BookSetting::PerPage ? " puzzles" : " answers") +
-             " a page do not fit their place" + smallest + ": fewer " + option +
-             ", a larger --paper or a smaller --margin";
+             " a page do not fit their place" + smallest + ": " +
+             Helps(MoreRoom(option, r.mazes, r.margin));
     case BookRule::PageTextDoesNotFit:
-      return "the page's text does not fit" + smallest + ": a larger --paper or a smaller --margin";
+      return "the page's text does not fit" + smallest + ": " + Helps(MoreRoom("", 1, r.margin));
   }
   return "";
 }

@@ -41,6 +41,9 @@ std::string OptionOf(BookSetting setting);
 // design's name.
 std::string InOptionNames(const BookRefusal& refusal, const std::string& asTyped = "");
 
+// A warning as korvane-maze says it, naming what would help.
+std::string InOptionNames(const BookWarning& warning);
+
 // The papers --paper takes, for --help and the messages: "a4, a5, ... or WxHmm", with
 // `defaultMark` after the default paper's name.
 std::string PaperChoices(const std::string& defaultMark = "");

@@ -175,11 +175,8 @@ void WriteBook(const MazeOptions& options, const PlannedBook& book, const Pictur
     throw Exception("cannot write " + options.book + ": " + InOptionNames(*refusal));
   }
   const BookPlan& plan = std::get<BookPlan>(book);
-  if (const double smallest = plan.SmallestCell(); smallest < kSmallestCell) {
-    MessageDlg("cells print " + FixedDecimalText(smallest, 1) +
-                   " mm wide, smaller than 1 mm: fewer --per-page or --answers-per-page, a larger "
-                   "--paper or smaller mazes",
-               mtCustom, mbOK, 0);
+  for (const BookWarning& warning : plan.Warnings()) {
+    MessageDlg(InOptionNames(warning), mtCustom, mbOK, 0);
   }
   const std::atomic<bool> never{false};
   WriteBookPdf(options.book, plan, pictures, nullptr, never);

@@ -42,12 +42,12 @@ class TKorvane : public TForm {
   void Copy(TObject* sender);
   void Exit(TObject* sender);
   void Help(TObject* sender);
-  // The design commands, one for each row of the designs table (base/built_in_designs.def).
-  void setBW(TObject* sender) { UseBuiltInDesign(BuiltInDesignOf("BLACKMAP"), sender); }
-  void setL(TObject* sender) { UseBuiltInDesign(BuiltInDesignOf("LINEMAP"), sender); }
-  void setY(TObject* sender) { UseBuiltInDesign(BuiltInDesignOf("YELLOMAP"), sender); }
-  void setC(TObject* sender) { UseBuiltInDesign(BuiltInDesignOf("CASLEMAP"), sender); }
-  void setG(TObject* sender) { UseBuiltInDesign(BuiltInDesignOf("GREENMAP"), sender); }
+  // The design commands, one for each row of the designs table (base/built_in_designs.def),
+  // named by its handler column: setBW chooses BLACKMAP, and so on.
+#define BUILT_IN_DESIGN(resource, edge, menu, handler, ...) \
+  void handler(TObject* sender) { UseBuiltInDesign(BuiltInDesignOf(#resource), sender); }
+#include "base/built_in_designs.def"
+#undef BUILT_IN_DESIGN
   void setOther(TObject* sender);
 
   // Tile sheets.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -28,10 +29,13 @@ TEST_F(BookText, MeasuresInProportionToTheSize) {
   // A full-width character is an em wide: 72 points are an inch.
   EXPECT_NEAR(TextWidth(QStringLiteral("迷"), 72), 25.4, 0.1);
   EXPECT_GT(LineHeight(10), 10 * 25.4 / 72);
+  // The layout's least band for a line holds a line at the smallest size.
+  EXPECT_LE(LineHeight(kSmallestPoints), kSmallestLine);
 }
 
-// Lines break at spaces and between CJK characters, never before closing punctuation or small
-// kana; a word without a break stays whole.
+// Lines break at spaces first, and between CJK characters only inside a word wider than a line,
+// never after an opening bracket nor before closing punctuation or small kana; a word without a
+// break stays whole.
 TEST_F(BookText, WrapsAtSpacesAndBetweenCjkCharacters) {
   struct Case {
     QString text;
@@ -48,9 +52,22 @@ TEST_F(BookText, WrapsAtSpacesAndBetweenCjkCharacters) {
            Case{u"あい、う"_s, u"あい"_s, {u"あ"_s, u"い、"_s, u"う"_s}},
            Case{u"あい。う"_s, u"あい"_s, {u"あ"_s, u"い。"_s, u"う"_s}},
            Case{u"あ「い」"_s, u"あ「"_s, {u"あ"_s, u"「い」"_s}},
+           // Each bracket and mark where the line is full just after or before it.
+           Case{u"あい「う」"_s, u"あい「"_s, {u"あい"_s, u"「う」"_s}},
+           Case{u"あい（う）"_s, u"あい（"_s, {u"あい"_s, u"（う）"_s}},
+           Case{u"あいう」え"_s, u"あいう"_s, {u"あい"_s, u"う」え"_s}},
+           Case{u"あいう。え"_s, u"あいう"_s, {u"あい"_s, u"う。え"_s}},
+           Case{u"あいう、え"_s, u"あいう"_s, {u"あい"_s, u"う、え"_s}},
+           // Spaces before characters: words that fit a line stay whole.
+           Case{u"はじめての めいろ だい1しゅう"_s,
+                u"はじめての め"_s,
+                {u"はじめての"_s, u"めいろ"_s, u"だい1しゅう"_s}},
+           Case{u"めいろ はじめてのだい1しゅう"_s,
+                u"めいろ はじめ"_s,
+                {u"めいろ はじめ"_s, u"てのだい1"_s, u"しゅう"_s}},
            Case{u"aaa bbb ccc"_s, u"aaa bbb"_s, {u"aaa bbb"_s, u"ccc"_s}},
            Case{u"abcdefghijklmnop"_s, u"ab"_s, {u"abcdefghijklmnop"_s}},
-           Case{u"Maze 迷路"_s, u"Maze 迷"_s, {u"Maze 迷"_s, u"路"_s}},
+           Case{u"Maze 迷路"_s, u"Maze 迷"_s, {u"Maze"_s, u"迷路"_s}},
        }) {
     EXPECT_EQ(WrapText(c.text, 10, TextWidth(c.room, 10) * 1.03), c.lines)
         << c.text.toStdString() << " → "
@@ -71,6 +88,12 @@ TEST_F(BookText, FitsATitleOrGivesUp) {
   EXPECT_GT(wrapped.lines.size(), 1);
   for (const QString& line : wrapped.lines) EXPECT_LE(TextWidth(line, wrapped.points), 180);
   EXPECT_TRUE(FitWrapped(QString(34000, u'迷'), 180, 130, 32).lines.isEmpty());
+  // A title with spaces is set smaller rather than broken inside its words; without spaces it
+  // breaks between characters at the larger size.
+  EXPECT_EQ(FitWrapped(u"はじめての めいろ だい1しゅう"_s, 60, 60, 32).lines,
+            (QStringList{u"はじめての"_s, u"めいろ"_s, u"だい1しゅう"_s}));
+  const WrappedText unspaced = FitWrapped(u"はじめてのめいろだい1しゅう"_s, 60, 60, 32);
+  EXPECT_EQ(unspaced.points, 32) << unspaced.lines.join('|').toStdString();
 }
 
 // A character from a fallback font is drawn in that font and measured in it: an ideograph of the
@@ -150,12 +173,18 @@ TEST_P(BookTextCheck, RefusesWhatCannotBePrintedWhole) {
 
 constexpr PaperSize kA4{210, 297};
 constexpr PaperSize kSquare{80, 80};
+constexpr PaperSize kNarrow{80, 120};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BookTextCheck,
     testing::Values(
         CheckCase{"PlainBook", kA4, 15, 1, 0, 10, "", std::nullopt},
-        CheckCase{"SixAPageOnASmallSquare", kSquare, 15, 6, 6, 24, "", std::nullopt},
+        CheckCase{"SixAPageOnASmallPage", kNarrow, 15, 6, 6, 24, "", std::nullopt},
+        // Mazes under a centimetre across: the setting that makes them so is named.
+        CheckCase{"NineAPageOnASmallSquareAreSpecks", kSquare, 15, 9, 6, 24, "",
+                  BookRule::MazesTooSmall, BookSetting::PerPage},
+        CheckCase{"AnswersNineAPageAreSpecks", kSquare, 15, 1, 9, 24, "", BookRule::MazesTooSmall,
+                  BookSetting::AnswersPerPage},
         CheckCase{"NineAPageAtNoMargin", kA4, 0, 9, 9, 1000, "", std::nullopt},
         CheckCase{"LongLatinTitleWraps", kA4, 15, 1, 0, 1,
                   std::string(QString(QStringLiteral("Maze ")).repeated(40).toStdString()),
@@ -188,19 +217,119 @@ INSTANTIATE_TEST_SUITE_P(
                   BookSetting::Author, false, BookOrientation::Automatic, 1, "\xFF"},
         CheckCase{"AuthorOnlySpaces", kA4, 15, 1, 0, 1, "T", BookRule::TextOnlySpaces,
                   BookSetting::Author, false, BookOrientation::Automatic, 1, " "},
-        // A landscape page 50 mm high: three rows of slots below the name line are lower than
-        // their headings.
-        CheckCase{"NoRoomBelowTheHeadings", PaperSize{60, 300}, 5, 9, 0, 9, "",
-                  BookRule::NoRoomBelowHeadings, BookSetting::PerPage, true,
-                  BookOrientation::Landscape},
+        // A landscape page 50 mm high: three rows of slots below the name line leave mazes
+        // too small to solve.
+        CheckCase{"SpecksBelowTheHeadings", PaperSize{60, 300}, 5, 9, 0, 9, "",
+                  BookRule::MazesTooSmall, BookSetting::PerPage, true, BookOrientation::Landscape},
         // The puzzles' headings fit nine to a small page, but not their label with a ten-digit
         // number.
-        CheckCase{"NineLabelsFit", kSquare, 15, 9, 0, 9, "", std::nullopt},
-        CheckCase{"NineLabelsTooWide", kSquare, 15, 9, 0, 9, "", BookRule::HeadingsDoNotFit,
+        CheckCase{"NineLabelsFit", kNarrow, 15, 9, 0, 9, "", std::nullopt},
+        CheckCase{"NineLabelsTooWide", kNarrow, 15, 9, 0, 9, "", BookRule::HeadingsDoNotFit,
                   BookSetting::PerPage, false, BookOrientation::Automatic, 2000000000},
-        // Four-digit pages: （1000ページ） is wider than a third of the square even at 6 pt.
-        CheckCase{"AnswersTooManyAPage", kSquare, 15, 6, 6, 10000, "", BookRule::HeadingsDoNotFit,
+        // Four-digit pages: （1000ページ） is wider than a third of the page even at 6 pt.
+        CheckCase{"AnswersTooManyAPage", kNarrow, 15, 6, 9, 10000, "", BookRule::HeadingsDoNotFit,
                   BookSetting::AnswersPerPage}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+struct WarningCase {
+  const char* name;
+  BookSettings settings;
+  MazeSize size;
+  int count;
+  std::vector<BookCaution> cautions;  // in order
+};
+
+BookSettings Change(const std::function<void(BookSettings&)>& change) {
+  BookSettings settings;
+  change(settings);
+  return settings;
+}
+
+class BookWarnings : public testing::TestWithParam<WarningCase> {};
+
+TEST_P(BookWarnings, AreWhatAReaderOrAPrintShopWouldFind) {
+  const WarningCase& c = GetParam();
+  const std::variant<BookPlan, BookRefusal> planned =
+      PlanBook({.settings = c.settings, .firstSize = c.size, .count = c.count});
+  ASSERT_TRUE(std::holds_alternative<BookPlan>(planned));
+  std::vector<BookCaution> cautions;
+  for (const BookWarning& warning : std::get<BookPlan>(planned).Warnings()) {
+    cautions.push_back(warning.caution);
+  }
+  EXPECT_EQ(cautions, c.cautions);
+}
+
+const PaperSize kSixByNine{152.4, 228.6};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BookWarnings,
+    testing::Values(
+        WarningCase{"PlainBook", {}, {10, 10}, 3, {}},
+        WarningCase{"NineOfFortyByTwentyEight",
+                    Change([](BookSettings& s) { s.perPage = 9; }),
+                    {40, 28},
+                    9,
+                    {BookCaution::NarrowCells}},
+        WarningCase{"TrimTurned",
+                    Change([](BookSettings& s) { s.paper = kSixByNine; }),
+                    {20, 14},
+                    1,
+                    {BookCaution::PagesTurned}},
+        WarningCase{"TrimKept",
+                    Change([](BookSettings& s) {
+                      s.paper = kSixByNine;
+                      s.orientation = BookOrientation::Portrait;
+                    }),
+                    {20, 14},
+                    1,
+                    {}},
+        WarningCase{"A4TurnedIsNoTrim", {}, {20, 14}, 1, {}},
+        WarningCase{"NoMargin",
+                    Change([](BookSettings& s) { s.margin = 0; }),
+                    {10, 10},
+                    1,
+                    {BookCaution::NearTheTrim}},
+        WarningCase{
+            "ThreeMillimetres", Change([](BookSettings& s) { s.margin = 3; }), {10, 10}, 1, {}},
+        // A gutter keeps the art from one edge only.
+        WarningCase{"GutterWithNoMargin",
+                    Change([](BookSettings& s) {
+                      s.margin = 0;
+                      s.gutter = 10;
+                    }),
+                    {10, 10},
+                    1,
+                    {BookCaution::NearTheTrim}},
+        WarningCase{"TwoSidedNarrowInside",
+                    Change([](BookSettings& s) {
+                      s.twoSided = true;
+                      s.margin = 5;
+                    }),
+                    {6, 6},
+                    3,
+                    {BookCaution::NarrowGutter}},
+        WarningCase{"TwoSidedWithItsGutter",
+                    Change([](BookSettings& s) {
+                      s.twoSided = true;
+                      s.margin = 5;
+                      s.gutter = 4.6;
+                    }),
+                    {6, 6},
+                    3,
+                    {}},
+        // More pages ask for a wider inner margin: 15 mm is too little beyond 300 pages.
+        WarningCase{"ThreeHundredPages",
+                    Change([](BookSettings& s) {
+                      s.twoSided = true;
+                      s.answersPerPage = 9;
+                    }),
+                    {5, 5},
+                    280,
+                    {BookCaution::NarrowGutter}}),
+    [](const testing::TestParamInfo<WarningCase>& info) { return info.param.name; });
 
 }  // namespace

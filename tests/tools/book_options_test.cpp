@@ -187,6 +187,13 @@ TEST(BookMargins, LeaveEnoughOfThePaper) {
                 "margins of 10 mm and a gutter of 80.5 mm leave less than 50 mm of the paper's "
                 "150 mm height: " +
                     kTooLittleWithGutter},
+           // What is not there is not advised smaller.
+           Case{{{"--paper", "40x100mm"}, {"--margin", "0"}},
+                "margins of 0 mm leave less than 50 mm of the paper's 40 mm width: a larger "
+                "--paper is needed"},
+           Case{{{"--paper", "60x100mm"}, {"--margin", "0"}, {"--gutter", "20"}},
+                "margins of 0 mm and a gutter of 20 mm leave less than 50 mm of the paper's 60 mm "
+                "width: a smaller --gutter or a larger --paper is needed"},
            // A landscape gutter leaves the width to the margins alone.
            Case{{{"--paper", "60x300mm"},
                  {"--margin", "6"},
@@ -204,6 +211,53 @@ TEST(BookMargins, LeaveEnoughOfThePaper) {
         CheckBookRequest({.settings = book.settings, .firstSize = {10, 10}});
     EXPECT_EQ(refusal ? InOptionNames(*refusal) : "", c.error) << line;
   }
+}
+
+// Warnings and refusals give their figures as precisely as keeps them true beside their bound,
+// and advise only what would help: no fewer of one a page, no smaller margin of none.
+TEST(BookWording, TrueFiguresAndAdviceThatHelps) {
+  const std::string cells = " mm wide, narrower than a 2 mm pencil line: ";
+  const std::string edge =
+      " the paper's edge, where a print shop may cut them: --margin 3 or more "
+      "keeps them 3 mm clear";
+  struct Case {
+    BookWarning warning;
+    std::string text;
+  };
+  for (const Case& c : {
+           Case{{BookSetting::PerPage, BookCaution::NarrowCells, 1.966, 2, 15, 1},
+                "cells print 1.97" + cells +
+                    "a larger --paper, a smaller --margin or smaller mazes"},
+           Case{{BookSetting::PerPage, BookCaution::NarrowCells, 0.033, 2, 0, 4},
+                "cells print 0.03" + cells + "fewer --per-page, a larger --paper or smaller mazes"},
+           Case{{BookSetting::AnswersPerPage, BookCaution::NarrowCells, 1.9999, 2, 5, 9},
+                "cells print 1.9999" + cells +
+                    "fewer --answers-per-page, a larger --paper, a smaller --margin or smaller "
+                    "mazes"},
+           Case{{BookSetting::Margin, BookCaution::NearTheTrim, 2.96, 3, 0},
+                "mazes print 2.96 mm from" + edge},
+           Case{{BookSetting::Margin, BookCaution::NearTheTrim, 0, 3, 0},
+                "mazes print up to" + edge},
+           Case{{.setting = BookSetting::Gutter,
+           .caution = BookCaution::NarrowGutter,
+           .size = 15,
+           .limit = 15.875,
+           .margin = 15,
+           .pages = 301,
+           .needed = 0.875},
+                "an inner margin of 15.0 mm is less than the 15.9 mm print-on-demand binding asks "
+                "for at 301 pages: --gutter 0.9 or more"},
+       }) {
+    EXPECT_EQ(InOptionNames(c.warning), c.text);
+  }
+  const BookRefusal speck{.setting = BookSetting::Paper,
+                          .rule = BookRule::MazesTooSmall,
+                          .limit = 10,
+                          .margin = 0,
+                          .length = 9.96,
+                          .mazes = 1};
+  EXPECT_EQ(InOptionNames(speck),
+            "the puzzles, 1 a page, would print 9.96 mm across, less than 10 mm: a larger --paper");
 }
 
 // A book's pictures are bounded in pixels: the limit in cells is the design's, and the hint names

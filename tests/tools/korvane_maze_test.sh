@@ -14,7 +14,17 @@ maze5=$'20 14 2 9 7\n15 9 14 16 12\n8 16 14 6 15\n9 6 9 14 6\n8 2 8 14 21'
 maze6x5=$'20 14 7 9 14 7\n15 9 16 16 14 6\n8 12 8 16 14 7\n9 17 7 4 9 12\n4 4 8 14 6 22'
 solved5=$'51 14 2 27 25\n41 9 14 43 36\n26 42 40 24 41\n9 6 27 40 24\n8 2 26 40 52'
 warnings=$'korvane-maze: 横幅が小さすぎます\nkorvane-maze: 縦幅が小さすぎます'
-names="BLACKMAP, LINEMAP, YELLOMAP, CASLEMAP, GREENMAP"
+# The built-in designs with their bits per pixel, read from the rows of the designs table as the
+# compiler reads them; the messages list them in its order.
+designs=()
+declare -A bits=()
+while read -r name depth; do
+  designs+=("$name")
+  bits[$name]=$depth
+done < <(printf '%s\n' '#define BUILT_IN_DESIGN(name, edge, item, handler, caption, art, bits, ...) name bits' \
+  '#include "base/built_in_designs.def"' | cpp -P -I "$(dirname "$0")/../.." -)
+printf -v names '%s, ' "${designs[@]}"
+names=${names%, }
 usage="(korvane-maze --help shows the usage)"
 
 printf 'これはビットマップではありません' >"$work/text.bmp"
@@ -157,16 +167,7 @@ check "count 2 keeps the first" "$maze6x5" "$(echo "$two" | head -5)"
 check "count 2 lines" "11" "$(echo "$two" | wc -l)"
 
 # Pictures keep a palette sheet's palette and depth, as PNG and as BMP, with the same colours:
-# each built-in design, with its bits per pixel, from the rows of the designs table.
-designs=()
-declare -A bits=()
-while read -r name depth; do
-  designs+=("$name")
-  bits[$name]=$depth
-done < <(sed -nE 's/^BUILT_IN_DESIGN\(([A-Z]+), [0-9]+, [A-Z0-9]+, [A-Za-z]+, ([0-9]+),.*/\1 \2/p' \
-  "$(dirname "$0")/../../base/built_in_designs.def")
-printf -v read_names '%s, ' "${designs[@]}"
-check "the designs table's rows are the designs korvane-maze names" "$names" "${read_names%, }"
+# each built-in design, with its bits per pixel.
 for design in "${designs[@]}"; do
   "$maze" --solve --design "$design" --picture "$work/$design.png" 9 7 >/dev/null
   "$maze" --solve --design "$design" --picture "$work/$design.bmp" 9 7 >/dev/null

@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 
+#include "base/built_in_designs.h"
+
 namespace {
 
 // Every field, so that a case shows all that a line changed.
@@ -289,7 +291,13 @@ TEST(MazeHelpTest, ListsEveryOptionAndDesign) {
   for (const MazeOption& row : MazeOptionTable()) {
     EXPECT_NE(help.find(std::string("  ") + row.name), std::string::npos) << row.name;
   }
-  EXPECT_NE(help.find("BLACKMAP, LINEMAP, YELLOMAP (default), CASLEMAP"), std::string::npos);
+  size_t after = 0;  // in the table's order
+  for (const BuiltInDesign& design : kBuiltInDesigns) {
+    const size_t at = help.find(design.resource, after);
+    ASSERT_NE(at, std::string::npos) << design.resource;
+    after = at;
+  }
+  EXPECT_NE(help.find(std::string(kStartDesign.resource) + " (default)"), std::string::npos);
 }
 
 // Whether the text names the option as a word of its own ("[--per-page N]", not

@@ -182,12 +182,11 @@ TEST_F(WalkWindow, AStepDrawsInsideItsCellsInEveryDesign) {
     chosenFile = path;
     Choose("O1");
   };
-  const std::pair<const char*, std::function<void()>> designs[] = {
-      {"細 白黒", [this] { Choose("N01"); }}, {"小 線画", [this] { Choose("N2"); }},
-      {"中 黄丸", [this] { Choose("N11"); }}, {"大 城壁", [this] { Choose("N3"); }},
-      {"巨 緑色", [this] { Choose("N12"); }}, {"2-pixel sheet", [&] { sheet(2); }},
-      {"5-pixel sheet", [&] { sheet(5); }},   {"7-pixel sheet", [&] { sheet(7); }},
-  };
+  std::vector<std::pair<std::string, std::function<void()>>> designs;
+  for (const BuiltInDesign& design : kBuiltInDesigns)
+    designs.emplace_back(design.resource, [this, &design] { Choose(design.menuItem); });
+  for (const int n : {2, 5, 7})
+    designs.emplace_back(std::to_string(n) + "-pixel sheet", [&sheet, n] { sheet(n); });
   for (const auto& [name, choose] : designs) {
     SCOPED_TRACE(name);
     choose();
