@@ -6,7 +6,7 @@ set -uo pipefail
 check=$(dirname "$0")/check_tables.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# shellcheck source=../check_verdict.sh
+# shellcheck source-path=SCRIPTDIR source=../check_verdict.sh
 source "$(dirname "$0")/../check_verdict.sh"
 
 # expect NAME STATUS PATTERN TEXT: the check of a file holding TEXT exits with STATUS and says

@@ -4,7 +4,7 @@
 set -uo pipefail
 
 check=$(dirname "$0")/check_layers.sh
-# shellcheck source=../check_verdict.sh
+# shellcheck source-path=SCRIPTDIR source=../check_verdict.sh
 source "$(dirname "$0")/../check_verdict.sh"
 
 # make_tree DIR FILE=CONTENT...: a tree whose files hold the given lines ("\n" separates lines).
