@@ -1,16 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "tools/book_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
+#include "base/built_in_designs.h"
 #include "base/decimal_text.h"
 #include "base/file_name.h"
 #include "book/book_font.h"
+#include "picture/picture_size.h"
 
 namespace {
 
-const char kOwnPaper[] = "WxHmm";
+// A paper of one's own, its sides in a unit: the unit's name and its millimetres.
+struct PaperUnit {
+  const char* name;
+  double millimetres;
+};
+constexpr PaperUnit kPaperUnits[] = {{"mm", 1}, {"in", 25.4}};
 
 // A finite decimal number written without an exponent: 15, 12.5, -3.
 std::optional<double> DecimalNumber(const std::string& text) {
@@ -27,17 +37,21 @@ UsageError Refused(const std::optional<BookRefusal>& refusal, const std::string&
   return InOptionNames(*refusal, asTyped);
 }
 
-// WxHmm (in lower case), kept upright.
+// WxHmm or WxHin (in lower case), decimals allowed, kept upright.
 UsageError TakeOwnPaper(const std::string& option, const std::string& text,
                         const std::string& asTyped, PaperSize& paper) {
   const std::string choices = option + " is " + PaperChoices() + ", not " + asTyped;
-  if (!text.ends_with("mm")) return choices;
-  const std::string sides = text.substr(0, text.size() - 2);
+  const auto unit = std::find_if(std::begin(kPaperUnits), std::end(kPaperUnits),
+                                 [&](const PaperUnit& u) { return text.ends_with(u.name); });
+  if (unit == std::end(kPaperUnits)) return choices;
+  const std::string sides = text.substr(0, text.size() - std::strlen(unit->name));
   const size_t x = sides.find('x');
   if (x == std::string::npos) return choices;
-  const std::optional<double> width = DecimalNumber(sides.substr(0, x));
-  const std::optional<double> height = DecimalNumber(sides.substr(x + 1));
+  std::optional<double> width = DecimalNumber(sides.substr(0, x));
+  std::optional<double> height = DecimalNumber(sides.substr(x + 1));
   if (!width || !height) return choices;
+  *width *= unit->millimetres;
+  *height *= unit->millimetres;
   if (UsageError error = Refused(CheckPaperSize(*width, *height), asTyped)) return error;
   paper = {std::min(*width, *height), std::max(*width, *height)};
   return std::nullopt;
@@ -161,22 +175,32 @@ const std::vector<BookOption>& BookOptionTable() {
        .help = "a line for the pupil's name and the date on each puzzle page",
        .setting = BookSetting::NameLine,
        .take = TakeFlag<&BookSettings::nameLine>},
+      {.name = "--kana",
+       .values = "",
+       .help =
+           "the book's own words in hiragana for the lower grades: めいろ, こたえ, なまえ, ひづけ",
+       .setting = BookSetting::Kana,
+       .take = TakeFlag<&BookSettings::kana>},
   };
   return table;
 }
 
 namespace {
 
-// "1, 2, 4, 6 or 9".
-std::string MazesAPageChoices() {
+// "A, B or C".
+std::string Choices(const std::vector<std::string>& choices) {
   std::string text;
-  for (size_t i = 0; i < kMazesAPage.size(); ++i) {
-    text += (i == 0                        ? ""
-             : i + 1 == kMazesAPage.size() ? " or "
-                                           : ", ") +
-            std::to_string(kMazesAPage[i]);
+  for (size_t i = 0; i < choices.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ") + choices[i];
   }
   return text;
+}
+
+// "1, 2, 4, 6 or 9".
+std::string MazesAPageChoices() {
+  std::vector<std::string> choices;
+  for (const int mazes : kMazesAPage) choices.push_back(std::to_string(mazes));
+  return Choices(choices);
 }
 
 std::string Points(double points) { return std::to_string(static_cast<int>(points)); }
@@ -244,14 +268,14 @@ std::string InOptionNames(const BookWarning& w) {
 
 std::string PaperChoices(const std::string& defaultMark) {
   const BookSettings defaults;
-  std::string text;
+  std::vector<std::string> choices;
   for (const NamedPaper& paper : kBookPapers) {
     const bool isDefault =
         paper.size.width == defaults.paper.width && paper.size.height == defaults.paper.height;
-    text += std::string(paper.name) + (isDefault ? defaultMark : "") + ", ";
+    choices.push_back(paper.name + (isDefault ? defaultMark : ""));
   }
-  text.resize(text.size() - 2);
-  return text + " or " + kOwnPaper;
+  for (const PaperUnit& unit : kPaperUnits) choices.push_back(std::string("WxH") + unit.name);
+  return Choices(choices);
 }
 
 std::string OptionOf(BookSetting setting) {
@@ -292,11 +316,30 @@ std::string InOptionNames(const BookRefusal& r, const std::string& asTyped) {
       return std::to_string(r.size.columns) + " x " + std::to_string(r.size.rows) +
              " cells is too large: a maze has at most " +
              std::to_string(static_cast<long long>(r.limit)) + " cells";
+    case BookRule::PicturesTooLarge: {
+      // The largest tiles that would do, among the built-in designs.
+      const BuiltInDesign* fits = nullptr;
+      for (const BuiltInDesign& design : kBuiltInDesigns) {
+        if (PictureSizeAllowed(r.size.columns, r.size.rows, design.tileSize)) fits = &design;
+      }
+      const std::string smaller = fits && fits->tileSize < r.tileSize
+                                      ? std::string("--design ") + fits->resource + " (" +
+                                            std::to_string(fits->tileSize) +
+                                            "-pixel tiles) or smaller mazes"
+                                      : "smaller mazes";
+      return std::to_string(r.size.columns) + " x " + std::to_string(r.size.rows) +
+             " cells is too large for a book in " + asTyped + ": its " +
+             std::to_string(r.tileSize) + "-pixel tiles make pictures of at most " +
+             std::to_string(static_cast<long long>(r.limit)) + " cells (" +
+             std::to_string(kMaxPicturePixels) + " pixels); " + smaller + " would do";
+    }
     case BookRule::FontMissing:
       return std::string("the font ") + kBookFontName +
              " is not installed (Debian package fonts-ipafont-gothic)";
-    case BookRule::TitleNotShown:
-      return option + ": the font " + kBookFontName + " cannot show " + r.characters;
+    case BookRule::TextNotShown:
+      return option + ": cannot show " + r.characters;
+    case BookRule::TextOnlySpaces:
+      return option + " is only spaces: give it some text, or leave it out";
     case BookRule::TitleDoesNotFit:
       return option + " does not fit on its page" + smallest +
              ": a shorter title or a larger --paper";

@@ -162,6 +162,8 @@ int ExportDesign(const MazeOptions& options) {
   return 0;
 }
 
+int RefuseUsage(const std::string& message);
+
 // The book korvane-maze was asked for, planned, or what keeps it from being made; nothing
 // without --book.
 using PlannedBook = std::variant<std::monostate, BookPlan, BookRefusal>;
@@ -191,6 +193,11 @@ int BuildMazes(const MazeOptions& options, const PlannedBook& book) {
   if (!options.picture.empty() || !options.book.empty()) {
     // A progression's largest maze; otherwise the one size, as the grid takes it.
     const MazeSize largest = LargestBookMaze(BookRequestOf(options));
+    // Too large for the design's pictures is a usage error of the book's sizes or design.
+    if (const std::optional<BookRefusal> refusal = CheckBookPictures(largest, sheet.tileSize);
+        refusal && !options.book.empty()) {
+      return RefuseUsage(InOptionNames(*refusal, options.design));
+    }
     const int64_t columns = largest.columns;
     const int64_t rows = largest.rows;
     const int64_t n = sheet.tileSize;

@@ -56,7 +56,7 @@ expect "size too large for int" 2 "" "korvane-maze: 99999999999 is too large: a 
 expect "above the size policy" 2 "" "korvane-maze: 1025 x 1024 cells is too large: a maze has at most 1048576 cells $usage" -- 1025 1024
 expect "small side counts as 5" 2 "" "korvane-maze: 209716 x 5 cells is too large*" -- 209716 1
 expect "paper without a book" 2 "" "korvane-maze: --paper is for --book $usage" -- --paper a4 7 7
-expect "unknown paper" 2 "" "korvane-maze: --paper is a4, a5, b5, letter, 6x9in, 8.5x11in or WxHmm, not a3 $usage" -- --paper a3 --book "$work/b.pdf" 7 7
+expect "unknown paper" 2 "" "korvane-maze: --paper is a3, a4, a5, b4, b5, letter, WxHmm or WxHin, not a6 $usage" -- --paper a6 --book "$work/b.pdf" 7 7
 expect "book with solve" 2 "" "korvane-maze: --book cannot be combined with *" -- --solve --book "$work/b.pdf" 7 7
 expect "sizes after -- are operands, --help too" 2 "" "korvane-maze: COLUMNS and ROWS must be whole numbers, not --help $usage" -- -- 6 --help
 expect "too many operands" 2 "" "korvane-maze: too many operands: 7 after COLUMNS and ROWS $usage" -- 6 6 7
@@ -104,7 +104,7 @@ expect "50000 extra operands" 2 "" "korvane-maze: too many operands: 50000 after
 expect "terminal escapes in a design's name" 1 "" "korvane-maze: no design U+001B\[2JU+001B]0;pwnedU+0007: choose one of $names, or a .bmp file" -- --design $'\e[2J\e]0;pwned\a' 6 6
 expect "a bidirectional override in a design's name" 1 "" "korvane-maze: no design abU+202Ecd: choose one of $names, or a .bmp file" -- --design $'ab\xe2\x80\xaecd' 6 6
 expect "a C1 control and a stray byte in a file's name" 1 "" "korvane-maze: cannot write $work/none/U+009Bx\\\\xFF.png: No such file or directory" -- --picture "$work/none/"$'\xc2\x9bx\xff.png' 6 6
-expect "a bidirectional override in a title" 2 "" "korvane-maze: --title: the font IPAPGothic cannot show (U+202E) (korvane-maze --help shows the usage)" -- --title $'\xe2\x80\xaeabc' --book "$work/t.pdf" 6 6
+expect "a bidirectional override in a title" 2 "" "korvane-maze: --title: cannot show (U+202E) (korvane-maze --help shows the usage)" -- --title $'\xe2\x80\xaeabc' --book "$work/t.pdf" 6 6
 check "refused outputs leave no files" "dir.png pipe.png plain square.bmp stderr text.bmp tiny.bmp" "$(ls "$work" | xargs)"
 check "the pipe is still a pipe" p "$(stat -c %A "$work/pipe.png" | head -c 1)"
 
