@@ -135,6 +135,12 @@ void TForm::Data::Build(const FormDescription& description, const TEventTable& h
   window->setObjectName(QString::fromStdString(description.className));
   client = new ClientWidget(this);
   window->setCentralWidget(client);
+  // The client area holds the keyboard focus, so that the window always has a focus widget for
+  // the menu bar to give the keyboard back to once it is done: without one, the bar keeps the
+  // focus after a tap of Alt or a menu closed with Esc, and plain letters open its menus.
+  // A click anywhere on the controls takes it back too.
+  client->setFocusPolicy(Qt::ClickFocus);
+  client->setFocus();
 
   caption = description.caption;
   window->setWindowTitle(QString::fromStdString(caption));

@@ -75,7 +75,10 @@ class TForm : public TComponent, public TControlHost {
 
   TNotifyEvent OnResize;
   // The arrow keys, Home, Esc and the letters that no control or menu shortcut took, run as a
-  // command (through the guard, not at all while a modal box or dialog is open). A key held down
+  // command (through the guard, not at all while a modal box or dialog is open). The menu bar
+  // has the keyboard only while one of its menus is open or Alt has called it: once it is done
+  // (a choice, Esc, a click elsewhere) the keys are the form's again, and a letter reaches the
+  // menu bar only with Alt. A key held down
   // repeats only as fast as the window paints: a repeat that comes while a control's repaint is
   // still pending is dropped, so work never queues up behind the screen.
   TKeyEvent OnKeyDown;

@@ -5,16 +5,23 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QStatusBar>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "base/exception.h"
 #include "toolkit/dispatch.h"
+#include "toolkit/menus.h"
 #include "window_test_support.h"
 
 namespace {
@@ -75,6 +82,64 @@ TEST_F(InputTest, TheFormsKeysReachItAsCommands) {
                                                             {VK_DOWN, 0}}));
   ASSERT_EQ(boxes.size(), 1u) << "through the guard";
   EXPECT_EQ(boxes[0].text, "下へは行けません。");
+}
+
+// After any use of the menu bar, by keyboard or pointer, the keyboard is the form's again: a
+// plain letter and Esc reach OnKeyDown, and only Alt with a letter is the menu's. Keys go the way
+// the window system sends them, to whatever has the focus, shortcuts first.
+TEST_F(InputTest, TheKeysComeBackToTheFormAfterTheMenuBar) {
+  QWindow* window = form->Window()->windowHandle();
+  QMenuBar* bar = static_cast<QMainWindow*>(form->Window())->menuBar();
+  const auto type = [&](std::initializer_list<QKeyCombination> keys) {
+    for (const QKeyCombination key : keys) {
+      QTest::keyClick(window, key.key(), key.keyboardModifiers());
+      Application->ProcessMessages();
+    }
+  };
+  const auto openFileMenuByPointer = [&] {
+    const QRect file = bar->actionGeometry(form->Menu()->Items(0)->Action());
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, file.center());
+    Application->ProcessMessages();
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> use;
+  };
+  const Case cases[] = {
+      {"a tap of Alt, then Esc", [&] { type({Qt::Key_Alt, Qt::Key_Escape}); }},
+      {"a tap of Alt, then another", [&] { type({Qt::Key_Alt, Qt::Key_Alt}); }},
+      {"Alt+F closed with Esc", [&] { type({Qt::ALT | Qt::Key_F, Qt::Key_Escape, Qt::Key_Escape}); }},
+      {"Alt+F, an item chosen with Return", [&] { type({Qt::ALT | Qt::Key_F, Qt::Key_Return}); }},
+      {"a menu opened by the pointer, closed with Esc",
+       [&] {
+         openFileMenuByPointer();
+         type({Qt::Key_Escape, Qt::Key_Escape});
+       }},
+      {"a menu opened by the pointer, closed by a click on the board",
+       [&] {
+         openFileMenuByPointer();
+         QTest::mouseClick(QApplication::activePopupWidget(), Qt::LeftButton, Qt::NoModifier,
+                           QPoint(-20, 100));
+         Application->ProcessMessages();
+       }},
+  };
+  std::vector<uint16_t> keys;
+  form->OnKeyDown = [&](TObject*, uint16_t& key, TShiftState) {
+    keys.push_back(key);
+    key = 0;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->clicks.clear();
+    c.use();
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu is still open";
+    keys.clear();
+    type({Qt::Key_H, Qt::Key_F, Qt::Key_Escape, Qt::Key_Right});
+    EXPECT_EQ(keys, (std::vector<uint16_t>{'H', 'F', VK_ESCAPE, VK_RIGHT}))
+        << "the menu bar took some";
+    type({Qt::ALT | Qt::Key_H});
+    EXPECT_EQ(form->clicks.back(), "H1") << "Alt with the access key is the menu's";
+  }
 }
 
 TEST_F(InputTest, TheFormHearsWhenItIsLeftOrMinimised) {
