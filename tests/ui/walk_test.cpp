@@ -11,7 +11,9 @@
 #include <QPaintEvent>
 #include <QPixmap>
 #include <QRegion>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <bit>
@@ -340,6 +342,41 @@ TEST_F(WalkWindow, MovesWalkOnceASlowBuildIsCutShort) {
     EXPECT_FALSE(window->Timer1->Enabled());
     EXPECT_EQ(window->Walk().Steps(), 2) << "the last tick leaves the walk";
     EXPECT_EQ(Status(), "歩数 2　時間 0:00");
+  }
+}
+
+// After the menu bar was used from the keyboard, the keys are the walk's again: the letters walk
+// rather than open the menus their letters name, and Esc starts again. Typed as the window
+// system delivers keys: to whatever has the focus, shortcuts and access keys first.
+TEST_F(WalkWindow, AfterTheMenuBarTheKeysWalkAgain) {
+  const auto type = [this](std::initializer_list<QKeyCombination> keys) {
+    for (const QKeyCombination key : keys) {
+      QTest::keyClick(window->Window()->windowHandle(), key.key(), key.keyboardModifiers());
+      Application->ProcessMessages();
+    }
+  };
+  struct Case {
+    const char* name;
+    std::initializer_list<QKeyCombination> keys;
+    int tileSize;  // of the design in use afterwards
+  };
+  const Case cases[] = {
+      {"a tap of Alt, then Esc", {Qt::Key_Alt, Qt::Key_Escape}, BuiltInDesignOf("YELLOMAP").tileSize},
+      {"a design chosen with Alt+D ↓ ↓ ↓ Return",
+       {Qt::ALT | Qt::Key_D, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return},
+       BuiltInDesignOf("CASLEMAP").tileSize},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    type(c.keys);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu is still open";
+    EXPECT_EQ(window->TileSize(), c.tileSize);
+    type({Qt::Key_H, Qt::Key_D, Qt::Key_S});
+    EXPECT_TRUE(window->Walk().Started()) << "D and S walk: one of them leaves the start";
+    EXPECT_TRUE(helpRequests.empty()) << "h opened the help";
+    type({Qt::Key_Escape});
+    EXPECT_FALSE(window->Walk().Started()) << "Esc did not start again";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a letter opened a menu";
   }
 }
 
