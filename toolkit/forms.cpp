@@ -226,6 +226,9 @@ bool TForm::Data::KeyPressed(const QKeyEvent& event) {
   uint16_t key = 0;
   if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
     key = static_cast<uint16_t>('A' + (event.key() - Qt::Key_A));
+  } else if ((event.modifiers() & Qt::KeypadModifier) && event.key() >= Qt::Key_0 &&
+             event.key() <= Qt::Key_9) {
+    key = static_cast<uint16_t>(VK_NUMPAD0 + (event.key() - Qt::Key_0));
   } else {
     const auto found = std::ranges::find(kKeys, event.key(), &std::pair<int, uint16_t>::first);
     if (found == std::end(kKeys)) return false;
