@@ -91,6 +91,7 @@ struct TForm::Data final : WindowEvents {
   bool CloseRequested(bool spontaneous) override;
   bool KeyPressed(const QKeyEvent& event) override;
   void Deactivated() override { DispatchEvent(form->OnDeactivate, form); }
+  void Activated() override { DispatchEvent(form->OnActivate, form); }
 
   void FitControls();
   void RequestResize();

@@ -92,6 +92,9 @@ class TForm : public TComponent, public TControlHost {
   // The window stopped being the active one, or was minimised (through the guard; also while a
   // modal box or dialog opens).
   TNotifyEvent OnDeactivate;
+  // The window is the active one again (through the guard; also when a modal box or dialog
+  // closes).
+  TNotifyEvent OnActivate;
   // Called, outside the guard, when the window accepts a close; the application ends its loop
   // when the main form's window closes.
   std::function<void()> OnWindowClosed;

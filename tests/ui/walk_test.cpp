@@ -161,7 +161,10 @@ TEST_F(WalkWindow, TheTrailIsOnTheScreenOnlyAndAStepRepaintsOnlyItsCells) {
   const QImage screen = Screen();
   const QPoint centre = CellRect(to).center();
   EXPECT_EQ(screen.pixel(centre) & 0xFFFFFF, 0x1E64FFu) << "the walker";
-  const QPoint trail = CellRect(0, 0).center() + (way == SideRight ? QPoint(7, 0) : QPoint(0, 7));
+  // The trail leaves the start at its edge, beside the label.
+  const QRect start = CellRect(0, 0);
+  const QPoint trail = way == SideRight ? QPoint(start.right() - 1, start.center().y())
+                                        : QPoint(start.center().x(), start.bottom() - 1);
   EXPECT_EQ(screen.pixel(trail) & 0xFFFFFF, 0xE0007Cu) << "the trail leaving the start";
 
   EXPECT_EQ(window->Board->Picture()->ToImage(), picture) << "the board picture keeps no trail";
@@ -503,19 +506,27 @@ TEST_F(WalkWindow, TheGoalShowsTheBestOfEarlierTries) {
   EXPECT_NE(Status().find("同じ大きさのベスト"), std::string::npos) << Status();
 }
 
-// Leaving the window or minimising it stops the clock; the next move starts it again.
+// Leaving the window or minimising it stops the clock; it goes on from the moment the window is
+// active again, or at the next move, whichever comes first.
 TEST_F(WalkWindow, TheClockPausesWhileTheWindowIsInactiveOrMinimised) {
+  const auto activate = [this] {
+    QEvent event(QEvent::WindowActivate);
+    QApplication::sendEvent(window->Window(), &event);
+  };
   struct Case {
     const char* name;
     std::function<void()> leave;
+    bool moveFirst;  // a move before the window is active again
   };
   const Case cases[] = {
       {"inactive",
        [this] {
          QEvent event(QEvent::WindowDeactivate);
          QApplication::sendEvent(window->Window(), &event);
-       }},
-      {"minimised", [this] { window->SetWindowState(wsMinimized); }},
+       },
+       false},
+      {"minimised", [this] { window->SetWindowState(wsMinimized); }, false},
+      {"minimised, then a move", [this] { window->SetWindowState(wsMinimized); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -530,15 +541,16 @@ TEST_F(WalkWindow, TheClockPausesWhileTheWindowIsInactiveOrMinimised) {
     EXPECT_FALSE(window->WalkClock()->Enabled());
     EXPECT_EQ(Status(), "歩数 1　時間 0:10");
     now += 600'000;
-    window->SetWindowState(wsNormal);
-    Application->ProcessMessages();
     window->WalkClock()->Tick();
-    EXPECT_EQ(Status(), "歩数 1　時間 0:10") << "the clock waits for the next move";
-    Press(OppositeSide(way));
+    EXPECT_EQ(Status(), "歩数 1　時間 0:10") << "the time went on while away";
+    window->SetWindowState(wsNormal);
+    if (c.moveFirst) Press(OppositeSide(way));
+    activate();
+    Application->ProcessMessages();
     EXPECT_TRUE(window->WalkClock()->Enabled());
     now += 5000;
     window->WalkClock()->Tick();
-    EXPECT_EQ(Status(), "歩数 2　時間 0:15");
+    EXPECT_EQ(Status(), c.moveFirst ? "歩数 2　時間 0:15" : "歩数 1　時間 0:15");
   }
 }
 
