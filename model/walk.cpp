@@ -164,6 +164,8 @@ void MazeWalk::Changed(int32_t x, int32_t y) {
   if (changed_.empty() || !(changed_.back() == Cell{x, y})) changed_.push_back(Cell{x, y});
 }
 
+bool RouteMarked(const quarn& maze) { return CellCodeOf(maze.Get(0, 0)).route != 0; }
+
 std::vector<int32_t> MarkedRouteMoves(const quarn& maze) {
   MazeWalk walk;
   std::vector<int32_t> moves;

@@ -102,6 +102,9 @@ class MazeWalk {
   int64_t routeLength_ = 0;
 };
 
+// Whether the route that Solve marks is shown: it always marks the start.
+bool RouteMarked(const quarn& maze);
+
 // The moves along the route that Solve marked, from the start to the goal, for walking it as a
 // player would (tests and benchmarks); empty when the marks do not lead from one to the other.
 std::vector<int32_t> MarkedRouteMoves(const quarn& maze);

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr TColor kCasing = 0xFFFFFF;
-constexpr TColor kExplored = 0xF4A6D2;  // the trail's magenta, faded toward white
+constexpr TColor kExplored = 0xB85A9C;  // the trail's magenta, dulled
 constexpr TColor kEdge = 0x000000;
 // The walker is never less than this many device pixels across, unless the tile is smaller.
 constexpr int kWalkerFloor = 10;
