@@ -366,9 +366,11 @@ class TStatusBar::Line : public QLabel {
     const QChar separator(0x3000);
     const QFontMetrics metrics(font());
     const int room = contentsRect().width();
+    const auto fits = [&](const QString& text) {
+      return metrics.elidedText(text, Qt::ElideRight, room) == text;
+    };
     QStringList parts = whole_.split(separator);
-    while (parts.size() > 1 && metrics.horizontalAdvance(parts.join(separator)) > room)
-      parts.removeLast();
+    while (parts.size() > 1 && !fits(parts.join(separator))) parts.removeLast();
     setText(metrics.elidedText(parts.join(separator), Qt::ElideRight, room));
   }
 

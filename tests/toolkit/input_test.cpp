@@ -2,6 +2,7 @@
 // What a form and an image control report of the keyboard and the pointer, and the image's
 // overlay, drawn on the screen over its picture.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -65,8 +66,9 @@ TEST_F(InputTest, TheFormsKeysReachItAsCommands) {
   EXPECT_TRUE(Key(Qt::Key_Escape));
   EXPECT_TRUE(Key(Qt::Key_A));
   EXPECT_TRUE(Key(Qt::Key_J, Qt::ShiftModifier)) << "a letter by its capital's code";
+  EXPECT_TRUE(Key(Qt::Key_6, Qt::KeypadModifier)) << "the number pad with NumLock on";
   EXPECT_FALSE(Key(Qt::Key_F5)) << "other keys are not the form's";
-  EXPECT_FALSE(Key(Qt::Key_1));
+  EXPECT_FALSE(Key(Qt::Key_1)) << "nor the digits above the letters";
   {
     const ModalScope modal;
     Key(Qt::Key_Left);  // no commands while a modal box is open
@@ -79,6 +81,7 @@ TEST_F(InputTest, TheFormsKeysReachItAsCommands) {
                                                             {VK_ESCAPE, 0},
                                                             {'A', 0},
                                                             {'J', ssShift},
+                                                            {VK_NUMPAD6, 0},
                                                             {VK_DOWN, 0}}));
   ASSERT_EQ(boxes.size(), 1u) << "through the guard";
   EXPECT_EQ(boxes[0].text, "下へは行けません。");
@@ -142,15 +145,22 @@ TEST_F(InputTest, TheKeysComeBackToTheFormAfterTheMenuBar) {
   }
 }
 
-TEST_F(InputTest, TheFormHearsWhenItIsLeftOrMinimised) {
-  int left = 0;
+TEST_F(InputTest, TheFormHearsWhenItIsLeftOrMinimisedAndWhenItIsBack) {
+  int left = 0, back = 0;
   form->OnDeactivate = [&](TObject* sender) {
     EXPECT_EQ(sender, form.get());
     ++left;
   };
+  form->OnActivate = [&](TObject* sender) {
+    EXPECT_EQ(sender, form.get());
+    ++back;
+  };
   QEvent deactivate(QEvent::WindowDeactivate);
   QApplication::sendEvent(form->Window(), &deactivate);
   EXPECT_EQ(left, 1);
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(form->Window(), &activate);
+  EXPECT_EQ(back, 1);
   form->SetWindowState(wsMinimized);
   Application->ProcessMessages();
   EXPECT_EQ(left, 2);
@@ -277,6 +287,46 @@ TEST_F(InputTest, TheStatusBarShowsOneLineOfText) {
   EXPECT_TRUE(static_cast<QStatusBar*>(bar->Widget())->isSizeGripEnabled()) << "the grip stays";
   bar->SetSimpleText("");
   EXPECT_EQ(label->text().toStdString(), "");
+}
+
+// A text too wide for the strip loses its last parts first, then is cut short; the whole is the
+// strip's tooltip, and it fits again when the strip changes size.
+TEST_F(InputTest, ATooWideStatusTextKeepsItsFirstParts) {
+  auto* bar = form->Component<TStatusBar>("StatusBar1");
+  const QString first = "ゴール！ 歩数 212（最短 148）長い長い長い長い最初の部分";
+  const QString whole = first + "　時間 1:07　ベスト 1:02";
+  bar->SetSimpleText(whole.toStdString());
+  const auto* label = bar->Widget()->findChild<QLabel*>();
+  ASSERT_NE(label, nullptr);
+  const QFontMetrics metrics(label->font());
+  // The form's width that leaves the text this much room.
+  Resize(800, 200);
+  const int extra = form->ClientWidth() - label->contentsRect().width();
+  struct Case {
+    int room;
+    QString shown;  // empty: the first part, cut short with "…"
+  };
+  const Case cases[] = {
+      {metrics.horizontalAdvance(whole) + 50, whole},
+      {metrics.horizontalAdvance(whole) - 5, first + "　時間 1:07"},
+      {metrics.horizontalAdvance(first + "　時間 1:07") + 5, first + "　時間 1:07"},
+      {metrics.horizontalAdvance(first) + 5, first},
+      {metrics.horizontalAdvance(first) - 20, ""},
+      {metrics.horizontalAdvance(whole) + 5, whole},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room);
+    Resize(c.room + extra, 200);
+    ASSERT_EQ(label->contentsRect().width(), c.room);
+    if (c.shown.isEmpty()) {
+      EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+      EXPECT_TRUE(first.startsWith(label->text().chopped(1)));
+    } else {
+      EXPECT_EQ(label->text().toStdString(), c.shown.toStdString());
+    }
+    EXPECT_EQ(bar->Widget()->toolTip().toStdString(), whole.toStdString());
+    EXPECT_EQ(bar->SimpleText(), whole.toStdString());
+  }
 }
 
 }  // namespace
