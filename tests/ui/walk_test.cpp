@@ -253,27 +253,69 @@ TEST_F(WalkWindow, ShiftRunsAndTheGoalStopsTheClock) {
   EXPECT_EQ(Status(), expected);
 }
 
-// On the goal the walker frames the cell, and the goal's label inside stays as the design drew it.
-TEST_F(WalkWindow, TheGoalsLabelStaysInSightUnderTheWalker) {
+// The labels of スタート and ゴール stay in sight as the design drew them: under the trail, which
+// stops at their edge, and under the walker, which frames the cell there.
+TEST_F(WalkWindow, TheLabelsStayInSightUnderTheTrailAndTheWalker) {
   for (const BuiltInDesign& design : kBuiltInDesigns) {
     SCOPED_TRACE(design.resource);
     Choose(design.menuItem);
-    WalkToTheGoal();
-    ASSERT_TRUE(window->Walk().Finished());
     const int n = window->TileSize();
     const QImage picture =
         window->Board->Picture()->ToImage().convertToFormat(QImage::Format_RGB32);
-    const QRect goal(QPoint((picture.width() - Maze().width * n) / 2 + (Maze().width - 1) * n,
-                            (picture.height() - Maze().height * n) / 2 + (Maze().height - 1) * n),
-                     QSize(n, n));
-    const QImage screen = Screen().convertToFormat(QImage::Format_RGB32);
+    const QPoint origin((picture.width() - Maze().width * n) / 2,
+                        (picture.height() - Maze().height * n) / 2);
     const int frame = 2 + std::max(1, n / 16);
-    const QRect label = goal.adjusted(frame, frame, -frame, -frame);
-    EXPECT_EQ(screen.copy(label), picture.copy(label)) << "the label is covered";
-    EXPECT_EQ(screen.pixel(goal.left() + 2, goal.center().y()) & 0xFFFFFF, 0x1E64FFu)
+    const auto label = [&](int x, int y) {
+      return QRect(origin + QPoint(x * n, y * n), QSize(n, n)).adjusted(frame, frame, -frame, -frame);
+    };
+    const QRect start = label(0, 0), goal = label(Maze().width - 1, Maze().height - 1);
+    const auto inSight = [&](const QRect& r) {
+      return Screen().convertToFormat(QImage::Format_RGB32).copy(r) == picture.copy(r);
+    };
+    struct Step {
+      const char* where;
+      std::function<void()> walk;
+    };
+    const Step steps[] = {
+        {"the trail leaving the start", [this] { Press(FirstWay()); }},
+        {"the walker back on the start", [this] { Press(OppositeSide(FirstWay())); }},
+        {"the walker on the goal", [this] { WalkToTheGoal(); }},
+    };
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.where);
+      step.walk();
+      EXPECT_TRUE(inSight(start)) << "スタート covered";
+      EXPECT_TRUE(inSight(goal)) << "ゴール covered";
+    }
+    const QImage screen = Screen().convertToFormat(QImage::Format_RGB32);
+    const QRect goalCell(origin + QPoint((Maze().width - 1) * n, (Maze().height - 1) * n),
+                         QSize(n, n));
+    EXPECT_EQ(screen.pixel(goalCell.left() + 2, goalCell.center().y()) & 0xFFFFFF, 0x1E64FFu)
         << "no walker round the goal";
     PressKey(Qt::Key_Escape);
   }
+}
+
+// Where the walker has been: a side walked and left keeps a faint line, on the screen only, until
+// Esc.
+TEST_F(WalkWindow, TheSidesWalkedAndLeftKeepAFaintLine) {
+  Choose("C1");
+  const QImage copied = QGuiApplication::clipboard()->image();
+  const QImage picture = window->Board->Picture()->ToImage();
+  const int32_t way = FirstWay();
+  const MazeWalk::Cell to{way == SideRight, way == SideDown};
+  Press(way);
+  Press(OppositeSide(way));
+  const QRgb faint = Screen().pixel(CellRect(to).center()) & 0xFFFFFF;
+  EXPECT_NE(faint, picture.pixel(CellRect(to).center()) & 0xFFFFFF) << "nothing left behind";
+  EXPECT_NE(faint, 0xE0007Cu) << "as strong as the trail";
+  Choose("C1");
+  EXPECT_EQ(QGuiApplication::clipboard()->image(), copied) << "Copy holds it";
+  PressKey(Qt::Key_Escape);
+  EXPECT_EQ(
+      Screen().copy(0, 0, picture.width(), picture.height()).convertToFormat(picture.format()),
+      picture)
+      << "Esc left it";
 }
 
 TEST_F(WalkWindow, CommandsThatMakeANewMazeEndTheWalk) {
@@ -504,6 +546,38 @@ TEST_F(WalkWindow, TheGoalShowsTheBestOfEarlierTries) {
   Choose("N1");  // another maze of the same size and design
   WalkToTheGoal();
   EXPECT_NE(Status().find("同じ大きさのベスト"), std::string::npos) << Status();
+
+  // With the answer shown, through Esc too, a walk is no best and the bar says so.
+  Choose("A1");
+  PressKey(Qt::Key_Escape);
+  WalkToTheGoal();
+  const std::string aided = Status();
+  EXPECT_EQ(aided.substr(aided.size() - std::string("　解答つき").size()), "　解答つき") << aided;
+  EXPECT_EQ(aided.find("ベスト"), std::string::npos) << aided;
+}
+
+// A sheet from a file is a design of its own: its mazes are compared with its mazes only, even
+// when its tiles are as large as those of the design before it.
+TEST_F(WalkWindow, ASheetFromAFileKeepsItsOwnBests) {
+  WalkToTheGoal();  // a maze of the size in 中 黄丸
+  IndexedPicture picture;
+  const int n = window->TileSize();
+  picture.width = 6 * n;
+  picture.height = 10 * n;
+  picture.bitsPerPixel = 4;
+  picture.palette = {0xFFFFFF, 0x808080};
+  picture.pixels.assign(static_cast<size_t>(picture.width) * picture.height, 1);
+  const std::string path = testing::TempDir() + "walk_bests_sheet.bmp";
+  WriteFileBytes(path, EncodeBmp(picture));
+  chosenFile = path;
+  Choose("O1");
+  ASSERT_EQ(window->TileSize(), n);
+  Choose("N1");  // another maze of the same size, on the sheet
+  WalkToTheGoal();
+  EXPECT_EQ(Status().find("同じ大きさのベスト"), std::string::npos) << "compared with 中 黄丸";
+  Choose("N1");
+  WalkToTheGoal();
+  EXPECT_NE(Status().find("同じ大きさのベスト"), std::string::npos) << "the sheet's first maze";
 }
 
 // Leaving the window or minimising it stops the clock; it goes on from the moment the window is
