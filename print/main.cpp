@@ -17,7 +17,11 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("korvane"));
   QApplication::setApplicationDisplayName(QStringLiteral("迷路プリント"));
   QApplication::setDesktopFileName(QStringLiteral("io.github.korvane.korvane-print"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/korvane-print-256.png")));
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 96, 128, 256}) {
+    icon.addFile(QStringLiteral(":/icons/korvane-print-%1.png").arg(size), QSize(size, size));
+  }
+  QApplication::setWindowIcon(icon);
   // Qt's own dialogs (print, files) in Japanese where Qt has the words.
   QTranslator qtWords;
   if (qtWords.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
