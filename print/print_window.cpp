@@ -204,6 +204,30 @@ QWidget* PrintWindow::MakeForm() {
   margin_ = MillimetreBox(5080);
   AddRow(form, QStringLiteral("余白(&M)"), margin_, PrintField::Margin);
 
+  // Named for the tests, which find the fields as a user does, one by one.
+  age_->setObjectName(QStringLiteral("age"));
+  columns_->setObjectName(QStringLiteral("columns"));
+  rows_->setObjectName(QStringLiteral("rows"));
+  progression_->setObjectName(QStringLiteral("progression"));
+  lastColumns_->setObjectName(QStringLiteral("lastColumns"));
+  lastRows_->setObjectName(QStringLiteral("lastRows"));
+  count_->setObjectName(QStringLiteral("count"));
+  first_->setObjectName(QStringLiteral("first"));
+  nextSet_->setObjectName(QStringLiteral("nextSet"));
+  perPage_->setObjectName(QStringLiteral("perPage"));
+  answers_->setObjectName(QStringLiteral("answersPerPage"));
+  paper_->setObjectName(QStringLiteral("paper"));
+  paperWidth_->setObjectName(QStringLiteral("paperWidth"));
+  paperHeight_->setObjectName(QStringLiteral("paperHeight"));
+  orientation_->setObjectName(QStringLiteral("orientation"));
+  design_->setObjectName(QStringLiteral("design"));
+  designFile_->setObjectName(QStringLiteral("designFile"));
+  title_->setObjectName(QStringLiteral("title"));
+  author_->setObjectName(QStringLiteral("author"));
+  nameLine_->setObjectName(QStringLiteral("nameLine"));
+  twoSided_->setObjectName(QStringLiteral("twoSided"));
+  gutter_->setObjectName(QStringLiteral("gutter"));
+  margin_->setObjectName(QStringLiteral("margin"));
   auto* inner = new QWidget;
   inner->setLayout(form);
   auto* scroll = new QScrollArea;
