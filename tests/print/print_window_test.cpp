@@ -240,3 +240,42 @@ TEST_F(PrintWindowTest, ThePreviewShowsThePagesThePdfHas) {
     EXPECT_LT(differ, black / 1000);
   }
 }
+
+// What PDFに保存 writes is what the command the window shows writes: the same bytes but the
+// time of making.
+TEST_F(PrintWindowTest, TheSavedPdfIsTheBookTheShownCommandMakes) {
+  PrintSettings settings;
+  settings.title = "さんすう めいろ";
+  settings.author = "先生";
+  settings.progression = true;
+  settings.count = 6;
+  settings.twoSided = true;
+  Window().SetSettings(settings);
+  const QString saved = folder.filePath("saved.pdf");
+  Window().ChooseFile = [&](const QString&) { return saved; };
+  Window().ShowMessage = [](const QString& message) { ADD_FAILURE() << message.toStdString(); };
+  Window().SavePdf();
+  WaitFor([&] { return Window().CanSave() && Window().PreviewReady(); });
+  QString command = Window().Command();
+  ASSERT_TRUE(command.startsWith("korvane-maze ")) << command.toStdString();
+  ASSERT_TRUE(command.contains(" --book " + saved + " ")) << command.toStdString();
+  const QString made = folder.filePath("made.pdf");
+  command.replace(0, 12, KORVANE_MAZE).replace(" --book " + saved + " ", " --book " + made + " ");
+  QProcess shell;
+  shell.start("sh", {"-c", command});
+  ASSERT_TRUE(shell.waitForFinished(120000));
+  ASSERT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+  const auto withoutTime = [](const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    // The time is in the first information and again in the update that adds the author.
+    for (qsizetype at = 0; (at = bytes.indexOf("/CreationDate (D:", at)) >= 0; at += 32) {
+      bytes.replace(at, 32, QByteArray(32, '-'));
+    }
+    return bytes;
+  };
+  const QByteArray fromWindow = withoutTime(saved);
+  EXPECT_GT(fromWindow.size(), 1000);
+  EXPECT_TRUE(fromWindow == withoutTime(made));
+}
