@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QStringList>
+
 #include <QImage>
 #include <QPageLayout>
 #include <QSizeF>
@@ -40,9 +42,8 @@ class PrintedBook {
   QSizeF PageMillimetres() const;
   // The paper and its turn as the PDF has them, without margins: for a printer in full-page mode.
   QPageLayout PageLayout() const;
-  // The smallest cell printed, in millimetres, and whether a pencil can follow it.
-  double SmallestCell() const;
-  bool CellsTooSmall() const;
+  // What the book is warned of in the form's words (narrow cells, art near the trim ...).
+  QStringList Warnings() const;
 
   // The book's mazes, built off the GUI thread; null when cancelled. Throws EOutOfMemory.
   std::shared_ptr<const BookMazes> BuildMazes(const BuildProgress& progress,
