@@ -180,6 +180,15 @@ std::string MazesAPageChoices() {
 
 std::string Points(double points) { return std::to_string(static_cast<int>(points)); }
 
+// Millimetres as a person writes them: to a hundredth, no trailing zeros, no exponent
+// (1e-25 is "0") and no sign on zero.
+std::string Millimetres(double mm) {
+  std::string text = FixedDecimalText(mm, 2);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text == "-0" ? "0" : text;
+}
+
 }  // namespace
 
 std::string PaperChoices(const std::string& defaultMark) {
@@ -208,20 +217,24 @@ std::string InOptionNames(const BookRefusal& r, const std::string& asTyped) {
     case BookRule::PaperSideNotAboveZero:
       return option + " needs each side above 0 mm, not " + asTyped;
     case BookRule::PaperSideTooLong:
-      return option + " needs each side at most " + DecimalText(r.limit) + " mm, not " + asTyped;
+      return option + " needs each side at most " + Millimetres(r.limit) + " mm, not " + asTyped;
     case BookRule::NotMazesAPage:
       return option + " is " + MazesAPageChoices() + ", not " + asTyped;
     case BookRule::NegativeMillimetres:
       return option + " needs millimetres, 0 or more, not " + asTyped;
     case BookRule::MarginsLeaveTooLittle: {
       const std::string what =
-          "margins of " + DecimalText(r.margin) + " mm" +
-          (r.gutter > 0 ? " and a gutter of " + DecimalText(r.gutter) + " mm" : "");
-      const std::string change = r.gutter > 0
+          "margins of " + Millimetres(r.margin) + " mm" +
+          (r.gutter > 0 ? " and a gutter of " + Millimetres(r.gutter) + " mm" : "");
+      // Only what can still be made smaller, as shown, is advised.
+      const bool margin = Millimetres(r.margin) != "0", gutter = r.gutter > 0;
+      const std::string change = margin && gutter
                                      ? "a smaller --margin or --gutter, or a larger --paper"
-                                     : "a smaller --margin or a larger --paper";
-      return what + " leave less than " + DecimalText(r.limit) + " mm of the paper's " +
-             DecimalText(r.length) + " mm " + (r.height ? "height" : "width") + ": " + change +
+                                 : margin ? "a smaller --margin or a larger --paper"
+                                 : gutter ? "a smaller --gutter or a larger --paper"
+                                          : "a larger --paper";
+      return what + " leave less than " + Millimetres(r.limit) + " mm of the paper's " +
+             Millimetres(r.length) + " mm " + (r.height ? "height" : "width") + ": " + change +
              " is needed";
     }
     case BookRule::TooManyCells:

@@ -49,19 +49,27 @@ std::string Listed(const std::vector<std::string>& items, const char* last = " a
   return text;
 }
 
-// A file path whose name is only one of the extensions (".png", "out/.PDF") names no file.
+// A file's name is a usage error unless it ends in one of the extensions (in any case) after a
+// name of its own: ".png" and "out/.PDF" name no file, "x.txt" no type the option writes.
 std::string CheckFileName(const char* option, const std::string& path,
                           const std::vector<std::string>& extensions) {
   const std::string name = LowerAscii(path.substr(path.find_last_of('/') + 1));
-  if (std::find(extensions.begin(), extensions.end(), name) == extensions.end()) return "";
-  return std::string(option) + " " + path + " names no file: a name is needed before " + name;
+  if (std::find(extensions.begin(), extensions.end(), name) != extensions.end()) {
+    return std::string(option) + " " + path + " names no file: a name is needed before " + name;
+  }
+  // A name ending in / or /. is judged with the folders it names, when the file is checked.
+  if (name.empty() || name == "." || name == "..") return "";
+  for (const std::string& extension : extensions) {
+    if (name.ends_with(extension)) return "";
+  }
+  return std::string(option) + " " + path + ": the name must end in " + Listed(extensions, " or ");
 }
 
-// A whole number of at least `least` for the option, or its usage error.
-std::string TakeWholeNumber(const char* option, const std::string& text, int least, int& value) {
-  if (ParseInt(text, value) != Number::Valid || value < least) {
-    return std::string(option) + " needs a whole number of at least " + std::to_string(least) +
-           ", not " + text;
+// A whole number from 1 to the largest int for the option, or its usage error.
+std::string TakeCount(const char* option, const std::string& text, int& value) {
+  if (ParseInt(text, value) != Number::Valid || value < 1) {
+    return std::string(option) + " needs a whole number from 1 to " +
+           std::to_string(std::numeric_limits<int>::max()) + ", not " + text;
   }
   return "";
 }
@@ -99,12 +107,12 @@ std::vector<MazeOption> MazesRows() {
        .help = "begin with the K-th maze (default 1): --first 11 --count 10 gives mazes 11 to 20 "
                "of --count 20",
        .take = [](MazeOptions& o, const char* name,
-                  const Values& v) { return TakeWholeNumber(name, v[0], 1, o.first); }},
+                  const Values& v) { return TakeCount(name, v[0], o.first); }},
       {.name = "--count",
        .values = "N",
        .help = "build N mazes (default 1), each restarting the grid as New does",
        .take = [](MazeOptions& o, const char* name,
-                  const Values& v) { return TakeWholeNumber(name, v[0], 1, o.count); }},
+                  const Values& v) { return TakeCount(name, v[0], o.count); }},
       {.name = "--trace",
        .help = "before each maze, print its steps and the random draws of each",
        .take = [](MazeOptions& o, const char*,
@@ -229,13 +237,14 @@ std::string ParseSizes(MazeOptions& options, const std::vector<std::string>& ope
   return "";
 }
 
-// CLI11 reads "--count=" as "--count" and takes the next argument for its value; here an empty
-// value is an error, as "--count ''" is. Arguments are walked as CLI11 takes them, so that
-// "--title --count=" stays a title.
-std::string EmptyValueError(const std::vector<std::string>& args,
-                            const std::vector<MazeOption>& table) {
+// What CLI11 reads otherwise: "--count=" as "--count" taking the next argument for its value
+// (an empty value is an error, as "--count ''" is); "--trace=false" as a flag given (a flag
+// takes no value, whatever it is); "---count" as an operand (it is an unknown option).
+// Arguments are walked as CLI11 takes them, so that "--title --count=" stays a title.
+std::string WordError(const std::vector<std::string>& args, const std::vector<MazeOption>& table) {
   for (size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
     const std::string& arg = args[i];
+    if (arg.starts_with("---")) return "unknown option " + arg;
     const size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
     const auto row = std::find_if(table.begin(), table.end(),
@@ -244,9 +253,11 @@ std::string EmptyValueError(const std::vector<std::string>& args,
     const size_t values = Words(row->values).size();
     if (equals == std::string::npos) {
       i += values;
+    } else if (values == 0) {
+      return name + " takes no value";
     } else if (equals + 1 == arg.size()) {
-      return name + (values ? " needs a value" : " takes no value");
-    } else if (values > 0) {
+      return name + " needs a value";
+    } else {
       i += values - 1;
     }
   }
@@ -371,7 +382,7 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
     parsed.push_back(option->multi_option_policy(CLI::MultiOptionPolicy::TakeAll));
   }
 
-  const std::string emptyValue = EmptyValueError(args, table);
+  const std::string wordError = WordError(args, table);
   std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 reads from the back
   std::string missingValue;
   try {
@@ -395,7 +406,7 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
     answer->take(options, answer->name, {});
     return {options, ""};
   }
-  if (!emptyValue.empty()) return Error(emptyValue);
+  if (!wordError.empty()) return Error(wordError);
   if (!missingValue.empty()) return Error(missingValue);
   // CLI11 keeps the "--" that ends the options among the arguments it did not take.
   for (const std::string& unknown : app.remaining()) {

@@ -36,11 +36,18 @@ expect "options after --" 0 "$maze6x5" "korvane-maze: 縦幅が小さすぎま�
 expect "--count=2" 0 "$maze6x5"$'\n\n*' "korvane-maze: 縦幅が小さすぎます" -- --count=2 6 5
 expect "--design=NAME" 0 "$maze6x5" "korvane-maze: 縦幅が小さすぎます" -- --design=BLACKMAP 6 5
 expect "missing size" 2 "" "korvane-maze: COLUMNS and ROWS are needed $usage" -- 7
-expect "count 0" 2 "" "korvane-maze: --count needs a whole number of at least 1, not 0 $usage" -- --count 0 7 7
+expect "count 0" 2 "" "korvane-maze: --count needs a whole number from 1 to 2147483647, not 0 $usage" -- --count 0 7 7
 expect "count not a number" 2 "" "korvane-maze: --count needs *" -- --count=x 7 7
 expect "count without value" 2 "" "korvane-maze: --count needs a value $usage" -- 7 7 --count
 expect "unknown option" 2 "" "korvane-maze: unknown option --bogus $usage" -- --bogus 7 7
-expect "flag with a value" 2 "" "korvane-maze: --trace takes no value $usage" -- --trace=yes 7 7
+for value in yes true false; do
+  expect "flag with the value $value" 2 "" "korvane-maze: --trace takes no value $usage" -- --trace=$value 7 7
+done
+expect "three dashes: an unknown option" 2 "" "korvane-maze: unknown option ---count $usage" -- ---count 2 7 7
+expect "three dashes in a title's value" 2 "" "korvane-maze: --paper is for --book $usage" -- --title ---count --paper a4 7 7
+for option in --first --count; do
+  expect "$option past the largest int" 2 "" "korvane-maze: $option needs a whole number from 1 to 2147483647, not 2147483648 $usage" -- $option 2147483648 7 7
+done
 expect "size not a number" 2 "" "korvane-maze: COLUMNS and ROWS must be whole numbers, not 7x $usage" -- 7x 7
 expect "size too large for int" 2 "" "korvane-maze: 99999999999 is too large: a maze has at most 1048576 cells $usage" -- 99999999999 5
 expect "above the size policy" 2 "" "korvane-maze: 1025 x 1024 cells is too large: a maze has at most 1048576 cells $usage" -- 1025 1024
@@ -51,6 +58,7 @@ expect "book with solve" 2 "" "korvane-maze: --book cannot be combined with *" -
 expect "sizes after -- are operands, --help too" 2 "" "korvane-maze: COLUMNS and ROWS must be whole numbers, not --help $usage" -- -- 6 --help
 expect "too many operands" 2 "" "korvane-maze: too many operands: 7 after COLUMNS and ROWS $usage" -- 6 6 7
 expect "picture named only .png" 2 "" "korvane-maze: --picture .png names no file: a name is needed before .png $usage" -- --picture .png 6 6
+expect "picture named as a folder's entry" 1 "" "korvane-maze: cannot write $work/m.png/.: No such file or directory" -- --picture "$work/m.png/." 6 6
 for other in "--picture $work/m.png" "--book $work/b.pdf" "--count 2" --solve --trace "--design CASLEMAP"; do
   # shellcheck disable=SC2086
   expect "export with ${other%% *}" 2 "" "korvane-maze: --export-design cannot be combined with ${other%% *} $usage" -- --export-design LINEMAP "$work/l.bmp" $other
@@ -64,20 +72,20 @@ expect "picture in a missing folder" 1 "" "korvane-maze: cannot write $work/none
 expect "picture onto a directory" 1 "" "korvane-maze: cannot write $work/dir.png: Is a directory" -- --picture "$work/dir.png" 6 6
 expect "picture named with a /, its folder missing" 1 "" "korvane-maze: cannot write $work/out/x.png/: a file's name cannot end in /" -- --picture "$work/out/x.png/" 6 6
 expect "picture below a file" 1 "" "korvane-maze: cannot write $work/plain/m.png: Not a directory" -- --picture "$work/plain/m.png" 6 6
-expect "picture of an unknown type" 1 "" "korvane-maze: cannot write $work/m.gif: the name must end in .png or .bmp" -- --picture "$work/m.gif" 6 6
+expect "picture of an unknown type" 2 "" "korvane-maze: --picture $work/m.gif: the name must end in .png or .bmp $usage" -- --picture "$work/m.gif" 6 6
 expect "picture onto a pipe" 1 "" "korvane-maze: cannot write $work/pipe.png: not a regular file" -- --picture "$work/pipe.png" 6 6
 expect "picture too large" 1 "" "korvane-maze: a picture of 40960 x 40800 pixels is too large: at most 268435456 pixels" -- --design GREENMAP --picture "$work/big.png" 1024 1020
 expect "picture too large once 4 columns are 5" 1 "" "korvane-maze: a picture of 200 x 1342200 pixels is too large: at most 268435456 pixels" -- --design GREENMAP --picture "$work/big.png" 4 33555
-expect "book of another type" 1 "" "korvane-maze: cannot write $work/b.png: the name must end in .pdf" -- --book "$work/b.png" 6 6
+expect "book of another type" 2 "" "korvane-maze: --book $work/b.png: the name must end in .pdf $usage" -- --book "$work/b.png" 6 6
 expect "book in a missing folder" 1 "" "korvane-maze: cannot write $work/none/b.pdf: No such file or directory" -- --book "$work/none/b.pdf" 6 6
 expect "export of an unknown design" 1 "" "korvane-maze: no built-in design NOMAP (there are $names)" -- --export-design NOMAP "$work/n.bmp"
-expect "export of an unknown type" 1 "" "korvane-maze: cannot write $work/n.jpg: the name must end in .bmp or .png" -- --export-design LINEMAP "$work/n.jpg"
+expect "export of an unknown type" 2 "" "korvane-maze: --export-design $work/n.jpg: the name must end in .bmp or .png $usage" -- --export-design LINEMAP "$work/n.jpg"
 expect "empty --count= value" 2 "" "korvane-maze: --count needs a value $usage" -- --count= 6 6 6
 expect "empty --title= value" 2 "" "korvane-maze: --title needs a value $usage" -- --title= --book "$work/b.pdf" 8 8 8
 expect "empty --first= value" 2 "" "korvane-maze: --first needs a value $usage" -- --first= 2 6 6
 expect "empty --design= value" 2 "" "korvane-maze: --design needs a value $usage" -- --design= 6 6
 expect "flag with an empty value" 2 "" "korvane-maze: --two-sided takes no value $usage" -- --two-sided= --book "$work/b.pdf" 6 6
-expect "first 0" 2 "" "korvane-maze: --first needs a whole number of at least 1, not 0 $usage" -- --first 0 6 6
+expect "first 0" 2 "" "korvane-maze: --first needs a whole number from 1 to 2147483647, not 0 $usage" -- --first 0 6 6
 expect "first past the last number" 2 "" "korvane-maze: --first 2147483647 and --count 2 go past maze 2147483647 $usage" -- --first 2147483647 --count 2 6 6
 expect "export with --first" 2 "" "korvane-maze: --export-design cannot be combined with --first $usage" -- --export-design LINEMAP "$work/l.bmp" --first 2
 expect "two-sided without a book" 2 "" "korvane-maze: --two-sided is for --book $usage" -- --two-sided 6 6
@@ -86,6 +94,11 @@ expect "per page 5" 2 "" "korvane-maze: --per-page is 1, 2, 4, 6 or 9, not 5 $us
 expect "negative gutter" 2 "" "korvane-maze: --gutter needs millimetres, 0 or more, not -1 $usage" -- --gutter -1 --book "$work/b.pdf" 6 6
 expect "paper side of 0" 2 "" "korvane-maze: --paper needs each side above 0 mm, not 0x100mm $usage" -- --paper 0x100mm --book "$work/b.pdf" 6 6
 expect "paper side above 5080 mm" 2 "" "korvane-maze: --paper needs each side at most 5080 mm, not 5081x100mm $usage" -- --paper 5081x100mm --book "$work/b.pdf" 6 6
+# Millimetres as written by hand, and only what can be made smaller advised.
+expect "no margins, still too little" 2 "" "korvane-maze: margins of 0 mm leave less than 50 mm of the paper's 40 mm width: a larger --paper is needed $usage" -- --margin 0 --paper 40x100mm --book "$work/b.pdf" 6 6
+expect "no margins, a gutter" 2 "" "korvane-maze: margins of 0 mm and a gutter of 10 mm leave less than 50 mm of the paper's 55.5 mm width: a smaller --gutter or a larger --paper is needed $usage" -- --margin 0 --gutter 10 --paper 55.5x100mm --book "$work/b.pdf" 6 6
+expect "a margin of -0" 2 "" "korvane-maze: margins of 0 mm leave less than 50 mm*" -- --margin -0 --paper 40x100mm --book "$work/b.pdf" 6 6
+expect "a margin of 10^-25 written out" 2 "" "korvane-maze: margins of 0 mm leave less than 50 mm*" -- --margin 0.0000000000000000000000001 --paper 40x100mm --book "$work/b.pdf" 6 6
 expect "margins leave too little" 2 "" "korvane-maze: margins of 15 mm leave less than 50 mm of the paper's 60 mm width: a smaller --margin or a larger --paper is needed $usage" -- --paper 300x60mm --book "$work/b.pdf" 6 6
 expect "gutter leaves too little" 2 "" "korvane-maze: margins of 15 mm and a gutter of 131 mm leave less than 50 mm of the paper's 210 mm width: a smaller --margin or --gutter, or a larger --paper is needed $usage" -- --paper A4 --gutter 131 --book "$work/b.pdf" 6 6
 expect "50000 extra operands" 2 "" "korvane-maze: too many operands: 50000 after COLUMNS and ROWS (1, 2, 3, 4, 5 and 49995 more) $usage" -- 6 6 $(seq 50000)
