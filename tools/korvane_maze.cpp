@@ -37,6 +37,9 @@
 #include "toolkit/bmp_reader.h"
 #include "toolkit/graphics.h"
 #include "tools/maze_options.h"
+#include "tools/terminal_progress.h"
+#include "tools/translated.h"
+#include "tools/work_estimate.h"
 
 namespace {
 
@@ -180,7 +183,10 @@ void WriteBook(const MazeOptions& options, const PlannedBook& book, const Pictur
                mtCustom, mbOK, 0);
   }
   const std::atomic<bool> never{false};
-  WriteBookPdf(options.book, plan, pictures, nullptr, never);
+  TerminalProgress progress(Tr("progress", "writing the book"), BookSeconds(plan.request));
+  progress.Show(0, 1);  // before the skip, which reports nothing
+  WriteBookPdf(
+      options.book, plan, pictures, [&](int built, int all) { progress.Show(built, all); }, never);
 }
 
 int BuildMazes(const MazeOptions& options, const PlannedBook& book) {
@@ -210,14 +216,26 @@ int BuildMazes(const MazeOptions& options, const PlannedBook& book) {
   }
 
   quarn maze(options.columns, options.rows);
+  // The codes on a terminal are their own sign of life; elsewhere the progress is shown.
+  const bool codesShown = isatty(STDOUT_FILENO);
+  const BookRequest request = BookRequestOf(options);
+  TerminalProgress progress(Tr("progress", "building the mazes"),
+                            codesShown ? SkipSeconds(request, 1) : MazesSeconds(request));
+  const int64_t all = int64_t{options.first} - 1 + options.count;
   // The mazes before the first are built unseen, so that the random source stands where it would.
-  for (int i = 1; i < options.first; ++i) BuildNewMaze(maze);
+  for (int i = 1; i < options.first; ++i) {
+    progress.Show(i - 1, all);
+    BuildNewMaze(maze);
+  }
+  if (codesShown) progress.Erase();
   for (int i = 0; i < options.count; ++i) {
+    if (!codesShown) progress.Show(int64_t{options.first} - 1 + i, all);
     if (i > 0) Print("\n");
     Build(maze, options.trace);
     if (options.solve) maze.Solve();
     PrintMaze(maze);
   }
+  if (!codesShown) progress.Show(all, all);
   // The codes reached standard output before the picture is put in place: a run that fails
   // writes nothing.
   FlushOutput();

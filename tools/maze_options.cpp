@@ -14,6 +14,8 @@
 #include "base/built_in_designs.h"
 #include "base/file_name.h"
 #include "model/size_policy.h"
+#include "tools/translated.h"
+#include "tools/work_estimate.h"
 
 const std::vector<std::string> kPictureExtensions = {".png", ".bmp"};
 const std::vector<std::string> kBookExtensions = {".pdf"};
@@ -264,6 +266,32 @@ std::string WordError(const std::vector<std::string>& args, const std::vector<Ma
   return "";
 }
 
+// Work nobody would wait for is refused before it begins, with its estimate: a skip to --first
+// of more than about a minute, a book of more than an hour.
+std::string TooLong(const MazeOptions& options) {
+  if (options.action != MazeOptions::Action::Mazes) return "";
+  const BookRequest request = BookRequestOf(options);
+  const int passes = options.book.empty() ? 1 : 2;  // a book builds them again for its answers
+  if (const int largest = LargestFirst(request, passes); options.first > largest) {
+    const MazeSize size = BookMazeSize(request, 0);
+    return Filled(Tr("options",
+                     "--first %1 would first build the %2 mazes before it, %3: at %4 x %5 cells "
+                     "--first goes up to %6%7"),
+                  {std::to_string(options.first), std::to_string(options.first - 1),
+                   DurationText(SkipSeconds(request, passes)), std::to_string(size.columns),
+                   std::to_string(size.rows), std::to_string(largest),
+                   passes == 2 ? Tr("options", " in a book") : ""});
+  }
+  if (const double seconds = options.book.empty() ? 0 : BookSeconds(request);
+      seconds > kLongestWorkSeconds) {
+    return Filled(Tr("options",
+                     "a book of %1 mazes would take %2, and at most an hour's work is begun: a "
+                     "smaller --count, or the book in parts with --first"),
+                  {std::to_string(options.count), DurationText(seconds)});
+  }
+  return "";
+}
+
 ParsedOptions Error(std::string message) { return {std::nullopt, std::move(message)}; }
 
 // An option as the usage lines show it: "--count N".
@@ -460,8 +488,11 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
                  std::to_string(options.count) + " go past maze " +
                  std::to_string(std::numeric_limits<int>::max()));
   }
+  if (!options.book.empty() && operands.size() == 4) {
+    options.bookOptions.to = MazeSize{options.toColumns, options.toRows};
+  }
+  if (std::string error = TooLong(options); !error.empty()) return Error(error);
   if (!options.book.empty()) {
-    if (operands.size() == 4) options.bookOptions.to = MazeSize{options.toColumns, options.toRows};
     if (std::optional<BookRefusal> refusal = CheckBookRequest(BookRequestOf(options))) {
       return Error(InOptionNames(*refusal));
     }

@@ -87,6 +87,11 @@ expect "empty --design= value" 2 "" "korvane-maze: --design needs a value $usage
 expect "flag with an empty value" 2 "" "korvane-maze: --two-sided takes no value $usage" -- --two-sided= --book "$work/b.pdf" 6 6
 expect "first 0" 2 "" "korvane-maze: --first needs a whole number from 1 to 2147483647, not 0 $usage" -- --first 0 6 6
 expect "first past the last number" 2 "" "korvane-maze: --first 2147483647 and --count 2 go past maze 2147483647 $usage" -- --first 2147483647 --count 2 6 6
+# Work nobody would wait for is refused before it begins, with its estimate and the limit.
+expect "a skip of hours" 2 "" "korvane-maze: --first 2147483647 would first build the 2147483646 mazes before it, about 18 hours: at 10 x 10 cells --first goes up to 2000001 $usage" -- --first 2147483647 10 10
+expect "a skip of hours in a book, built twice" 2 "" "korvane-maze: --first 1000000 would first build the 999999 mazes before it, about 100 minutes: at 100 x 100 cells --first goes up to 10001 in a book $usage" -- --first 1000000 --book "$work/b.pdf" 100 100
+expect "a book of 100000 mazes" 2 "" "korvane-maze: a book of 100000 mazes would take about 8 hours, and at most an hour's work is begun: a smaller --count, or the book in parts with --first $usage" -- --count 100000 --book "$work/b.pdf" 10 10
+expect "the longest progression" 2 "" "korvane-maze: a book of 2147483647 mazes would take about 7573 days*" -- --count 2147483647 --book "$work/b.pdf" 10 10 20 20
 expect "export with --first" 2 "" "korvane-maze: --export-design cannot be combined with --first $usage" -- --export-design LINEMAP "$work/l.bmp" --first 2
 expect "two-sided without a book" 2 "" "korvane-maze: --two-sided is for --book $usage" -- --two-sided 6 6
 expect "unknown orientation" 2 "" "korvane-maze: --orientation is portrait or landscape, not sideways $usage" -- --orientation sideways --book "$work/b.pdf" 6 6
@@ -145,6 +150,19 @@ done
 "$maze" --first 3 --count 2 --design LINEMAP --book "$work/grow.pdf" 9 7 20 14 2>/dev/null
 page_picture "$work/grow.pdf" 1 135x105 "$work/grow-first.png"
 same_pixels "progression from maze 3: its first puzzle" "$work/puzzle3.png" "$work/grow-first.png"
+
+# Work that takes a few seconds shows its progress on a terminal (a pseudo-terminal here), and
+# nothing where standard error is a file.
+for run in "--count 9 --book $work/slow.pdf 10 10:writing the book" \
+  "--first 80000 --picture $work/slow.png 10 10:building the mazes"; do
+  script -qec "$maze ${run%%:*} >/dev/null" /dev/null >"$work/typescript" 2>&1
+  check "progress on a terminal: ${run##*:}" 1 "$(grep -c "korvane-maze: ${run##*:} 0%.*100%" "$work/typescript")"
+  check "progress on a terminal: the line erased" 1 "$(grep -c $'100%\r\e\[K' "$work/typescript")"
+  # shellcheck disable=SC2086
+  "$maze" ${run%%:*} >/dev/null 2>"$work/typescript"
+  check "no progress in a file: ${run##*:}" "" "$(cat "$work/typescript")"
+done
+rm -f "$work/slow.pdf" "$work/slow.png" "$work/typescript"
 
 # Not writable: a folder of root's, tried by nobody when the tests run as root.
 mkdir "$work/locked" && chmod 755 "$work" && chmod 555 "$work/locked"
@@ -284,11 +302,14 @@ done
 # than codes need, the codes are printed and the book is refused for the limit, before the work.
 # Descriptors handed down (ctest leaves some open) are closed first; bash's own (255) is closed
 # on exec.
-echo "old" >"$work/few.pdf"
-for n in 8 12; do
-  out=$( (for fd in $(ls "/proc/$BASHPID/fd"); do
+close_handed_down() {  # in a subshell: descriptors above 2 closed
+  for fd in $(ls "/proc/$BASHPID/fd"); do
     if ((fd > 2 && fd != 255)); then eval "exec $fd>&-"; fi
   done
+}
+echo "old" >"$work/few.pdf"
+for n in 8 12; do
+  out=$( (close_handed_down
   ulimit -n $n
   "$maze" 8 8 >/dev/null && echo codes
   "$maze" --book "$work/few.pdf" 8 8 2>&1; echo "status $?") 2>&1)
@@ -297,5 +318,11 @@ korvane-maze: cannot write $work/few.pdf: Too many open files
 status 1" "$out"
   check "ulimit -n $n: the old book kept" old "$(cat "$work/few.pdf")"
 done
+# Ten free besides 0 to 2 are enough: the check asks for no more than a book needs.
+out=$( (close_handed_down
+ulimit -n 13
+"$maze" --book "$work/few.pdf" 8 8 2>&1; echo "status $?") 2>&1)
+check "ulimit -n 13: the book made" "status 0" "$out"
+check "ulimit -n 13: a book in place" 1 "$(pdfinfo "$work/few.pdf" 2>/dev/null | grep -c Pages:)"
 
 exit $((failures > 0))
