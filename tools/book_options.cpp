@@ -7,6 +7,7 @@
 #include "base/decimal_text.h"
 #include "base/file_name.h"
 #include "book/book_font.h"
+#include "tools/translated.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ UsageError Refused(const std::optional<BookRefusal>& refusal, const std::string&
 // WxHmm (in lower case), kept upright.
 UsageError TakeOwnPaper(const std::string& option, const std::string& text,
                         const std::string& asTyped, PaperSize& paper) {
-  const std::string choices = option + " is " + PaperChoices() + ", not " + asTyped;
+  const std::string choices =
+      Filled(Tr("book", "%1 is %2, not %3"), {option, PaperChoices(), asTyped});
   if (!text.ends_with("mm")) return choices;
   const std::string sides = text.substr(0, text.size() - 2);
   const size_t x = sides.find('x');
@@ -62,7 +64,7 @@ UsageError TakeOrientation(const BookOption& row, const std::string& value,
   } else if (lower == "landscape") {
     settings.orientation = BookOrientation::Landscape;
   } else {
-    return std::string(row.name) + " is portrait or landscape, not " + value;
+    return Filled(Tr("book", "%1 is portrait or landscape, not %2"), {row.name, value});
   }
   return std::nullopt;
 }
@@ -110,54 +112,57 @@ const std::vector<BookOption>& BookOptionTable() {
   static const std::vector<BookOption> table = {
       {.name = "--paper",
        .values = "PAPER",
-       .help = "the book's paper, its name in any case: " + PaperChoices(" (default)"),
+       .help = Filled(Tr("help", "the book's paper, its name in any case: %1"),
+                      {PaperChoices(Tr("help", " (default)"))}),
        .setting = BookSetting::Paper,
        .take = TakePaper},
       {.name = "--orientation",
        .values = "portrait|landscape",
-       .help = "turn every page this way, the title page too (by default each book is turned for "
-               "its mazes)",
+       .help = Tr("help",
+                  "turn every page this way, the title page too (by default each book is turned "
+                  "for its mazes)"),
        .setting = BookSetting::Orientation,
        .take = TakeOrientation},
       {.name = "--per-page",
        .values = "N",
-       .help = "puzzles a page: 1 (default), 2, 4, 6 or 9",
+       .help = Tr("help", "puzzles a page: 1 (default), 2, 4, 6 or 9"),
        .setting = BookSetting::PerPage,
        .take = TakeMazesAPage<&BookSettings::perPage>},
       {.name = "--answers-per-page",
        .values = "N",
-       .help = "answers a page: 1, 2, 4, 6 or 9 (default 4, or 1 for large mazes one to a page)",
+       .help = Tr("help", "answers a page: 1, 2, 4, 6 or 9 (default 4, or 1 for large mazes one to a page)"),
        .setting = BookSetting::AnswersPerPage,
        .take = TakeMazesAPage<&BookSettings::answersPerPage>},
       {.name = "--title",
        .values = "TEXT",
-       .help = "begin the book with a title page",
+       .help = Tr("help", "begin the book with a title page"),
        .setting = BookSetting::Title,
        .take = TakeText<&BookSettings::title>},
       {.name = "--author",
        .values = "TEXT",
-       .help = "the author named in the PDF",
+       .help = Tr("help", "the author named in the PDF"),
        .setting = BookSetting::Author,
        .take = TakeText<&BookSettings::author>},
       {.name = "--margin",
        .values = "MM",
-       .help = "the book's margins in millimetres (default 15)",
+       .help = Tr("help", "the book's margins in millimetres (default 15)"),
        .setting = BookSetting::Margin,
        .take = TakeMillimetres<&BookSettings::margin>},
       {.name = "--two-sided",
        .values = "",
-       .help = "for printing on both sides and binding: puzzles and answers begin on a right-hand "
-               "page, page numbers on the outer edge",
+       .help = Tr("help",
+                  "for printing on both sides and binding: puzzles and answers begin on a "
+                  "right-hand page, page numbers on the outer edge"),
        .setting = BookSetting::TwoSided,
        .take = TakeFlag<&BookSettings::twoSided>},
       {.name = "--gutter",
        .values = "MM",
-       .help = "millimetres added to the inner margin, for the binding (default 0)",
+       .help = Tr("help", "millimetres added to the inner margin, for the binding (default 0)"),
        .setting = BookSetting::Gutter,
        .take = TakeMillimetres<&BookSettings::gutter>},
       {.name = "--name-line",
        .values = "",
-       .help = "a line for the pupil's name and the date on each puzzle page",
+       .help = Tr("help", "a line for the pupil's name and the date on each puzzle page"),
        .setting = BookSetting::NameLine,
        .take = TakeFlag<&BookSettings::nameLine>},
   };
@@ -171,8 +176,8 @@ std::string MazesAPageChoices() {
   std::string text;
   for (size_t i = 0; i < kMazesAPage.size(); ++i) {
     text += (i == 0                        ? ""
-             : i + 1 == kMazesAPage.size() ? " or "
-                                           : ", ") +
+             : i + 1 == kMazesAPage.size() ? Tr("options", " or ")
+                                           : Tr("options", ", ")) +
             std::to_string(kMazesAPage[i]);
   }
   return text;
@@ -197,10 +202,10 @@ std::string PaperChoices(const std::string& defaultMark) {
   for (const NamedPaper& paper : kBookPapers) {
     const bool isDefault =
         paper.size.width == defaults.paper.width && paper.size.height == defaults.paper.height;
-    text += std::string(paper.name) + (isDefault ? defaultMark : "") + ", ";
+    text += std::string(paper.name) + (isDefault ? defaultMark : "") + Tr("options", ", ");
   }
-  text.resize(text.size() - 2);
-  return text + " or " + kOwnPaper;
+  text.resize(text.size() - Tr("options", ", ").size());
+  return text + Tr("options", " or ") + kOwnPaper;
 }
 
 std::string OptionOf(BookSetting setting) {
@@ -212,54 +217,66 @@ std::string OptionOf(BookSetting setting) {
 
 std::string InOptionNames(const BookRefusal& r, const std::string& asTyped) {
   const std::string option = OptionOf(r.setting);
-  const std::string smallest = " even at " + Points(r.limit) + " pt";
+  const std::string smallest = Filled(Tr("book", " even at %1 pt"), {Points(r.limit)});
   switch (r.rule) {
     case BookRule::PaperSideNotAboveZero:
-      return option + " needs each side above 0 mm, not " + asTyped;
+      return Filled(Tr("book", "%1 needs each side above 0 mm, not %2"), {option, asTyped});
     case BookRule::PaperSideTooLong:
-      return option + " needs each side at most " + Millimetres(r.limit) + " mm, not " + asTyped;
+      return Filled(Tr("book", "%1 needs each side at most %2 mm, not %3"),
+                    {option, Millimetres(r.limit), asTyped});
     case BookRule::NotMazesAPage:
-      return option + " is " + MazesAPageChoices() + ", not " + asTyped;
+      return Filled(Tr("book", "%1 is %2, not %3"), {option, MazesAPageChoices(), asTyped});
     case BookRule::NegativeMillimetres:
-      return option + " needs millimetres, 0 or more, not " + asTyped;
+      return Filled(Tr("book", "%1 needs millimetres, 0 or more, not %2"), {option, asTyped});
     case BookRule::MarginsLeaveTooLittle: {
       const std::string what =
-          "margins of " + Millimetres(r.margin) + " mm" +
-          (r.gutter > 0 ? " and a gutter of " + Millimetres(r.gutter) + " mm" : "");
+          r.gutter > 0 ? Filled(Tr("book", "margins of %1 mm and a gutter of %2 mm"),
+                                {Millimetres(r.margin), Millimetres(r.gutter)})
+                       : Filled(Tr("book", "margins of %1 mm"), {Millimetres(r.margin)});
       // Only what can still be made smaller, as shown, is advised.
       const bool margin = Millimetres(r.margin) != "0", gutter = r.gutter > 0;
-      const std::string change = margin && gutter
-                                     ? "a smaller --margin or --gutter, or a larger --paper"
-                                 : margin ? "a smaller --margin or a larger --paper"
-                                 : gutter ? "a smaller --gutter or a larger --paper"
-                                          : "a larger --paper";
-      return what + " leave less than " + Millimetres(r.limit) + " mm of the paper's " +
-             Millimetres(r.length) + " mm " + (r.height ? "height" : "width") + ": " + change +
-             " is needed";
+      const std::string change =
+          margin && gutter ? Tr("book", "a smaller --margin or --gutter, or a larger --paper")
+          : margin         ? Tr("book", "a smaller --margin or a larger --paper")
+          : gutter         ? Tr("book", "a smaller --gutter or a larger --paper")
+                           : Tr("book", "a larger --paper");
+      return Filled(r.height ? Tr("book", "%1 leave less than %2 mm of the paper's %3 mm height: "
+                                          "%4 is needed")
+                             : Tr("book", "%1 leave less than %2 mm of the paper's %3 mm width: "
+                                          "%4 is needed"),
+                    {what, Millimetres(r.limit), Millimetres(r.length), change});
     }
     case BookRule::TooManyCells:
-      return std::to_string(r.size.columns) + " x " + std::to_string(r.size.rows) +
-             " cells is too large: a maze has at most " +
-             std::to_string(static_cast<long long>(r.limit)) + " cells";
+      return Filled(Tr("options", "%1 x %2 cells is too large: a maze has at most %3 cells"),
+                    {std::to_string(r.size.columns), std::to_string(r.size.rows),
+                     std::to_string(static_cast<long long>(r.limit))});
     case BookRule::FontMissing:
-      return std::string("the font ") + kBookFontName +
-             " is not installed (Debian package fonts-ipafont-gothic)";
+      return Filled(Tr("book", "the font %1 is not installed (Debian package fonts-ipafont-gothic)"),
+                    {kBookFontName});
     case BookRule::TitleNotShown:
-      return option + ": the font " + kBookFontName + " cannot show " + r.characters;
+      return Filled(Tr("book", "%1: the font %2 cannot show %3"),
+                    {option, kBookFontName, r.characters});
     case BookRule::TitleDoesNotFit:
-      return option + " does not fit on its page" + smallest +
-             ": a shorter title or a larger --paper";
+      return Filled(Tr("book", "%1 does not fit on its page%2: a shorter title or a larger --paper"),
+                    {option, smallest});
     case BookRule::NoRoomBelowHeadings:
-      return option + " " + std::to_string(r.mazes) +
-             " leaves no room for the mazes below their headings: fewer " + option +
-             ", a larger --paper or a smaller --margin";
+      return Filled(Tr("book",
+                       "%1 %2 leaves no room for the mazes below their headings: fewer %1, a "
+                       "larger --paper or a smaller --margin"),
+                    {option, std::to_string(r.mazes)});
     case BookRule::HeadingsDoNotFit:
-      return "the headings of " + std::to_string(r.mazes) +
-             (r.setting == BookSetting::PerPage ? " puzzles" : " answers") +
-             " a page do not fit their place" + smallest + ": fewer " + option +
-             ", a larger --paper or a smaller --margin";
+      return Filled(r.setting == BookSetting::PerPage
+                        ? Tr("book",
+                             "the headings of %1 puzzles a page do not fit their place%2: fewer "
+                             "%3, a larger --paper or a smaller --margin")
+                        : Tr("book",
+                             "the headings of %1 answers a page do not fit their place%2: fewer "
+                             "%3, a larger --paper or a smaller --margin"),
+                    {std::to_string(r.mazes), smallest, option});
     case BookRule::PageTextDoesNotFit:
-      return "the page's text does not fit" + smallest + ": a larger --paper or a smaller --margin";
+      return Filled(Tr("book",
+                       "the page's text does not fit%1: a larger --paper or a smaller --margin"),
+                    {smallest});
   }
   return "";
 }

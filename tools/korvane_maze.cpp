@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QtGlobal>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -52,6 +53,34 @@ void Say(const std::string& message) {
   std::fprintf(stderr, "%s: %s\n", kProgramName, WithControlsShown(message).c_str());
 }
 
+// The window's own words are fixed Japanese; those that reach korvane-maze's messages (a design
+// that cannot be used, memory running out) are said in the user's words like the rest. A
+// broken or unsupported bitmap's details stay as the reader gives them.
+std::string InUsersWords(const std::string& message) {
+  struct Known {
+    std::string window;  // the window's words, whole or as the start of the message
+    const char* own;     // korvane-maze's
+    bool whole;
+  };
+  static const Known known[] = {
+      {EOutOfMemory().Message(), QT_TRANSLATE_NOOP("main", "out of memory"), true},
+      {kTileSheetMessage,
+       QT_TRANSLATE_NOOP("main", "a design is a .bmp file of 10 rows of 6 square tiles"), true},
+      {"Windows ビットマップファイルではありません。",
+       QT_TRANSLATE_NOOP("main", "not a Windows bitmap file"), true},
+      {"ビットマップファイルが壊れています: ", QT_TRANSLATE_NOOP("main", "a broken bitmap file: %1"),
+       false},
+      {"このビットマップファイルには対応していません: ",
+       QT_TRANSLATE_NOOP("main", "a kind of bitmap file not read: %1"), false},
+  };
+  for (const Known& k : known) {
+    if (k.whole ? message == k.window : message.starts_with(k.window)) {
+      return Filled(Tr("main", k.own), {message.substr(k.window.size())});
+    }
+  }
+  return message;
+}
+
 // Descriptors 0 to 2 opened on /dev/null where they are closed, so that no file the program
 // opens takes their number and gets its output or its messages. False when that fails.
 bool MakeSureOfStandardDescriptors() {
@@ -84,16 +113,16 @@ bool DescriptorsFree(int count) {
 }
 
 // Standard output, whose failures (a full disk, a closed pipe) end the run with their reason.
+std::string OutputError(int error) {
+  return Filled(Tr("main", "write error on standard output: %1"), {std::strerror(error)});
+}
+
 void Print(const std::string& text) {
-  if (std::fputs(text.c_str(), stdout) == EOF) {
-    throw Exception(std::string("write error on standard output: ") + std::strerror(errno));
-  }
+  if (std::fputs(text.c_str(), stdout) == EOF) throw Exception(OutputError(errno));
 }
 
 void FlushOutput() {
-  if (std::fflush(stdout) != 0) {
-    throw Exception(std::string("write error on standard output: ") + std::strerror(errno));
-  }
+  if (std::fflush(stdout) != 0) throw Exception(OutputError(errno));
 }
 
 void PrintMaze(const quarn& maze) {
@@ -141,22 +170,24 @@ void LoadSheet(const std::string& design, Sheet& sheet) {
     } catch (const EOutOfMemory&) {
       throw;
     } catch (const Exception& e) {
-      throw Exception(design + ": " + e.Message());
+      throw Exception(design + ": " + InUsersWords(e.Message()));
     }
   } else {
-    throw Exception("no design " + design + ": choose one of " + BuiltInDesignNames() +
-                    ", or a .bmp file");
+    throw Exception(Filled(Tr("main", "no design %1: choose one of %2, or a .bmp file"),
+                           {design, BuiltInDesignNames()}));
   }
   if (!AdoptTileSheet(chosen, sheet.tiles, sheet.tileSize)) {
-    throw Exception(design + " is too small to be a design: " + std::to_string(chosen.Height()) +
-                    " pixels high, and a design is at least 20 (ten tiles of 2 pixels)");
+    throw Exception(Filled(Tr("main",
+                              "%1 is too small to be a design: %2 pixels high, and a design is at "
+                              "least 20 (ten tiles of 2 pixels)"),
+                           {design, std::to_string(chosen.Height())}));
   }
 }
 
 int ExportDesign(const MazeOptions& options) {
   if (!IsBuiltInSheet(options.exportDesign)) {
-    throw Exception("no built-in design " + options.exportDesign + " (there are " +
-                    BuiltInDesignNames() + ")");
+    throw Exception(Filled(Tr("main", "no built-in design %1 (there are %2)"),
+                           {options.exportDesign, BuiltInDesignNames()}));
   }
   CheckOutputFile(options.exportFile, kDesignExtensions);
   Sheet sheet;
@@ -173,13 +204,14 @@ using PlannedBook = std::variant<std::monostate, BookPlan, BookRefusal>;
 // its design and its file, as a file that cannot be written.
 void WriteBook(const MazeOptions& options, const PlannedBook& book, const PictureSheet& pictures) {
   if (const BookRefusal* refusal = std::get_if<BookRefusal>(&book)) {
-    throw Exception("cannot write " + options.book + ": " + InOptionNames(*refusal));
+    throw Exception(Filled(Tr("main", "cannot write %1: %2"), {options.book, InOptionNames(*refusal)}));
   }
   const BookPlan& plan = std::get<BookPlan>(book);
   if (const double smallest = plan.SmallestCell(); smallest < kSmallestCell) {
-    MessageDlg("cells print " + FixedDecimalText(smallest, 1) +
-                   " mm wide, smaller than 1 mm: fewer --per-page or --answers-per-page, a larger "
-                   "--paper or smaller mazes",
+    MessageDlg(Filled(Tr("main",
+                         "cells print %1 mm wide, smaller than 1 mm: fewer --per-page or "
+                         "--answers-per-page, a larger --paper or smaller mazes"),
+                      {FixedDecimalText(smallest, 1)}),
                mtCustom, mbOK, 0);
   }
   const std::atomic<bool> never{false};
@@ -204,9 +236,9 @@ int BuildMazes(const MazeOptions& options, const PlannedBook& book) {
     const int64_t rows = largest.rows;
     const int64_t n = sheet.tileSize;
     if (!PictureSizeAllowed(columns, rows, n)) {
-      throw Exception("a picture of " + std::to_string(columns * n) + " x " +
-                      std::to_string(rows * n) + " pixels is too large: at most " +
-                      std::to_string(kMaxPicturePixels) + " pixels");
+      throw Exception(Filled(Tr("main", "a picture of %1 x %2 pixels is too large: at most %3 pixels"),
+                             {std::to_string(columns * n), std::to_string(rows * n),
+                              std::to_string(kMaxPicturePixels)}));
     }
     pictures = std::make_unique<PictureSheet>(sheet.tiles, sheet.tileSize);
   }
@@ -267,7 +299,7 @@ bool WritesStandardOutput(const MazeOptions& options) {
 
 // A usage error: its message with the pointer to --help, and the status 2.
 int RefuseUsage(const std::string& message) {
-  Say(message + " (" + kProgramName + " --help shows the usage)");
+  Say(message + Tr("main", " (korvane-maze --help shows the usage)"));
   return 2;
 }
 
@@ -293,7 +325,7 @@ int main(int argc, char** argv) {
   const ParsedOptions parsed = ParseMazeOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.options) return RefuseUsage(parsed.error);
   if (outputClosed && WritesStandardOutput(*parsed.options)) {
-    Say(std::string("write error on standard output: ") + std::strerror(EBADF));
+    Say(OutputError(EBADF));
     return 1;
   }
   // Fonts need Qt's Gui application: made for a book only, as codes and pictures start faster
@@ -304,7 +336,7 @@ int main(int argc, char** argv) {
     PlannedBook book;
     if (!options.book.empty()) {
       if (!DescriptorsFree(kBookDescriptors)) {
-        throw Exception("cannot write " + options.book + ": " + std::strerror(errno));
+        throw Exception(Filled(Tr("main", "cannot write %1: %2"), {options.book, std::strerror(errno)}));
       }
       application = std::make_unique<OffscreenApplication>(kProgramName, Say);
       // Text that cannot be printed whole is the options' fault, refused before any work.
@@ -323,9 +355,9 @@ int main(int argc, char** argv) {
     FlushOutput();
     return status;
   } catch (const Exception& e) {
-    Say(e.Message());
+    Say(InUsersWords(e.Message()));
   } catch (const std::bad_alloc&) {
-    Say(EOutOfMemory().Message());
+    Say(InUsersWords(EOutOfMemory().Message()));
   }
   return 1;
 }
