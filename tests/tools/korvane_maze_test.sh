@@ -6,6 +6,9 @@
 set -u
 maze=$1
 work=$(mktemp -d)
+# Its words are chosen by the locale: English unless a row asks for another.
+unset LC_ALL LC_MESSAGES LANGUAGE
+export LANG=C
 trap 'umount "$work/full" 2>/dev/null; rm -rf "$work"' EXIT
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/command_table.sh"
@@ -65,9 +68,9 @@ for other in "--picture $work/m.png" "--book $work/b.pdf" "--count 2" --solve --
 done
 expect "export with sizes" 2 "" "korvane-maze: --export-design takes no sizes $usage" -- --export-design LINEMAP "$work/l.bmp" 7 7
 expect "unknown design, no picture" 1 "" "korvane-maze: no design YELLOWMAP: choose one of $names, or a .bmp file" -- --design YELLOWMAP 6 6
-expect "refused sheet, no picture" 1 "" "korvane-maze: 迷路のデザインには１０×６のブロックからなるBmpファイルを指定する必要があります。" -- --design "$work/square.bmp" 6 6
+expect "refused sheet, no picture" 1 "" "korvane-maze: a design is a .bmp file of 10 rows of 6 square tiles" -- --design "$work/square.bmp" 6 6
 expect "sheet too small to use" 1 "" "korvane-maze: $work/tiny.bmp is too small to be a design: 10 pixels high, and a design is at least 20 (ten tiles of 2 pixels)" -- --design "$work/tiny.bmp" 6 5
-expect "design not a bitmap" 1 "" "korvane-maze: $work/text.bmp: Windows ビットマップファイルではありません。" -- --design "$work/text.bmp" 6 6
+expect "design not a bitmap" 1 "" "korvane-maze: $work/text.bmp: not a Windows bitmap file" -- --design "$work/text.bmp" 6 6
 expect "picture in a missing folder" 1 "" "korvane-maze: cannot write $work/none/m.png: No such file or directory" -- --picture "$work/none/m.png" 6 6
 expect "picture onto a directory" 1 "" "korvane-maze: cannot write $work/dir.png: Is a directory" -- --picture "$work/dir.png" 6 6
 expect "picture named with a /, its folder missing" 1 "" "korvane-maze: cannot write $work/out/x.png/: a file's name cannot end in /" -- --picture "$work/out/x.png/" 6 6
@@ -113,6 +116,22 @@ expect "terminal escapes in a design's name" 1 "" "korvane-maze: no design U+001
 expect "a bidirectional override in a design's name" 1 "" "korvane-maze: no design abU+202Ecd: choose one of $names, or a .bmp file" -- --design $'ab\xe2\x80\xaecd' 6 6
 expect "a C1 control and a stray byte in a file's name" 1 "" "korvane-maze: cannot write $work/none/U+009Bx\\\\xFF.png: No such file or directory" -- --picture "$work/none/"$'\xc2\x9bx\xff.png' 6 6
 expect "a bidirectional override in a title" 2 "" "korvane-maze: --title: the font IPAPGothic cannot show (U+202E) (korvane-maze --help shows the usage)" -- --title $'\xe2\x80\xaeabc' --book "$work/t.pdf" 6 6
+# A Japanese user reads Japanese, every message from one catalogue; the locale's variables in
+# their order of precedence. The locale is made here where the system lacks it.
+if ! locale -a 2>/dev/null | grep -qi '^ja_JP.utf-\?8$' && mkdir "$work/.locales" &&
+  localedef -i ja_JP -f UTF-8 "$work/.locales/ja_JP.UTF-8" >/dev/null 2>&1; then
+  export LOCPATH="$work/.locales"
+fi
+ja="（使い方は korvane-maze --help で表示されます）"
+LANG=ja_JP.UTF-8 expect "a usage error in Japanese" 2 "" "korvane-maze: --count には 1 から 2147483647 までの整数を指定してください（0 ではなく）$ja" -- --count 0 6 6
+LC_MESSAGES=ja_JP.UTF-8 expect "LC_MESSAGES over LANG" 2 "" "korvane-maze: 不明なオプション --bogus$ja" -- --bogus 6 6
+LANG=ja_JP.UTF-8 LC_ALL=C expect "LC_ALL over the rest" 2 "" "korvane-maze: unknown option --bogus $usage" -- --bogus 6 6
+LANG=de_DE.UTF-8 expect "a language without a catalogue: English" 2 "" "korvane-maze: unknown option --bogus $usage" -- --bogus 6 6
+LANG=ja_JP.UTF-8 expect "a design's file in Japanese" 1 "" "korvane-maze: $work/text.bmp: Windows ビットマップファイルではありません。" -- --design "$work/text.bmp" 6 6
+LANG=ja_JP.UTF-8 expect "a refused sheet in Japanese" 1 "" "korvane-maze: 迷路のデザインには１０×６のブロックからなるBmpファイルを指定する必要があります。" -- --design "$work/square.bmp" 6 6
+LANG=ja_JP.UTF-8 expect "a book's refusal in Japanese" 2 "" "korvane-maze: 0 mm の余白では、用紙の幅 40 mm のうち 50 mm も残りません: もっと大きい --paper が必要です$ja" -- --margin 0 --paper 40x100mm --book "$work/b.pdf" 6 6
+LANG=ja_JP.UTF-8 expect "an estimate in Japanese" 2 "" "korvane-maze: 100000 問のブックには約 8 時間かかります。*" -- --count 100000 --book "$work/b.pdf" 10 10
+LANG=ja_JP.UTF-8 expect "help in Japanese" 0 "使い方: korvane-maze *  --solve            出力の前にスタートからゴールまでの道に印を付ける*" "" -- --help
 check "refused outputs leave no files" "dir.png pipe.png plain square.bmp stderr text.bmp tiny.bmp" "$(ls "$work" | xargs)"
 check "the pipe is still a pipe" p "$(stat -c %A "$work/pipe.png" | head -c 1)"
 

@@ -13,6 +13,9 @@ set -u
 maze=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Messages in English unless a row chooses its locale.
+unset LC_ALL LC_MESSAGES LANGUAGE
+export LANG=C
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/command_table.sh"
 pages() { pdfinfo "$1" | awk '/^Pages:/ {print $2}'; }
@@ -59,7 +62,7 @@ if [[ ${2:-} == memory ]]; then
         check "limit $limit: a book" "%PDF" "$(head -c 4 "$work/m.pdf")"
         ;;
       1)
-        check "limit $limit: the memory message" "korvane-maze: メモリが不足しています。" "${err##*$'\n'}"
+        check "limit $limit: the memory message" "korvane-maze: out of memory" "${err##*$'\n'}"
         check "limit $limit: the old file kept" old "$(cat "$work/m.pdf")"
         ;;
       127) echo "limit $limit: too little to load the program" ;;
@@ -74,7 +77,7 @@ if [[ ${2:-} == memory ]]; then
     err=$( (ulimit -v "$limit"; "$maze" --paper 841x1189mm --book "$work/a0.pdf" 5 5) 2>&1)
     case $? in
       0) check "A0, limit $limit: every image whole" "" "$(pdftoppm -r 4 "$work/a0.pdf" 2>&1 >/dev/null)" ;;
-      1) check "A0, limit $limit: the memory message" "korvane-maze: メモリが不足しています。" "${err##*$'\n'}" ;;
+      1) check "A0, limit $limit: the memory message" "korvane-maze: out of memory" "${err##*$'\n'}" ;;
       *) fail "A0, limit $limit: $err" ;;
     esac
     [[ -f $work/a0.pdf ]] && whole=1
