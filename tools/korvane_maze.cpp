@@ -3,11 +3,13 @@
 // the program's start state of the random source, prints their cell codes, and draws their
 // pictures and puzzle books.
 #include <fcntl.h>
+#include <libintl.h>
 #include <unistd.h>
 
 #include <QtGlobal>
 #include <atomic>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -53,6 +55,44 @@ void Say(const std::string& message) {
   std::fprintf(stderr, "%s: %s\n", kProgramName, WithControlsShown(message).c_str());
 }
 
+// A file that cannot be written, as the writer says it: "cannot write PATH: REASON", the reason
+// the system's (in the locale's words already) or one of the writer's own, translated here.
+// The path is what comes before the last ": ", as no reason holds one.
+std::string InUsersWordsCannotWrite(const std::string& message) {
+  const std::string prefix = "cannot write ";
+  const size_t split = message.rfind(": ");
+  if (!message.starts_with(prefix) || split == std::string::npos || split < prefix.size()) {
+    return message;
+  }
+  std::string path = message.substr(prefix.size(), split - prefix.size());
+  std::string reason = message.substr(split + 2);
+  static const char* const reasons[] = {
+      QT_TRANSLATE_NOOP("main", "a file's name cannot end in /"),
+      QT_TRANSLATE_NOOP("main", "not a regular file"),
+      QT_TRANSLATE_NOOP("main", "it is immutable and cannot be replaced"),
+      QT_TRANSLATE_NOOP("main", "it is append-only and cannot be replaced"),
+      QT_TRANSLATE_NOOP("main", "its folder is append-only, so the files in it cannot be replaced"),
+      QT_TRANSLATE_NOOP("main",
+                        "its folder is sticky, so only the file's owner or the folder's may "
+                        "replace it"),
+      QT_TRANSLATE_NOOP("main", "it is mounted over another file and cannot be replaced"),
+      QT_TRANSLATE_NOOP("main", "the current folder may not be written"),
+  };
+  const std::string folder = ": the folder ", refused = " may not be written";
+  if (const size_t at = message.rfind(folder);
+      message.ends_with(refused) && at != std::string::npos && at >= prefix.size()) {
+    path = message.substr(prefix.size(), at - prefix.size());
+    const size_t from = at + folder.size();
+    reason = Filled(Tr("main", "the folder %1 may not be written"),
+                    {message.substr(from, message.size() - refused.size() - from)});
+  } else {
+    for (const char* known : reasons) {
+      if (reason == known) reason = Tr("main", known);
+    }
+  }
+  return Filled(Tr("main", "cannot write %1: %2"), {path, reason});
+}
+
 // The window's own words are fixed Japanese; those that reach korvane-maze's messages (a design
 // that cannot be used, memory running out) are said in the user's words like the rest. A
 // broken or unsupported bitmap's details stay as the reader gives them.
@@ -68,8 +108,8 @@ std::string InUsersWords(const std::string& message) {
        QT_TRANSLATE_NOOP("main", "a design is a .bmp file of 10 rows of 6 square tiles"), true},
       {"Windows ビットマップファイルではありません。",
        QT_TRANSLATE_NOOP("main", "not a Windows bitmap file"), true},
-      {"ビットマップファイルが壊れています: ", QT_TRANSLATE_NOOP("main", "a broken bitmap file: %1"),
-       false},
+      {"ビットマップファイルが壊れています: ",
+       QT_TRANSLATE_NOOP("main", "a broken bitmap file: %1"), false},
       {"このビットマップファイルには対応していません: ",
        QT_TRANSLATE_NOOP("main", "a kind of bitmap file not read: %1"), false},
   };
@@ -78,7 +118,7 @@ std::string InUsersWords(const std::string& message) {
       return Filled(Tr("main", k.own), {message.substr(k.window.size())});
     }
   }
-  return message;
+  return InUsersWordsCannotWrite(message);
 }
 
 // Descriptors 0 to 2 opened on /dev/null where they are closed, so that no file the program
@@ -204,7 +244,8 @@ using PlannedBook = std::variant<std::monostate, BookPlan, BookRefusal>;
 // its design and its file, as a file that cannot be written.
 void WriteBook(const MazeOptions& options, const PlannedBook& book, const PictureSheet& pictures) {
   if (const BookRefusal* refusal = std::get_if<BookRefusal>(&book)) {
-    throw Exception(Filled(Tr("main", "cannot write %1: %2"), {options.book, InOptionNames(*refusal)}));
+    throw Exception(
+        Filled(Tr("main", "cannot write %1: %2"), {options.book, InOptionNames(*refusal)}));
   }
   const BookPlan& plan = std::get<BookPlan>(book);
   if (const double smallest = plan.SmallestCell(); smallest < kSmallestCell) {
@@ -236,9 +277,10 @@ int BuildMazes(const MazeOptions& options, const PlannedBook& book) {
     const int64_t rows = largest.rows;
     const int64_t n = sheet.tileSize;
     if (!PictureSizeAllowed(columns, rows, n)) {
-      throw Exception(Filled(Tr("main", "a picture of %1 x %2 pixels is too large: at most %3 pixels"),
-                             {std::to_string(columns * n), std::to_string(rows * n),
-                              std::to_string(kMaxPicturePixels)}));
+      throw Exception(
+          Filled(Tr("main", "a picture of %1 x %2 pixels is too large: at most %3 pixels"),
+                 {std::to_string(columns * n), std::to_string(rows * n),
+                  std::to_string(kMaxPicturePixels)}));
     }
     pictures = std::make_unique<PictureSheet>(sheet.tiles, sheet.tileSize);
   }
@@ -310,6 +352,10 @@ int main(int argc, char** argv) {
   // /dev/null below only for what nothing is written to.
   const bool outputClosed = fcntl(STDOUT_FILENO, F_GETFD) == -1 && errno == EBADF;
   if (!MakeSureOfStandardDescriptors()) return 1;
+  // The system's reasons (strerror) in the user's language too, as the program's own words, in
+  // UTF-8 like the rest whatever the locale's character set.
+  std::setlocale(LC_MESSAGES, "");
+  bind_textdomain_codeset("libc", "UTF-8");
   // Qt's messages are the program's to handle (Say): the variables that would turn a warning
   // into an abort without a word are not for it.
   unsetenv("QT_FATAL_WARNINGS");
@@ -336,7 +382,8 @@ int main(int argc, char** argv) {
     PlannedBook book;
     if (!options.book.empty()) {
       if (!DescriptorsFree(kBookDescriptors)) {
-        throw Exception(Filled(Tr("main", "cannot write %1: %2"), {options.book, std::strerror(errno)}));
+        throw Exception(
+            Filled(Tr("main", "cannot write %1: %2"), {options.book, std::strerror(errno)}));
       }
       application = std::make_unique<OffscreenApplication>(kProgramName, Say);
       // Text that cannot be printed whole is the options' fault, refused before any work.

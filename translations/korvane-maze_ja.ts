@@ -276,6 +276,42 @@ usage error.
         <source> (korvane-maze --help shows the usage)</source>
         <translation>（使い方は korvane-maze --help で表示されます）</translation>
     </message>
+    <message>
+        <source>a file&apos;s name cannot end in /</source>
+        <translation>ファイル名は / で終われません</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is immutable and cannot be replaced</source>
+        <translation>変更不可の属性があるので置き換えられません</translation>
+    </message>
+    <message>
+        <source>it is append-only and cannot be replaced</source>
+        <translation>追記専用なので置き換えられません</translation>
+    </message>
+    <message>
+        <source>its folder is append-only, so the files in it cannot be replaced</source>
+        <translation>フォルダーが追記専用なので、その中のファイルは置き換えられません</translation>
+    </message>
+    <message>
+        <source>its folder is sticky, so only the file&apos;s owner or the folder&apos;s may replace it</source>
+        <translation>フォルダーにスティッキービットがあるので、ファイルかフォルダーの所有者しか置き換えられません</translation>
+    </message>
+    <message>
+        <source>it is mounted over another file and cannot be replaced</source>
+        <translation>ほかのファイルの上にマウントされているので置き換えられません</translation>
+    </message>
+    <message>
+        <source>the current folder may not be written</source>
+        <translation>現在のフォルダーには書き込めません</translation>
+    </message>
+    <message>
+        <source>the folder %1 may not be written</source>
+        <translation>フォルダー %1 には書き込めません</translation>
+    </message>
 </context>
 <context>
     <name>options</name>

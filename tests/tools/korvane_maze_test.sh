@@ -131,6 +131,8 @@ LANG=ja_JP.UTF-8 expect "a design's file in Japanese" 1 "" "korvane-maze: $work/
 LANG=ja_JP.UTF-8 expect "a refused sheet in Japanese" 1 "" "korvane-maze: 迷路のデザインには１０×６のブロックからなるBmpファイルを指定する必要があります。" -- --design "$work/square.bmp" 6 6
 LANG=ja_JP.UTF-8 expect "a book's refusal in Japanese" 2 "" "korvane-maze: 0 mm の余白では、用紙の幅 40 mm のうち 50 mm も残りません: もっと大きい --paper が必要です$ja" -- --margin 0 --paper 40x100mm --book "$work/b.pdf" 6 6
 LANG=ja_JP.UTF-8 expect "an estimate in Japanese" 2 "" "korvane-maze: 100000 問のブックには約 8 時間かかります。*" -- --count 100000 --book "$work/b.pdf" 10 10
+LANG=ja_JP.UTF-8 expect "the writer's reason in Japanese" 1 "" "korvane-maze: $work/out/x.png/ に書き込めません: ファイル名は / で終われません" -- --picture "$work/out/x.png/" 6 6
+LANG=ja_JP.UTF-8 expect "the system's reason in Japanese" 1 "" "korvane-maze: $work/none/m.png に書き込めません: そのようなファイルやディレクトリはありません" -- --picture "$work/none/m.png" 6 6
 LANG=ja_JP.UTF-8 expect "help in Japanese" 0 "使い方: korvane-maze *  --solve            出力の前にスタートからゴールまでの道に印を付ける*" "" -- --help
 check "refused outputs leave no files" "dir.png pipe.png plain square.bmp stderr text.bmp tiny.bmp" "$(ls "$work" | xargs)"
 check "the pipe is still a pipe" p "$(stat -c %A "$work/pipe.png" | head -c 1)"
