@@ -85,13 +85,24 @@ const Case kCases[] = {
     {{"--book", "b.pdf", "7", "9", "20"}, nullptr, "TO_COLUMNS and TO_ROWS are needed"},
     {{"--two-sided", "7", "9"}, nullptr, "--two-sided is for --book"},
     {{"--two-sided=yes", "--book", "b.pdf", "7", "9"}, nullptr, "--two-sided takes no value"},
-    // Mazes from the K-th on: any K from 1, as long as the last maze's number is an int.
+    // Mazes from the K-th on: any K from 1 whose skip lasts about a minute at most at the size
+    // asked for (half as many in a book, which builds them twice), the last maze's number an int.
     {{"--first", "11", "--count", "10", "7", "9"},
      [](MazeOptions& o) { Sizes(o, 7, 9), o.first = 11, o.count = 10; },
      ""},
+    {{"--first=3174604", "7", "9"}, [](MazeOptions& o) { Sizes(o, 7, 9), o.first = 3174604; }, ""},
+    {{"--first=3174605", "7", "9"},
+     nullptr,
+     "--first 3174605 would first build the 3174604 mazes before it, about 60 seconds: at 7 x 9 "
+     "cells --first goes up to 3174604"},
+    {{"--first=1587303", "--book", "b.pdf", "7", "9"},
+     nullptr,
+     "--first 1587303 would first build the 1587302 mazes before it, about 60 seconds: at 7 x 9 "
+     "cells --first goes up to 1587302 in a book"},
     {{"--first=2147483647", "7", "9"},
-     [](MazeOptions& o) { Sizes(o, 7, 9), o.first = 2147483647; },
-     ""},
+     nullptr,
+     "--first 2147483647 would first build the 2147483646 mazes before it, about 11 hours: at 7 x "
+     "9 cells --first goes up to 3174604"},
     {{"--first", "0", "7", "9"}, nullptr, "--first needs a whole number from 1 to 2147483647, not 0"},
     {{"--first", "2147483647", "--count", "2", "7", "9"},
      nullptr,
