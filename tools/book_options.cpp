@@ -130,7 +130,9 @@ const std::vector<BookOption>& BookOptionTable() {
        .take = TakeMazesAPage<&BookSettings::perPage>},
       {.name = "--answers-per-page",
        .values = "N",
-       .help = Tr("help", "answers a page: 1, 2, 4, 6 or 9 (default 4, or 1 for large mazes one to a page)"),
+       .help =
+           Tr("help",
+              "answers a page: 1, 2, 4, 6 or 9 (default 4, or 1 for large mazes one to a page)"),
        .setting = BookSetting::AnswersPerPage,
        .take = TakeMazesAPage<&BookSettings::answersPerPage>},
       {.name = "--title",
@@ -240,10 +242,12 @@ std::string InOptionNames(const BookRefusal& r, const std::string& asTyped) {
           : margin         ? Tr("book", "a smaller --margin or a larger --paper")
           : gutter         ? Tr("book", "a smaller --gutter or a larger --paper")
                            : Tr("book", "a larger --paper");
-      return Filled(r.height ? Tr("book", "%1 leave less than %2 mm of the paper's %3 mm height: "
-                                          "%4 is needed")
-                             : Tr("book", "%1 leave less than %2 mm of the paper's %3 mm width: "
-                                          "%4 is needed"),
+      return Filled(r.height ? Tr("book",
+                                  "%1 leave less than %2 mm of the paper's %3 mm height: "
+                                  "%4 is needed")
+                             : Tr("book",
+                                  "%1 leave less than %2 mm of the paper's %3 mm width: "
+                                  "%4 is needed"),
                     {what, Millimetres(r.limit), Millimetres(r.length), change});
     }
     case BookRule::TooManyCells:
@@ -251,14 +255,16 @@ std::string InOptionNames(const BookRefusal& r, const std::string& asTyped) {
                     {std::to_string(r.size.columns), std::to_string(r.size.rows),
                      std::to_string(static_cast<long long>(r.limit))});
     case BookRule::FontMissing:
-      return Filled(Tr("book", "the font %1 is not installed (Debian package fonts-ipafont-gothic)"),
-                    {kBookFontName});
+      return Filled(
+          Tr("book", "the font %1 is not installed (Debian package fonts-ipafont-gothic)"),
+          {kBookFontName});
     case BookRule::TitleNotShown:
       return Filled(Tr("book", "%1: the font %2 cannot show %3"),
                     {option, kBookFontName, r.characters});
     case BookRule::TitleDoesNotFit:
-      return Filled(Tr("book", "%1 does not fit on its page%2: a shorter title or a larger --paper"),
-                    {option, smallest});
+      return Filled(
+          Tr("book", "%1 does not fit on its page%2: a shorter title or a larger --paper"),
+          {option, smallest});
     case BookRule::NoRoomBelowHeadings:
       return Filled(Tr("book",
                        "%1 %2 leaves no room for the mazes below their headings: fewer %1, a "
@@ -274,9 +280,9 @@ std::string InOptionNames(const BookRefusal& r, const std::string& asTyped) {
                              "%3, a larger --paper or a smaller --margin"),
                     {std::to_string(r.mazes), smallest, option});
     case BookRule::PageTextDoesNotFit:
-      return Filled(Tr("book",
-                       "the page's text does not fit%1: a larger --paper or a smaller --margin"),
-                    {smallest});
+      return Filled(
+          Tr("book", "the page's text does not fit%1: a larger --paper or a smaller --margin"),
+          {smallest});
   }
   return "";
 }

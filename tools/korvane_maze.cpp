@@ -256,7 +256,9 @@ void WriteBook(const MazeOptions& options, const PlannedBook& book, const Pictur
                mtCustom, mbOK, 0);
   }
   const std::atomic<bool> never{false};
-  TerminalProgress progress(Tr("progress", "writing the book"), BookSeconds(plan.request));
+  BookDrawing drawing = DrawingOf(options.design);
+  drawing.tileSize = pictures.TileSize();
+  TerminalProgress progress(Tr("progress", "writing the book"), BookSeconds(plan.request, drawing));
   progress.Show(0, 1);  // before the skip, which reports nothing
   WriteBookPdf(
       options.book, plan, pictures, [&](int built, int all) { progress.Show(built, all); }, never);

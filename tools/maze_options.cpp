@@ -193,7 +193,6 @@ std::vector<MazeOption> OtherActionRows() {
   };
 }
 
-
 // Reads the pairs of sizes; a pair that goes with an option not given is not on the line.
 std::string ParseSizes(MazeOptions& options, const std::vector<std::string>& operands,
                        const std::function<bool(const std::string&)>& given) {
@@ -293,7 +292,8 @@ std::string TooLong(const MazeOptions& options) {
                    std::to_string(size.rows), std::to_string(largest),
                    passes == 2 ? Tr("options", " in a book") : ""});
   }
-  if (const double seconds = options.book.empty() ? 0 : BookSeconds(request);
+  if (const double seconds =
+          options.book.empty() ? 0 : BookSeconds(request, DrawingOf(options.design));
       seconds > kLongestWorkSeconds) {
     return Filled(Tr("options",
                      "a book of %1 mazes would take %2, and at most an hour's work is begun: a "
@@ -524,8 +524,7 @@ BookRequest BookRequestOf(const MazeOptions& options) {
 
 std::string MazeHelp() {
   std::string help =
-      UsageLines() +
-      "\n" +
+      UsageLines() + "\n" +
       Tr("help",
          "Builds N mazes of COLUMNS x ROWS cells, the ones the korvane window builds for that\n"
          "size, and prints each as its cell codes, one line a row, mazes separated by an empty\n"

@@ -93,8 +93,8 @@ expect "first past the last number" 2 "" "korvane-maze: --first 2147483647 and -
 # Work nobody would wait for is refused before it begins, with its estimate and the limit.
 expect "a skip of hours" 2 "" "korvane-maze: --first 2147483647 would first build the 2147483646 mazes before it, about 18 hours: at 10 x 10 cells --first goes up to 2000001 $usage" -- --first 2147483647 10 10
 expect "a skip of hours in a book, built twice" 2 "" "korvane-maze: --first 1000000 would first build the 999999 mazes before it, about 100 minutes: at 100 x 100 cells --first goes up to 10001 in a book $usage" -- --first 1000000 --book "$work/b.pdf" 100 100
-expect "a book of 100000 mazes" 2 "" "korvane-maze: a book of 100000 mazes would take about 8 hours, and at most an hour's work is begun: a smaller --count, or the book in parts with --first $usage" -- --count 100000 --book "$work/b.pdf" 10 10
-expect "the longest progression" 2 "" "korvane-maze: a book of 2147483647 mazes would take about 7573 days*" -- --count 2147483647 --book "$work/b.pdf" 10 10 20 20
+expect "a book of 100000 mazes" 2 "" "korvane-maze: a book of 100000 mazes would take about 9 hours, and at most an hour's work is begun: a smaller --count, or the book in parts with --first $usage" -- --count 100000 --book "$work/b.pdf" 10 10
+expect "the longest progression" 2 "" "korvane-maze: a book of 2147483647 mazes would take about 8269 days*" -- --count 2147483647 --book "$work/b.pdf" 10 10 20 20
 expect "export with --first" 2 "" "korvane-maze: --export-design cannot be combined with --first $usage" -- --export-design LINEMAP "$work/l.bmp" --first 2
 expect "two-sided without a book" 2 "" "korvane-maze: --two-sided is for --book $usage" -- --two-sided 6 6
 expect "unknown orientation" 2 "" "korvane-maze: --orientation is portrait or landscape, not sideways $usage" -- --orientation sideways --book "$work/b.pdf" 6 6
@@ -130,7 +130,7 @@ LANG=de_DE.UTF-8 expect "a language without a catalogue: English" 2 "" "korvane-
 LANG=ja_JP.UTF-8 expect "a design's file in Japanese" 1 "" "korvane-maze: $work/text.bmp: Windows ビットマップファイルではありません。" -- --design "$work/text.bmp" 6 6
 LANG=ja_JP.UTF-8 expect "a refused sheet in Japanese" 1 "" "korvane-maze: 迷路のデザインには１０×６のブロックからなるBmpファイルを指定する必要があります。" -- --design "$work/square.bmp" 6 6
 LANG=ja_JP.UTF-8 expect "a book's refusal in Japanese" 2 "" "korvane-maze: 0 mm の余白では、用紙の幅 40 mm のうち 50 mm も残りません: もっと大きい --paper が必要です$ja" -- --margin 0 --paper 40x100mm --book "$work/b.pdf" 6 6
-LANG=ja_JP.UTF-8 expect "an estimate in Japanese" 2 "" "korvane-maze: 100000 問のブックには約 8 時間かかります。*" -- --count 100000 --book "$work/b.pdf" 10 10
+LANG=ja_JP.UTF-8 expect "an estimate in Japanese" 2 "" "korvane-maze: 100000 問のブックには約 9 時間かかります。*" -- --count 100000 --book "$work/b.pdf" 10 10
 LANG=ja_JP.UTF-8 expect "the writer's reason in Japanese" 1 "" "korvane-maze: $work/out/x.png/ に書き込めません: ファイル名は / で終われません" -- --picture "$work/out/x.png/" 6 6
 LANG=ja_JP.UTF-8 expect "the system's reason in Japanese" 1 "" "korvane-maze: $work/none/m.png に書き込めません: そのようなファイルやディレクトリはありません" -- --picture "$work/none/m.png" 6 6
 LANG=ja_JP.UTF-8 expect "help in Japanese" 0 "使い方: korvane-maze *  --solve            出力の前にスタートからゴールまでの道に印を付ける*" "" -- --help
