@@ -16,6 +16,7 @@
 #include "model/size_policy.h"
 #include "tools/translated.h"
 #include "tools/work_estimate.h"
+#include "tools/wrapped_text.h"
 
 const std::vector<std::string> kPictureExtensions = {".png", ".bmp"};
 const std::vector<std::string> kBookExtensions = {".pdf"};
@@ -357,13 +358,14 @@ std::string UsageLines() {
   lines.push_back({answers});
   constexpr size_t kWidth = 88;
   const std::string first = Tr("help", "usage: ") + program;
-  const std::string indent(first.size(), ' ');
+  // Columns, not bytes: "usage: " may be in wide characters.
+  const std::string indent(TextWidth(first), ' ');
   std::string text;
   for (size_t i = 0; i < lines.size(); ++i) {
-    std::string line = i == 0 ? first : std::string(first.size() - program.size(), ' ') + program;
+    std::string line = i == 0 ? first : std::string(indent.size() - program.size(), ' ') + program;
     bool empty = true;
     for (const std::string& item : lines[i]) {
-      if (!empty && line.size() + 1 + item.size() > kWidth) {
+      if (!empty && TextWidth(line) + 1 + item.size() > kWidth) {
         text += line + "\n";
         line = indent;
         empty = true;
@@ -540,20 +542,7 @@ std::string MazeHelp() {
                        (*row.values ? std::string(" ") + row.values : "");
     line += line.size() + 2 <= kColumn ? std::string(kColumn - line.size(), ' ')
                                        : "\n" + std::string(kColumn, ' ');
-    size_t width = kColumn;
-    bool first = true;
-    for (const std::string& word : Words(row.help)) {
-      if (!first && width + 1 + word.size() > kWidth) {
-        line += "\n" + std::string(kColumn, ' ');
-        width = kColumn;
-      } else if (!first) {
-        line += ' ';
-        ++width;
-      }
-      line += word;
-      width += word.size();
-      first = false;
-    }
+    line += Wrapped(row.help, kColumn, kWidth);
     help += line + "\n";
   }
   return help + "  --                 " +
