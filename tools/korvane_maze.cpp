@@ -370,22 +370,23 @@ int main(int argc, char** argv) {
     Say(request.text);
     return static_cast<int>(mrOk);
   });
-  const ParsedOptions parsed = ParseMazeOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parsed.options) return RefuseUsage(parsed.error);
-  if (outputClosed && WritesStandardOutput(*parsed.options)) {
-    Say(OutputError(EBADF));
-    return 1;
-  }
   // Fonts need Qt's Gui application: made for a book only, as codes and pictures start faster
   // without it. It outlives everything Run makes.
   std::unique_ptr<OffscreenApplication> application;
   try {
+    // Reading the options loads the catalogue of their words, which may run out of memory too.
+    const ParsedOptions parsed = ParseMazeOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) return RefuseUsage(parsed.error);
+    if (outputClosed && WritesStandardOutput(*parsed.options)) {
+      Say(OutputError(EBADF));
+      return 1;
+    }
     const MazeOptions& options = *parsed.options;
     PlannedBook book;
     if (!options.book.empty()) {
       if (!DescriptorsFree(kBookDescriptors)) {
-        throw Exception(
-            Filled(Tr("main", "cannot write %1: %2"), {options.book, std::strerror(errno)}));
+        const std::string reason = std::strerror(errno);  // before the catalogue is read
+        throw Exception(Filled(Tr("main", "cannot write %1: %2"), {options.book, reason}));
       }
       application = std::make_unique<OffscreenApplication>(kProgramName, Say);
       // Text that cannot be printed whole is the options' fault, refused before any work.
