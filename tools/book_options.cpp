@@ -7,7 +7,7 @@
 #include "base/decimal_text.h"
 #include "base/file_name.h"
 #include "book/book_font.h"
-#include "tools/translated.h"
+#include "toolkit/translated.h"
 
 namespace {
 

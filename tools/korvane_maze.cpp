@@ -6,7 +6,6 @@
 #include <libintl.h>
 #include <unistd.h>
 
-#include <QtGlobal>
 #include <atomic>
 #include <cerrno>
 #include <clocale>
@@ -39,9 +38,9 @@
 #include "picture/sheet_check.h"
 #include "toolkit/bmp_reader.h"
 #include "toolkit/graphics.h"
+#include "toolkit/translated.h"
 #include "tools/maze_options.h"
 #include "tools/terminal_progress.h"
-#include "tools/translated.h"
 #include "tools/work_estimate.h"
 
 namespace {
@@ -67,16 +66,16 @@ std::string InUsersWordsCannotWrite(const std::string& message) {
   std::string path = message.substr(prefix.size(), split - prefix.size());
   std::string reason = message.substr(split + 2);
   static const char* const reasons[] = {
-      QT_TRANSLATE_NOOP("main", "a file's name cannot end in /"),
-      QT_TRANSLATE_NOOP("main", "not a regular file"),
-      QT_TRANSLATE_NOOP("main", "it is immutable and cannot be replaced"),
-      QT_TRANSLATE_NOOP("main", "it is append-only and cannot be replaced"),
-      QT_TRANSLATE_NOOP("main", "its folder is append-only, so the files in it cannot be replaced"),
-      QT_TRANSLATE_NOOP("main",
-                        "its folder is sticky, so only the file's owner or the folder's may "
-                        "replace it"),
-      QT_TRANSLATE_NOOP("main", "it is mounted over another file and cannot be replaced"),
-      QT_TRANSLATE_NOOP("main", "the current folder may not be written"),
+      TrNoop("main", "a file's name cannot end in /"),
+      TrNoop("main", "not a regular file"),
+      TrNoop("main", "it is immutable and cannot be replaced"),
+      TrNoop("main", "it is append-only and cannot be replaced"),
+      TrNoop("main", "its folder is append-only, so the files in it cannot be replaced"),
+      TrNoop("main",
+             "its folder is sticky, so only the file's owner or the folder's may "
+             "replace it"),
+      TrNoop("main", "it is mounted over another file and cannot be replaced"),
+      TrNoop("main", "the current folder may not be written"),
   };
   const std::string folder = ": the folder ", refused = " may not be written";
   if (const size_t at = message.rfind(folder);
@@ -103,15 +102,14 @@ std::string InUsersWords(const std::string& message) {
     bool whole;
   };
   static const Known known[] = {
-      {EOutOfMemory().Message(), QT_TRANSLATE_NOOP("main", "out of memory"), true},
-      {kTileSheetMessage,
-       QT_TRANSLATE_NOOP("main", "a design is a .bmp file of 10 rows of 6 square tiles"), true},
-      {"Windows ビットマップファイルではありません。",
-       QT_TRANSLATE_NOOP("main", "not a Windows bitmap file"), true},
-      {"ビットマップファイルが壊れています: ",
-       QT_TRANSLATE_NOOP("main", "a broken bitmap file: %1"), false},
+      {EOutOfMemory().Message(), TrNoop("main", "out of memory"), true},
+      {kTileSheetMessage, TrNoop("main", "a design is a .bmp file of 10 rows of 6 square tiles"),
+       true},
+      {"Windows ビットマップファイルではありません。", TrNoop("main", "not a Windows bitmap file"),
+       true},
+      {"ビットマップファイルが壊れています: ", TrNoop("main", "a broken bitmap file: %1"), false},
       {"このビットマップファイルには対応していません: ",
-       QT_TRANSLATE_NOOP("main", "a kind of bitmap file not read: %1"), false},
+       TrNoop("main", "a kind of bitmap file not read: %1"), false},
   };
   for (const Known& k : known) {
     if (k.whole ? message == k.window : message.starts_with(k.window)) {
@@ -357,6 +355,7 @@ int main(int argc, char** argv) {
   // The system's reasons (strerror) in the user's language too, as the program's own words, in
   // UTF-8 like the rest whatever the locale's character set.
   std::setlocale(LC_MESSAGES, "");
+  UseCatalogue(kProgramName);
   bind_textdomain_codeset("libc", "UTF-8");
   // Qt's messages are the program's to handle (Say): the variables that would turn a warning
   // into an abort without a word are not for it.

@@ -14,7 +14,7 @@
 #include "base/built_in_designs.h"
 #include "base/file_name.h"
 #include "model/size_policy.h"
-#include "tools/translated.h"
+#include "toolkit/translated.h"
 #include "tools/work_estimate.h"
 #include "tools/wrapped_text.h"
 

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "tools/work_estimate.h"
 
-#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "base/built_in_designs.h"
 #include "model/size_policy.h"
-#include "tools/translated.h"
+#include "toolkit/translated.h"
 
 namespace {
 
@@ -79,9 +78,9 @@ std::string DurationText(double seconds) {
     double seconds;
     const char* text;
   };
-  const Unit units[] = {{86400, QT_TRANSLATE_NOOP("estimate", "about %1 days")},
-                        {3600, QT_TRANSLATE_NOOP("estimate", "about %1 hours")},
-                        {60, QT_TRANSLATE_NOOP("estimate", "about %1 minutes")}};
+  const Unit units[] = {{86400, TrNoop("estimate", "about %1 days")},
+                        {3600, TrNoop("estimate", "about %1 hours")},
+                        {60, TrNoop("estimate", "about %1 minutes")}};
   for (const Unit& unit : units) {
     if (seconds >= 2 * unit.seconds) {
       return Filled(Tr("estimate", unit.text),

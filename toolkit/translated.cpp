@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tools/translated.h"
+#include "toolkit/translated.h"
 
 #include <QLocale>
 #include <QTranslator>
@@ -7,17 +7,17 @@
 
 namespace {
 
-const QTranslator& Catalogue() {
-  static const QTranslator* const catalogue = [] {
-    auto* translator = new QTranslator;  // lives as long as the program
-    // A locale without a catalogue leaves the translator empty: the English source is shown.
-    (void)translator->load(QLocale::system(), "korvane-maze", "_", ":/i18n");
-    return translator;
-  }();
+QTranslator& Catalogue() {
+  static QTranslator* const catalogue = new QTranslator;  // lives as long as the program
   return *catalogue;
 }
 
 }  // namespace
+
+void UseCatalogue(const char* name) {
+  // A locale without a catalogue leaves the translator empty: the English source is shown.
+  (void)Catalogue().load(QLocale::system(), name, "_", ":/i18n");
+}
 
 std::string Tr(const char* context, const char* source) {
   const QString translated = Catalogue().translate(context, source);
