@@ -51,6 +51,7 @@ const char kProgramName[] = "korvane-maze";
 // what Qt and fontconfig say, each line after the program's name. Names and titles come from
 // the user: their control characters are shown by their codes, never sent to the terminal.
 void Say(const std::string& message) {
+  TerminalProgress::EraseShown();
   std::fprintf(stderr, "%s: %s\n", kProgramName, WithControlsShown(message).c_str());
 }
 

@@ -20,6 +20,9 @@ class TerminalProgress {
   void Show(int64_t done, int64_t all);
   // The line erased, until the next Show (the destructor erases it too).
   void Erase();
+  // The line of the progress shown now, if any, erased so that a message starts on a clean
+  // line; it is drawn again at the next Show.
+  static void EraseShown();
 
  private:
   std::string what_;

@@ -183,6 +183,10 @@ for run in "--count 9 --book $work/slow.pdf 10 10:writing the book" \
   "$maze" ${run%%:*} >/dev/null 2>"$work/typescript"
   check "no progress in a file: ${run##*:}" "" "$(cat "$work/typescript")"
 done
+# A message during the work starts on a line of its own, the progress line erased before it.
+script -qec "$maze --count 9 --book $work/slow.pdf 5 5 >/dev/null" /dev/null >"$work/typescript" 2>&1
+check "progress on a terminal: a warning on a clean line" 1 \
+  "$(grep -c $'%\r\e\\[Kkorvane-maze: 横幅が小さすぎます' "$work/typescript")"
 rm -f "$work/slow.pdf" "$work/slow.png" "$work/typescript"
 
 # Not writable: a folder of root's, tried by nobody when the tests run as root.
