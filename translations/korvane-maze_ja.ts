@@ -64,28 +64,76 @@
         <translation>フォント %1 がインストールされていません（Debian パッケージ fonts-ipafont-gothic）</translation>
     </message>
     <message>
-        <source>%1: the font %2 cannot show %3</source>
-        <translation>%1: フォント %2 では %3 を表示できません</translation>
-    </message>
-    <message>
         <source>%1 does not fit on its page%2: a shorter title or a larger --paper</source>
         <translation>%1 がページに収まりません%2: もっと短いタイトルかもっと大きい --paper にしてください</translation>
     </message>
     <message>
-        <source>%1 %2 leaves no room for the mazes below their headings: fewer %1, a larger --paper or a smaller --margin</source>
-        <translation>%1 %2 では見出しの下に迷路の入る場所がありません: もっと少ない %1、もっと大きい --paper、もっと小さい --margin のどれかにしてください</translation>
+        <source>fewer %1</source>
+        <translation>もっと少ない %1</translation>
     </message>
     <message>
-        <source>the headings of %1 puzzles a page do not fit their place%2: fewer %3, a larger --paper or a smaller --margin</source>
-        <translation>1 ページ %1 問の見出しが収まりません%2: もっと少ない %3、もっと大きい --paper、もっと小さい --margin のどれかにしてください</translation>
+        <source>a smaller --margin</source>
+        <translation>もっと小さい --margin</translation>
     </message>
     <message>
-        <source>the headings of %1 answers a page do not fit their place%2: fewer %3, a larger --paper or a smaller --margin</source>
-        <translation>1 ページ %1 個の答えの見出しが収まりません%2: もっと少ない %3、もっと大きい --paper、もっと小さい --margin のどれかにしてください</translation>
+        <source>smaller mazes</source>
+        <translation>もっと小さい迷路</translation>
     </message>
     <message>
-        <source>the page&apos;s text does not fit%1: a larger --paper or a smaller --margin</source>
-        <translation>ページの文字が収まりません%1: もっと大きい --paper かもっと小さい --margin にしてください</translation>
+        <source>cells print %1 mm wide, narrower than a %2 mm pencil line: %3</source>
+        <translation>マスの幅が %1 mm と、鉛筆の線の幅 %2 mm より狭く印刷されます: %3 にしてください</translation>
+    </message>
+    <message>
+        <source>the pages are turned to landscape for the mazes: %1 portrait keeps the paper&apos;s trim upright</source>
+        <translation>迷路に合わせてページを横向きにします: %1 portrait で用紙を縦のままにできます</translation>
+    </message>
+    <message>
+        <source>mazes print %1 mm from the paper&apos;s edge, where a print shop may cut them: %2 %3 or more keeps them %3 mm clear</source>
+        <translation>迷路が用紙の端から %1 mm のところに印刷され、印刷所で切れるおそれがあります: %2 を %3 以上にすると端から %3 mm 離れます</translation>
+    </message>
+    <message>
+        <source>mazes print up to the paper&apos;s edge, where a print shop may cut them: %2 %3 or more keeps them %3 mm clear</source>
+        <translation>迷路が用紙の端まで印刷され、印刷所で切れるおそれがあります: %2 を %3 以上にすると端から %3 mm 離れます</translation>
+    </message>
+    <message>
+        <source>an inner margin of %1 mm is less than the %2 mm print-on-demand binding asks for at %3 pages: %4 %5 or more</source>
+        <translation>内側の余白 %1 mm は、%3 ページのオンデマンド印刷の製本に必要な %2 mm より狭くなります: %4 を %5 以上にしてください</translation>
+    </message>
+    <message>
+        <source>--design %1 (%2-pixel tiles) or smaller mazes</source>
+        <translation>--design %1（%2 ピクセルのタイル）かもっと小さい迷路</translation>
+    </message>
+    <message>
+        <source>%1 x %2 cells is too large for a book in %3: its %4-pixel tiles make pictures of at most %5 cells (%6 pixels); %7 would do</source>
+        <translation>%1 × %2 マスは %3 のブックには大きすぎます: %4 ピクセルのタイルでは絵は %5 マス（%6 ピクセル）までです。%7 なら作れます</translation>
+    </message>
+    <message>
+        <source>%1: cannot show %2</source>
+        <translation>%1: %2 を表示できません</translation>
+    </message>
+    <message>
+        <source>%1 is only spaces: give it some text, or leave it out</source>
+        <translation>%1 が空白だけです: 文字を入れるか、省いてください</translation>
+    </message>
+    <message>
+        <source>the answers, %1 a page, would print %2 mm across, less than %3 mm: %4</source>
+        <translation>1 ページ %1 個の答えは幅 %2 mm と、%3 mm より小さく印刷されます: %4 にしてください</translation>
+    </message>
+    <message>
+        <source>the puzzles, %1 a page, would print %2 mm across, less than %3 mm: %4</source>
+        <translation>1 ページ %1 問の問題は幅 %2 mm と、%3 mm より小さく印刷されます: %4 にしてください</translation>
+    </message>
+    <message>
+        <source>the headings of %1 puzzles a page do not fit their place%2: %3</source>
+        <translation>1 ページ %1 問の見出しが収まりません%2: %3 にしてください</translation>
+    </message>
+    <message>
+        <source>the headings of %1 answers a page do not fit their place%2: %3</source>
+        <translation>1 ページ %1 個の答えの見出しが収まりません%2: %3 にしてください</translation>
+    </message>
+    <message>
+        <source>the page&apos;s text does not fit%1: %2</source>
+        <translation>ページの文字が収まりません%1: %2 にしてください</translation>
     </message>
 </context>
 <context>
@@ -124,10 +172,6 @@
     <message>
         <source>puzzles a page: 1 (default), 2, 4, 6 or 9</source>
         <translation>1 ページの問題の数: 1（既定）、2、4、6、9</translation>
-    </message>
-    <message>
-        <source>answers a page: 1, 2, 4, 6 or 9 (default 4, or 1 for large mazes one to a page)</source>
-        <translation>1 ページの答えの数: 1、2、4、6、9（既定は 4、1 ページ 1 問の大きな迷路では 1）</translation>
     </message>
     <message>
         <source>begin the book with a title page</source>
@@ -221,6 +265,14 @@ usage error.
         <translation>終了ステータス: 成功なら 0、読み書きできないものがあれば 1、使い方の誤りなら 2。
 </translation>
     </message>
+    <message>
+        <source>answers a page: 1, 2, 4, 6 or 9 (default 4, fewer for fewer answers, or 1 for large mazes one to a page)</source>
+        <translation>1 ページの答えの数: 1、2、4、6、9（既定は 4、答えが少なければそれだけ、1 ページ 1 問の大きな迷路では 1）</translation>
+    </message>
+    <message>
+        <source>the book&apos;s own words in hiragana for the lower grades: めいろ, こたえ, なまえ, ひづけ</source>
+        <translation>低学年のためにブックの言葉をひらがなにする: めいろ、こたえ、なまえ、ひづけ</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -263,10 +315,6 @@ usage error.
     <message>
         <source>cannot write %1: %2</source>
         <translation>%1 に書き込めません: %2</translation>
-    </message>
-    <message>
-        <source>cells print %1 mm wide, smaller than 1 mm: fewer --per-page or --answers-per-page, a larger --paper or smaller mazes</source>
-        <translation>マスの幅が %1 mm と 1 mm より小さく印刷されます: --per-page か --answers-per-page を減らす、もっと大きい --paper、もっと小さい迷路のどれかにしてください</translation>
     </message>
     <message>
         <source>a picture of %1 x %2 pixels is too large: at most %3 pixels</source>

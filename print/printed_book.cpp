@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: MIT
+#include "print/printed_book.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <optional>
+
+#include "base/exception.h"
+#include "book/book_mazes.h"
+#include "book/book_page.h"
+#include "book/book_pdf.h"
+#include "book/book_plan.h"
+#include "picture/picture_files.h"
+#include "picture/picture_size.h"
+#include "print/design_sheet.h"
+#include "print/refusal_words.h"
+
+struct PrintedBook::Parts {
+  BookPlan plan;
+  std::shared_ptr<const PictureSheet> sheet;
+};
+
+namespace {
+
+// The paper of the settings, or why it cannot be had.
+std::variant<PaperSize, BookRefusal> PaperOf(const PrintSettings& s) {
+  for (const NamedPaper& named : kBookPapers) {
+    if (s.paper == QLatin1String(named.name)) return named.size;
+  }
+  if (std::optional<BookRefusal> refusal = CheckPaperSize(s.paperWidth, s.paperHeight)) {
+    return *refusal;
+  }
+  return PaperSize{std::min(s.paperWidth, s.paperHeight), std::max(s.paperWidth, s.paperHeight)};
+}
+
+BookOrientation OrientationOf(int orientation) {
+  switch (orientation) {
+    case PrintSettings::kPortrait: return BookOrientation::Portrait;
+    case PrintSettings::kLandscape: return BookOrientation::Landscape;
+    default: return BookOrientation::Automatic;
+  }
+}
+
+// The request korvane-maze would take from the same choices.
+std::variant<BookRequest, BookRefusal> RequestOf(const PrintSettings& s) {
+  BookRequest request;
+  std::variant<PaperSize, BookRefusal> paper = PaperOf(s);
+  if (const BookRefusal* refusal = std::get_if<BookRefusal>(&paper)) return *refusal;
+  BookSettings& b = request.settings;
+  b.paper = std::get<PaperSize>(paper);
+  b.margin = s.margin;
+  b.perPage = s.perPage;
+  b.answersPerPage = std::max(s.answersPerPage, 0);
+  b.title = s.title.toStdString();
+  b.author = s.author.toStdString();
+  b.orientation = OrientationOf(s.orientation);
+  b.twoSided = s.twoSided;
+  b.gutter = s.gutter;
+  b.nameLine = s.nameLine;
+  request.firstSize = {s.columns, s.rows};
+  if (s.progression) request.lastSize = MazeSize{s.lastColumns, s.lastRows};
+  request.first = s.first;
+  request.count = s.count;
+  for (const auto& [setting, millimetres] :
+       {std::pair{BookSetting::Margin, b.margin}, std::pair{BookSetting::Gutter, b.gutter}}) {
+    if (std::optional<BookRefusal> refusal = CheckMillimetres(setting, millimetres)) {
+      return *refusal;
+    }
+  }
+  for (const auto& [setting, mazes] : {std::pair{BookSetting::PerPage, b.perPage},
+                                       std::pair{BookSetting::AnswersPerPage, b.answersPerPage}}) {
+    if (mazes == 0 && setting == BookSetting::AnswersPerPage) continue;
+    if (std::optional<BookRefusal> refusal = CheckMazesAPage(setting, mazes)) return *refusal;
+  }
+  return request;
+}
+
+}  // namespace
+
+PrintedBook::Planned PrintedBook::Plan(const PrintSettings& settings) {
+  std::variant<BookRequest, BookRefusal> request = RequestOf(settings);
+  if (const BookRefusal* refusal = std::get_if<BookRefusal>(&request)) {
+    return InFieldNames(*refusal);
+  }
+  std::variant<std::shared_ptr<const PictureSheet>, QString> sheet =
+      LoadDesignSheet(settings.design);
+  if (const QString* message = std::get_if<QString>(&sheet)) {
+    return FieldRefusal{PrintField::Design, *message};
+  }
+  const BookRequest& asked = std::get<BookRequest>(request);
+  std::variant<BookPlan, BookRefusal> planned = PlanBook(asked);
+  if (const BookRefusal* refusal = std::get_if<BookRefusal>(&planned)) {
+    return InFieldNames(*refusal);
+  }
+  // korvane-maze's limit on a picture's pixels, for the largest maze in this design.
+  const auto& pictures = std::get<std::shared_ptr<const PictureSheet>>(sheet);
+  const MazeSize largest = LargestBookMaze(asked);
+  const int64_t n = pictures->TileSize();
+  if (!PictureSizeAllowed(largest.columns, largest.rows, n)) {
+    return FieldRefusal{
+        PrintField::Sizes,
+        QStringLiteral("%1×%2 ピクセルの絵は大きすぎます（%3 ピクセルまで）。迷路を小さくするか、"
+                       "小さなデザインにしてください。")
+            .arg(largest.columns * n)
+            .arg(largest.rows * n)
+            .arg(static_cast<qlonglong>(kMaxPicturePixels))};
+  }
+  auto parts = std::make_unique<Parts>(Parts{std::get<BookPlan>(planned), pictures});
+  return std::shared_ptr<const PrintedBook>(new PrintedBook(
+      std::move(parts), settings.answersPerPage != PrintSettings::kNoAnswers));
+}
+
+PrintedBook::PrintedBook(std::unique_ptr<Parts> parts, bool showsAnswers)
+    : parts_(std::move(parts)), showsAnswers_(showsAnswers) {}
+
+PrintedBook::~PrintedBook() = default;
+
+int PrintedBook::PageCount() const { return parts_->plan.PageCount(); }
+
+int PrintedBook::PuzzlePages() const { return parts_->plan.sequence.firstAnswerPage - 1; }
+
+QSizeF PrintedBook::PageMillimetres() const {
+  const BookPages& pages = parts_->plan.pages;
+  return {pages.width, pages.height};
+}
+
+QPageLayout PrintedBook::PageLayout() const {
+  const BookPlan& plan = parts_->plan;
+  const PaperSize& paper = plan.request.settings.paper;
+  return QPageLayout(QPageSize(QSizeF(paper.width, paper.height), QPageSize::Millimeter, QString(),
+                               QPageSize::FuzzyMatch),
+                     plan.pages.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+double PrintedBook::SmallestCell() const { return parts_->plan.SmallestCell(); }
+
+bool PrintedBook::CellsTooSmall() const { return SmallestCell() < kSmallestCell; }
+
+std::shared_ptr<const BookMazes> PrintedBook::BuildMazes(const BuildProgress& progress,
+                                                         const std::atomic<bool>& cancel) const {
+  return BookMazes::Build(parts_->plan, progress, cancel);
+}
+
+void PrintedBook::Paint(QPainter& painter, const BookMazes& mazes, int page) const {
+  PaintBookPage(painter, parts_->plan, *parts_->sheet, mazes, page);
+}
+
+QImage PrintedBook::PageImage(const BookMazes& mazes, int page, double dotsPerInch) const {
+  const QSizeF millimetres = PageMillimetres();
+  const double dots = dotsPerInch / 25.4;
+  QImage image(std::max(1, qRound(millimetres.width() * dots)),
+               std::max(1, qRound(millimetres.height() * dots)), QImage::Format_RGB32);
+  if (image.isNull()) throw EOutOfMemory();
+  const int perMetre = qRound(dotsPerInch / 0.0254);
+  image.setDotsPerMeterX(perMetre);
+  image.setDotsPerMeterY(perMetre);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  Paint(painter, mazes, page);
+  return image;
+}
+
+void PrintedBook::WritePdf(const QString& path, const BuildProgress& progress,
+                           const std::atomic<bool>& cancel) const {
+  WriteBookPdf(path.toStdString(), parts_->plan, *parts_->sheet, progress, cancel);
+}
+
+std::vector<QString> BookPaperNames() {
+  std::vector<QString> names;
+  for (const NamedPaper& paper : kBookPapers) names.push_back(QString::fromLatin1(paper.name));
+  return names;
+}
+
+std::vector<int> BookMazesAPage() { return kMazesAPage; }
