@@ -11,7 +11,7 @@ maze=$1
 preload=$2
 # The memory message in English, whatever the locale of the run.
 unset LC_ALL LC_MESSAGES LANGUAGE
-export LANG=C
+export LANG=C.UTF-8
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail() {

@@ -8,7 +8,7 @@ maze=$1
 work=$(mktemp -d)
 # Its words are chosen by the locale: English unless a row asks for another.
 unset LC_ALL LC_MESSAGES LANGUAGE
-export LANG=C
+export LANG=C.UTF-8
 trap 'umount "$work/full" 2>/dev/null; rm -rf "$work"' EXIT
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/command_table.sh"
