@@ -329,7 +329,9 @@ done
 # Descriptors handed down (ctest leaves some open) are closed first; bash's own (255) is closed
 # on exec.
 close_handed_down() {  # in a subshell: descriptors above 2 closed
-  for fd in $(ls "/proc/$BASHPID/fd"); do
+  local fd
+  for fd in "/proc/$BASHPID/fd/"*; do
+    fd=${fd##*/}
     if ((fd > 2 && fd != 255)); then eval "exec $fd>&-"; fi
   done
 }
