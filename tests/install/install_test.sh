@@ -36,6 +36,7 @@ expected=$({
     "$datadir/metainfo/$app_id.metainfo.xml" \
     "$datadir/man/man1/korvane.1.gz" \
     "$datadir/man/man1/korvane-maze.1.gz" \
+    "$datadir/man/ja/man1/korvane-maze.1.gz" \
     "$datadir/doc/korvane/copyright" \
     "$datadir/doc/korvane/changelog.Debian.gz"
   for size in "${icon_sizes[@]}"; do
@@ -106,7 +107,8 @@ for size in "${icon_sizes[@]}"; do
 done
 
 # Manual pages and the Debian changelog compressed without a time stamp, for identical rebuilds.
-for gz in man/man1/korvane.1.gz man/man1/korvane-maze.1.gz doc/korvane/changelog.Debian.gz; do
+for gz in man/man1/korvane.1.gz man/man1/korvane-maze.1.gz man/ja/man1/korvane-maze.1.gz \
+  doc/korvane/changelog.Debian.gz; do
   if [[ $(od -An -tx1 -j4 -N4 "$root$datadir/$gz" | tr -d ' \n') == 00000000 ]]; then
     ok "$gz has no time stamp"
   else
@@ -147,6 +149,12 @@ for page in korvane korvane-maze; do
     "$root$datadir/man/man1/$page.1.gz" 2>&1 >/dev/null)
   [[ -z $report ]] && ok "man page $page(1) renders" || fail "man page $page(1): $report"
 done
+report=$(LC_ALL=C.UTF-8 MANROFFSEQ='' man --warnings -E UTF-8 -l \
+  "$root$datadir/man/ja/man1/korvane-maze.1.gz" 2>&1 >/dev/null)
+[[ -z $report ]] && ok "Japanese man page renders" || fail "Japanese man page: $report"
+found=$(MANPATH=$root$datadir/man man -L ja -w korvane-maze 2>&1)
+[[ $found == "$root$datadir/man/ja/man1/korvane-maze.1.gz" ]] && ok "man -L ja finds the Japanese page" ||
+  fail "man -L ja finds $found"
 
 key() { sed -n "s/^$1=//p" "$entry" | head -n 1; }
 [[ $(key 'Name\[ja\]') == 迷路 ]] && ok "Name[ja] is 迷路" || fail "Name[ja] is '$(key 'Name\[ja\]')'"

@@ -13,6 +13,9 @@ set -u
 maze=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Messages in English unless a row chooses its locale.
+unset LC_ALL LC_MESSAGES LANGUAGE
+export LANG=C.UTF-8
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/command_table.sh"
 pages() { pdfinfo "$1" | awk '/^Pages:/ {print $2}'; }
@@ -59,7 +62,7 @@ if [[ ${2:-} == memory ]]; then
         check "limit $limit: a book" "%PDF" "$(head -c 4 "$work/m.pdf")"
         ;;
       1)
-        check "limit $limit: the memory message" "korvane-maze: メモリが不足しています。" "${err##*$'\n'}"
+        check "limit $limit: the memory message" "korvane-maze: out of memory" "${err##*$'\n'}"
         check "limit $limit: the old file kept" old "$(cat "$work/m.pdf")"
         ;;
       127) echo "limit $limit: too little to load the program" ;;
@@ -74,7 +77,7 @@ if [[ ${2:-} == memory ]]; then
     err=$( (ulimit -v "$limit"; "$maze" --paper 841x1189mm --book "$work/a0.pdf" 5 5) 2>&1)
     case $? in
       0) check "A0, limit $limit: every image whole" "" "$(pdftoppm -r 4 "$work/a0.pdf" 2>&1 >/dev/null)" ;;
-      1) check "A0, limit $limit: the memory message" "korvane-maze: メモリが不足しています。" "${err##*$'\n'}" ;;
+      1) check "A0, limit $limit: the memory message" "korvane-maze: out of memory" "${err##*$'\n'}" ;;
       *) fail "A0, limit $limit: $err" ;;
     esac
     [[ -f $work/a0.pdf ]] && whole=1
@@ -441,7 +444,7 @@ TABLE
 expect "title too long for its page" 2 "" "korvane-maze: --title does not fit on its page even at 6 pt: a shorter title or a larger --paper $usage" -- --title "$(printf '迷%.0s' $(seq 34000))" --book "$work/r.pdf" 7 7
 expect "title word wider than the page" 2 "" "korvane-maze: --title does not fit on its page even at 6 pt*" -- --title "$(printf 'M%.0s' $(seq 200))" --book "$work/r.pdf" 7 7
 expect "answers' headings that cannot fit" 2 "" "korvane-maze: the headings of 9 answers a page do not fit their place even at 6 pt: fewer --answers-per-page, a larger --paper or a smaller --margin $usage" -- --paper 80x120mm --per-page 6 --answers-per-page 9 --count 10000 --book "$work/r.pdf" 6 6
-expect "labels that cannot fit" 2 "" "korvane-maze: the headings of 9 puzzles a page do not fit their place even at 6 pt: fewer --per-page, a larger --paper or a smaller --margin $usage" -- --paper 80x120mm --per-page 9 --first 2000000000 --count 9 --book "$work/r.pdf" 6 6
+expect "labels that cannot fit" 2 "" "korvane-maze: the headings of 9 puzzles a page do not fit their place even at 6 pt: fewer --per-page, a larger --paper or a smaller --margin $usage" -- --paper 80x120mm --per-page 9 --first 2000000 --count 9 --book "$work/r.pdf" 6 6
 expect "slots lower than their headings" 2 "" "korvane-maze: the puzzles, 9 a page, would print 6.7 mm across, less than 10 mm: fewer --per-page, a larger --paper or a smaller --margin $usage" -- --paper 300x60mm --margin 5 --orientation landscape --name-line --per-page 9 --book "$work/r.pdf" 8 8
 expect "specks nine a page" 2 "" "korvane-maze: the puzzles, 9 a page, would print 8.8 mm across, less than 10 mm: fewer --per-page, a larger --paper or a smaller --margin $usage" -- --paper 60x60mm --margin 5 --per-page 9 --count 9 --book "$work/r.pdf" 10 10
 expect "specks of answers at no margin" 2 "" "korvane-maze: the answers, 9 a page, would print * mm across, less than 10 mm: fewer --answers-per-page or a larger --paper $usage" -- --paper 60x60mm --margin 0 --answers-per-page 9 --count 9 --book "$work/r.pdf" 10 10
