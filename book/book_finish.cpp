@@ -2,6 +2,7 @@
 #include "book/book_finish.h"
 
 #include <qpdf/Pipeline.hh>
+#include <qpdf/Pl_Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
@@ -73,7 +74,9 @@ int StandInNumber(Object image) {
   if (!dictionary.getKey("/Width").isInteger() || dictionary.getKey("/Width").getIntValue() != 2 ||
       !dictionary.getKey("/Height").isInteger() || dictionary.getKey("/Height").getIntValue() != 1)
     return -1;
-  const std::shared_ptr<Buffer> data = image.getStreamData(qpdf_dl_generalized);
+  Pl_Buffer buffer("stand-in");
+  if (!image.pipeStreamData(&buffer, 0, qpdf_dl_generalized)) return -1;  // drawn as JPEG
+  const std::unique_ptr<Buffer> data(buffer.getBuffer());
   const unsigned char* p = data->getBuffer();
   if (data->getSize() != 6 || QRgb(0xFF000000 | p[0] << 16 | p[1] << 8 | p[2]) != kStandInMark)
     return -1;
