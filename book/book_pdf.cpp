@@ -67,7 +67,7 @@ class PdfBook {
   // may throw again (from QPainter's destructor, which would end the process): its painter and
   // writer are then given up, a leak once memory has run out rather than a crash.
   ~PdfBook() {
-    if (!painter_->isActive()) return;
+    if (!painter_ || !painter_->isActive()) return;
     if (!writerFailed_) {
       reserve_.reset();  // room for the writer's ending
       try {
@@ -111,6 +111,9 @@ class PdfBook {
       file_.Fail("the PDF writer's file cannot be written: " + qtPages_.errorString().toStdString());
     }
     if (!ended) file_.Fail("the PDF writer could not finish");
+    // Qt's writer and its fonts are done with: their memory goes to the finish.
+    painter_.reset();
+    writer_.reset();
     FinishFile();
     file_.Commit();
   }
