@@ -189,9 +189,11 @@ class Finisher {
     spooled_->Place(image.getObjGen(), n);
     image.replaceStreamData(
         spooled_, Object::newName("/FlateDecode"),
-        Object::parse("<< /Predictor 15 /Colors " + std::to_string(predictor.colors) +
-                      " /BitsPerComponent " + std::to_string(predictor.bitsPerComponent) +
-                      " /Columns " + std::to_string(predictor.columns) + " >>"));
+        predictor.predictor
+            ? Object::parse("<< /Predictor 15 /Colors " + std::to_string(predictor.colors) +
+                            " /BitsPerComponent " + std::to_string(predictor.bitsPerComponent) +
+                            " /Columns " + std::to_string(predictor.columns) + " >>")
+            : Object::newNull());
     Object dictionary = image.getDict();
     dictionary.replaceKey("/Width", Object::newInteger(stream.width));
     dictionary.replaceKey("/Height", Object::newInteger(stream.height));

@@ -85,8 +85,10 @@ PicturePalette PaletteOf(const SheetImage& sheet) {
 }
 
 PredictorParameters PredictorOf(const PicturePalette& palette, int columns) {
-  return palette.bits == 24 ? PredictorParameters{3, 8, columns}
-                            : PredictorParameters{1, palette.bits, columns};
+  // A row of one bit a pixel is narrow enough that Flate finds the row above it whole; the
+  // predictor's differences of bit patterns would only add to it.
+  return palette.bits == 24 ? PredictorParameters{true, 3, 8, columns}
+                            : PredictorParameters{palette.bits > 1, 1, palette.bits, columns};
 }
 
 // Flate for one picture at a time: whole with libdeflate when the picture is small enough to
@@ -103,8 +105,9 @@ class PictureStreams::Compressor {
     deflateEnd(&stream_);
   }
 
-  void Begin(size_t bytes) {
-    byRows_ = bytes > kWholeBytes;
+  // `whole` when libdeflate may take the picture whole.
+  void Begin(size_t bytes, bool whole) {
+    byRows_ = !whole || bytes > kWholeBytes;
     if (byRows_) {
       deflateReset(&stream_);
     } else {
@@ -238,7 +241,9 @@ int PictureStreams::Add(const MazeCodes& maze, int factor) {
   filtered_[0] = 1;  // Sub: each byte less the pixel before it
   repeated_[0] = 2;  // Up: each byte less the one above, all nothing
   const auto out = [this](const unsigned char* data, size_t size) { Append(data, size); };
-  compressor_->Begin((rowBytes + 1) * static_cast<size_t>(stream.height));
+  const bool predicted = PredictorOf(palette_, stream.width).predictor;
+  // Rows of one bit a pixel, unpredicted, come out smaller from zlib's matching of whole rows.
+  compressor_->Begin((rowBytes + 1) * static_cast<size_t>(stream.height), predicted);
   std::unordered_map<QRgb, uint8_t> ofColour;
   for (size_t i = 0; i < palette_.colours.size(); ++i) {
     ofColour.emplace(palette_.colours[i], static_cast<uint8_t>(i));
@@ -285,6 +290,10 @@ int PictureStreams::Add(const MazeCodes& maze, int factor) {
           x = end;
         }
         packer.Finish();
+      }
+      if (!predicted) {
+        for (int k = 0; k < factor; ++k) compressor_->Put(row_.data(), row_.size(), out);
+        continue;
       }
       for (size_t i = 0; i < rowBytes; ++i) {
         filtered_[i + 1] = static_cast<unsigned char>(row_[i] - (i >= step ? row_[i - step] : 0));

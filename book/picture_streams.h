@@ -27,7 +27,7 @@ PicturePalette PaletteOf(const SheetImage& sheet);
 
 // The pictures of a book's mazes as PDF image streams: each enlarged by whole blocks, at the
 // palette's bits a pixel, rows filtered as PNG does (a block's repeated rows cost next to nothing)
-// and compressed with Flate. They are made while the pages are painted and wait in an unnamed
+// and compressed with Flate (one bit a pixel without the predictor). They are made while the pages are painted and wait in an unnamed
 // temporary file until the book is finished, so that memory stays flat in the count of pictures
 // and in their size: a picture is read a band of rows at a time and its enlarged rows go to the
 // compressor one by one. Buffers are kept from one picture to the next.
@@ -72,8 +72,10 @@ class PictureStreams {
   std::unique_ptr<Compressor> compressor_;
 };
 
-// The PNG predictor's parameters for a stream of the palette's pictures, `columns` wide.
+// How a stream of the palette's pictures, `columns` wide, is to be read: through the PNG
+// predictor or not, and the predictor's parameters.
 struct PredictorParameters {
+  bool predictor;
   int colors;
   int bitsPerComponent;
   int columns;
