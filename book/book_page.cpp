@@ -24,7 +24,7 @@ constexpr int64_t kBandPixels = int64_t{1} << 20;
 // A writer that makes the pictures' streams itself reads them a row at a time, in flat memory
 // whatever their size: its bands are larger, so that a book has fewer images (each an object
 // the finished file's writer keeps in memory) and a viewer still draws them a part at a time.
-constexpr int64_t kStandInBandPixels = int64_t{1} << 24;
+constexpr int64_t kStandInBandPixels = int64_t{1} << 22;
 
 // The name line's rules: their thickness, and the gap between a word and its rule, in millimetres.
 constexpr double kRuleWidth = 0.25;

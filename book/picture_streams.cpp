@@ -25,7 +25,7 @@ namespace {
 constexpr int kLevel = 6;
 // A picture whose filtered rows fit in this many bytes is compressed whole (the faster way);
 // a larger one row by row as it is made.
-constexpr size_t kWholeBytes = size_t{4} << 20;
+constexpr size_t kWholeBytes = size_t{6} << 20;
 // The pictures are read a band of at most this many of their own pixels at a time.
 constexpr int64_t kBandPixels = int64_t{1} << 20;
 // Compressed bytes are passed on in pieces of this size.

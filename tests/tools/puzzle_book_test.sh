@@ -144,7 +144,7 @@ for k in 1 2 3; do
   same_pixels "two a page: answer $k" "$work/answer$k.png" "$work/a$k.png"
 done
 
-# A picture larger than a band (2^24 pixels) is embedded in bands of whole tile rows that
+# A picture larger than a band (2^22 pixels) is embedded in bands of whole tile rows that
 # together are the picture.
 "$maze" --answers-per-page 1 --design GREENMAP --book "$work/bands.pdf" 110 100 2>/dev/null
 "$maze" --design GREENMAP --picture "$work/bands.png" 110 100 >/dev/null
