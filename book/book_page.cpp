@@ -21,10 +21,8 @@ namespace {
 // than of 16 MB: the copies are made in memory the allocator keeps, not mapped and faulted in
 // anew for each band.
 constexpr int64_t kBandPixels = int64_t{1} << 20;
-// A writer that makes the pictures' streams itself reads them a row at a time, in flat memory
-// whatever their size: its bands are larger, so that a book has fewer images (each an object
-// the finished file's writer keeps in memory) and a viewer still draws them a part at a time.
-constexpr int64_t kStandInBandPixels = int64_t{1} << 22;
+// A writer that makes the pictures' streams itself has the same bands: viewers scale each band
+// on its own, so that other bands would render differently at a lower resolution.
 
 // The name line's rules: their thickness, and the gap between a word and its rule, in millimetres.
 constexpr double kRuleWidth = 0.25;
@@ -150,8 +148,7 @@ class PagePainter {
     const int factor = paged_ ? BlockFactor(pixelsWide, box.width, kPrintPpi) : 1;
     const double rowHeight = box.height / maze.height;
     const int64_t rowPixels = int64_t{maze.width} * n * n * factor * factor;
-    const int64_t bandPixels = standIns_ ? kStandInBandPixels : kBandPixels;
-    const int bandRows = static_cast<int>(std::max<int64_t>(1, bandPixels / rowPixels));
+    const int bandRows = static_cast<int>(std::max<int64_t>(1, kBandPixels / rowPixels));
     for (int top = 0; top < maze.height; top += bandRows) {
       const int rows = std::min(bandRows, maze.height - top);
       const BookBox part{box.left, box.top + top * rowHeight, box.width, rows * rowHeight};

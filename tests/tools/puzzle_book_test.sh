@@ -144,12 +144,12 @@ for k in 1 2 3; do
   same_pixels "two a page: answer $k" "$work/answer$k.png" "$work/a$k.png"
 done
 
-# A picture larger than a band (2^22 pixels) is embedded in bands of whole tile rows that
-# together are the picture.
-"$maze" --answers-per-page 1 --design GREENMAP --book "$work/bands.pdf" 110 100 2>/dev/null
-"$maze" --design GREENMAP --picture "$work/bands.png" 110 100 >/dev/null
+# A picture larger than a band is embedded in bands of whole tile rows that together are the
+# picture.
+"$maze" --answers-per-page 1 --design GREENMAP --book "$work/bands.pdf" 60 50 2>/dev/null
+"$maze" --design GREENMAP --picture "$work/bands.png" 60 50 >/dev/null
 check "bands: more than one" 1 "$(($(pdfimages -f 1 -l 1 -list "$work/bands.pdf" | tail -n +3 | wc -l) > 1))"
-page_picture "$work/bands.pdf" 1 4400x4000 "$work/joined.png"
+page_picture "$work/bands.pdf" 1 2400x2000 "$work/joined.png"
 same_pixels "bands: together the picture" "$work/bands.png" "$work/joined.png"
 
 # A progression: each maze on a grid of its own size, growing evenly; its first maze is the
