@@ -21,6 +21,8 @@ namespace {
 // than of 16 MB: the copies are made in memory the allocator keeps, not mapped and faulted in
 // anew for each band.
 constexpr int64_t kBandPixels = int64_t{1} << 20;
+// A writer that makes the pictures' streams itself has the same bands: viewers scale each band
+// on its own, so that other bands would render differently at a lower resolution.
 
 // The name line's rules: their thickness, and the gap between a word and its rule, in millimetres.
 constexpr double kRuleWidth = 0.25;
@@ -28,7 +30,8 @@ constexpr double kRuleGap = 2;
 
 class PagePainter {
  public:
-  PagePainter(QPainter& painter, const BookPlan& plan, const SheetImage& sheet, int page)
+  PagePainter(QPainter& painter, const BookPlan& plan, const SheetImage& sheet, int page,
+              const PictureStandIns& standIns)
       : painter_(painter),
         plan_(plan),
         settings_(plan.request.settings),
@@ -36,7 +39,8 @@ class PagePainter {
         sheet_(sheet),
         page_(page),
         perMillimetre_(painter.device()->logicalDpiX() / 25.4),
-        paged_(dynamic_cast<QPagedPaintDevice*>(painter.device()) != nullptr) {}
+        paged_(dynamic_cast<QPagedPaintDevice*>(painter.device()) != nullptr),
+        standIns_(paged_ ? standIns : PictureStandIns()) {}
 
   // The title wrapped, bottom up in the upper half; what the book holds below.
   void TitlePage() {
@@ -153,6 +157,10 @@ class PagePainter {
     for (int top = 0; top < maze.height; top += bandRows) {
       const int rows = std::min(bandRows, maze.height - top);
       const BookBox part{box.left, box.top + top * rowHeight, box.width, rows * rowHeight};
+      if (standIns_) {
+        painter_.drawImage(Pixels(part), standIns_(MazeCodes(maze, top, rows), factor));
+        continue;
+      }
       const QImage picture =
           InFewestBits(EnlargeByBlocks(DrawMazeImage(MazeCodes(maze, top, rows), sheet_), factor));
       painter_.drawImage(Pixels(part), picture);
@@ -167,19 +175,20 @@ class PagePainter {
   const int page_;
   const double perMillimetre_;
   const bool paged_;
+  const PictureStandIns standIns_;
 };
 
 }  // namespace
 
 void PaintBookPage(QPainter& painter, const BookPlan& plan, const PictureSheet& sheet,
-                   const BookMazes& mazes, int page) {
+                   const BookMazes& mazes, int page, const PictureStandIns& standIns) {
   // Sharp pixels, and the picture's own pixels in the file; set only where they differ, so that
   // a writer set so once writes nothing for them on each page.
   for (const auto& [hint, on] : {std::pair{QPainter::SmoothPixmapTransform, false},
                                  std::pair{QPainter::LosslessImageRendering, true}}) {
     if (painter.testRenderHint(hint) != on) painter.setRenderHint(hint, on);
   }
-  PagePainter paint(painter, plan, sheet.Image(), page);
+  PagePainter paint(painter, plan, sheet.Image(), page, standIns);
   const BookPlan::Mazes on = plan.MazesOn(page);
   switch (plan.KindOf(page)) {
     case BookPageKind::Title:

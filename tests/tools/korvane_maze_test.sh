@@ -253,7 +253,7 @@ check "book: a picture a page" "1 2 3 4 5 6" "$(awk '{print $1}' "$work/images" 
 check "book: pictures at whole blocks of their own width" 1 \
   "$(awk '{print ($4 % 180 == 0 && $4 / 180 > 1 && $13 >= 300)}' "$work/images" | sort -u)"
 check "book: no interpolation" "no" "$(awk '{print $10}' "$work/images" | sort -u)"
-check "book: heading font embedded" 1 "$(pdffonts "$work/book.pdf" | grep -c "^IPAPGothic .* yes ")"
+check "book: heading font embedded" 1 "$(pdffonts "$work/book.pdf" | grep -c "^[A-Z]\{6\}+IPAPGothic .* yes ")"
 for k in 1 2 3; do
   "$maze" --count $k --design LINEMAP --picture "$work/puzzle$k.png" 12 7 >/dev/null
   "$maze" --count $k --solve --design LINEMAP --picture "$work/answer$k.png" 12 7 >/dev/null

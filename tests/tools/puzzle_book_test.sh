@@ -216,6 +216,32 @@ text_bottom_above() {  # text_bottom_above FILE P Y
     /<word / && $8 <= y + 0.5 && $8 > m {m = $8} END {print m + 0}'
 }
 
+# Every design's pictures at the fewest bits that hold its colours (black and white as gray),
+# puzzle and answer each the maze's own picture when sampled at one pixel a block; the book sound
+# to qpdf, its font embedded as a subset and named as one.
+for row in "YELLOMAP index 4" "CASLEMAP index 4" "GREENMAP index 4" "LINEMAP index 4" "BLACKMAP gray 1"; do
+  read -r design colour bits <<<"$row"
+  "$maze" --design "$design" --book "$work/d.pdf" 8 6 2>/dev/null
+  "$maze" --design "$design" --picture "$work/d.png" 8 6 >/dev/null 2>&1
+  "$maze" --design "$design" --solve --picture "$work/ds.png" 8 6 >/dev/null 2>&1
+  size=$(identify -format %wx%h "$work/d.png")
+  check "$design: $colour colour, bits a pixel $bits" "$colour $bits" \
+    "$(pdfimages -list "$work/d.pdf" | tail -n +3 | awk '{print $6, $8}' | sort -u | xargs)"
+  nth_picture "$work/d.pdf" 1 "$size $size" "$work/d-puzzle.png"
+  nth_picture "$work/d.pdf" 2 "$size $size" "$work/d-answer.png"
+  same_pixels "$design: the puzzle's picture" "$work/d.png" "$work/d-puzzle.png"
+  same_pixels "$design: the answer's picture" "$work/ds.png" "$work/d-answer.png"
+  check "$design: sound to qpdf" 0 "$(qpdf --check "$work/d.pdf" >/dev/null 2>&1; echo $?)"
+  check "$design: the font a named subset" "yes yes" \
+    "$(pdffonts "$work/d.pdf" | tail -n +3 | awk '{print $(NF - 4), $(NF - 3)}' | sort -u | xargs)"
+done
+
+# A large paper in flat memory: a picture of 24,000 pixels a side goes into the file a row at a
+# time.
+check "2000 mm paper in 250 MB of address space, at 300 ppi" "0 1" "$(
+  (ulimit -v 250000; "$maze" --paper 2000x2000mm --book "$work/large.pdf" 6 6 2>/dev/null)
+  echo "$? $(($(least_ppi "$work/large.pdf") >= 300))")"
+
 # On a rendered page the picture lies inside the printable area, below its heading band and
 # above the foot band, centred in the room left: across for a tall maze, up and down for a
 # square one; its heading just above it.
