@@ -33,7 +33,9 @@ allowed_layers() {
     book) echo "base model picture book" ;;
     art) echo "base model art" ;;
     ui) echo "base model toolkit picture resources ui" ;;
-    print) echo "base model picture book resources print" ;;
+    # 迷路プリント takes from the toolkit only its bitmaps (korvane_graphics), which tile sheets
+    # are loaded into, never its windows.
+    print) echo "base model toolkit picture book resources print" ;;
     tools) echo "base model toolkit picture book resources art tools" ;;
     *) echo "" ;;
   esac
