@@ -452,7 +452,6 @@ void PrintWindow::Replan() {
 
   PrintedBook::Planned planned = PrintedBook::Plan(settings_);
   previewReady_ = false;
-  mazes_.reset();
   if (const FieldRefusal* refusal = std::get_if<FieldRefusal>(&planned)) {
     book_.reset();
     jobs_.CancelAll();
@@ -473,42 +472,56 @@ void PrintWindow::Replan() {
                                    "迷路を減らすか、大きな用紙か小さな迷路にしてください。")
                         .arg(book_->SmallestCell(), 0, 'f', 1));
   page_ = std::clamp(page_, 1, book_->ShownPages());
-  UpdateActions();
+  ShowPage();
+}
 
-  // The mazes are built off the GUI thread; only the newest book's arrive.
+void PrintWindow::ShowPage() {
+  // While a file is written or pages printed, the random source is theirs.
+  if (!book_ || working_) return;
+  previewReady_ = false;
+  UpdateActions();
+  pageLabel_->setText(QStringLiteral("%1 / %2 ページ").arg(page_).arg(book_->ShownPages()));
+  // The page's mazes are built and the page painted off the GUI thread; only the newest
+  // request's image is shown.
   const std::shared_ptr<const PrintedBook> book = book_;
-  auto built = std::make_shared<std::shared_ptr<const BookMazes>>();
-  auto shownAt = std::make_shared<int>(-1);
+  const int page = page_;
+  const int dotsPerInch = view_->FittingDotsPerInch(book->PageMillimetres());
+  const int shown = ++shownRequest_;
+  auto image = std::make_shared<QImage>();
+  auto percentShown = std::make_shared<int>(-1);
   QPointer<PrintWindow> self(this);
-  const auto progress = [self, book, shownAt](int done, int all) {
+  const auto progress = [self, shown, percentShown](int done, int all) {
     const int percent = all ? done * 100 / all : 100;
-    if (percent == *shownAt) return;
-    *shownAt = percent;
-    QMetaObject::invokeMethod(self, [self, book, percent] {
-      if (self && self->book_ == book) self->progress_->setValue(percent);
+    if (percent == *percentShown) return;
+    *percentShown = percent;
+    QMetaObject::invokeMethod(self, [self, shown, percent] {
+      if (self && self->shownRequest_ == shown) self->progress_->setValue(percent);
     }, Qt::QueuedConnection);
   };
   progress_->setValue(0);
-  QTimer::singleShot(kProgressDelayMs, this, [this, book] {
-    if (book_ == book && !previewReady_) {
+  QTimer::singleShot(kProgressDelayMs, this, [this, shown] {
+    if (shownRequest_ == shown && !previewReady_) {
       progress_->show();
       cancel_->show();
     }
   });
-  jobs_.Run([book, built, progress](const std::atomic<bool>& cancel) {
-    *built = book->BuildMazes(progress, cancel);
-  }, [this, book, built](const QString& error, bool cancelled) {
-    if (book_ != book) return;
+  jobs_.Run([book, page, dotsPerInch, image, progress](const std::atomic<bool>& cancel) {
+    book->WalkPages(page, page, [&](int, const BookMazes& mazes) {
+      *image = book->PageImage(mazes, page, dotsPerInch);
+      return true;
+    }, progress, cancel);
+  }, [this, shown, image](const QString& error, bool cancelled) {
+    if (shownRequest_ != shown) return;
     progress_->hide();
     cancel_->hide();
     if (!error.isEmpty()) {
+      view_->SetPage(QImage());
       pageLabel_->setText(error);
-    } else if (cancelled || !*built) {
+    } else if (cancelled || image->isNull()) {
       pageLabel_->setText(QStringLiteral("中止しました"));
     } else {
-      mazes_ = *built;
+      view_->SetPage(*image);
       previewReady_ = true;
-      ShowPage();
     }
     UpdateActions();
   });
@@ -533,31 +546,21 @@ int PrintWindow::ShownPages() const { return book_ ? book_->ShownPages() : 0; }
 
 QString PrintWindow::Command() const { return command_->text(); }
 
-QImage PrintWindow::PreviewPage(int page, int dotsPerInch) const {
-  if (!previewReady_) return {};
-  return book_->PageImage(*mazes_, page, dotsPerInch);
+QImage PrintWindow::PreviewPage(int page, int dotsPerInch) {
+  if (!book_) return {};
+  jobs_.StopAndWait();
+  const QImage image = book_->PageImage(page, dotsPerInch);
+  if (!previewReady_) ShowPage();
+  return image;
 }
 
 void PrintWindow::UpdateActions() {
-  print_->setEnabled(book_ && previewReady_ && !working_);
+  print_->setEnabled(book_ && !working_);
   save_->setEnabled(book_ && book_->ShowsAnswers() && !working_);
   printPart_->setEnabled(book_ && book_->ShowsAnswers());
   if (book_ && !book_->ShowsAnswers()) printPart_->setCurrentIndex(0);
-  previous_->setEnabled(previewReady_ && page_ > 1);
-  next_->setEnabled(previewReady_ && book_ && page_ < book_->ShownPages());
-}
-
-void PrintWindow::ShowPage() {
-  if (!previewReady_) return;
-  pageLabel_->setText(QStringLiteral("%1 / %2 ページ").arg(page_).arg(book_->ShownPages()));
-  try {
-    view_->SetPage(book_->PageImage(*mazes_, page_,
-                                    view_->FittingDotsPerInch(book_->PageMillimetres())));
-  } catch (const Exception& e) {
-    view_->SetPage(QImage());
-    pageLabel_->setText(QString::fromStdString(e.Message()));
-  }
-  UpdateActions();
+  previous_->setEnabled(book_ && page_ > 1);
+  next_->setEnabled(book_ && page_ < book_->ShownPages());
 }
 
 void PrintWindow::Turn(int by) {
@@ -594,6 +597,7 @@ void PrintWindow::SavePdf() {
   }, [this, dialog, path](const QString& error, bool cancelled) {
     dialog->deleteLater();
     working_ = false;
+    UpdateActions();
     if (!error.isEmpty() && !cancelled) {
       ShowMessage(error);
     } else if (!cancelled) {
@@ -608,7 +612,6 @@ void PrintWindow::SavePdf() {
 void PrintWindow::Print() {
   if (!CanPrint()) return;
   const std::shared_ptr<const PrintedBook> book = book_;
-  const std::shared_ptr<const BookMazes> mazes = mazes_;
   QPrinter printer(QPrinter::HighResolution);
   printer.setFullPage(true);
   printer.setPageLayout(book->PageLayout());
@@ -631,28 +634,34 @@ void PrintWindow::Print() {
   QProgressDialog progress(QStringLiteral("印刷しています…"), QStringLiteral("中止"), from - 1,
                            to, this);
   progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(500);
+  progress.setMinimumDuration(0);  // modal at once: no field changes while the pages are walked
   QPainter painter;
   if (!painter.begin(&printer)) {
     ShowMessage(QStringLiteral("印刷を始められません。"));
     return;
   }
+  // Each page painted as soon as its mazes are built, the window kept alive between them; the
+  // preview's walk gives way (one random source) and is made again after.
+  jobs_.StopAndWait();
+  previewReady_ = false;
+  working_ = true;
+  UpdateActions();
+  const std::atomic<bool> never{false};
   try {
-    for (int page = from; page <= to; ++page) {
+    const bool whole = book->WalkPages(from, to, [&](int page, const BookMazes& mazes) {
       if (page > from) printer.newPage();
-      book->Paint(painter, *mazes, page);
+      book->Paint(painter, mazes, page);
       progress.setValue(page);
-      if (progress.wasCanceled()) {
-        printer.abort();
-        return;
-      }
-    }
+      return !progress.wasCanceled();
+    }, [](int, int) { QCoreApplication::processEvents(); }, never);
+    if (!whole) printer.abort();
   } catch (const Exception& e) {
     printer.abort();
     ShowMessage(QString::fromStdString(e.Message()));
-    return;
   }
-  painter.end();
+  if (printer.printerState() != QPrinter::Aborted) painter.end();
+  working_ = false;
+  ShowPage();
 }
 
 void PrintWindow::closeEvent(QCloseEvent* event) {

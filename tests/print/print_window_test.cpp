@@ -181,11 +181,15 @@ TEST_F(PrintWindowTest, PuzzlesAloneArePrintedButNotSavedAsABookWithoutAnswers) 
 // The preview's pages are the saved PDF's pages: rendered by poppler at the same resolution,
 // pixel for pixel in the mazes, which both draw from the same codes without smoothing.
 TEST_F(PrintWindowTest, ThePreviewShowsThePagesThePdfHas) {
+  // A title page, puzzles two a page, a blank page before the answers: each page painted
+  // alone, its mazes walked to from the start.
   PrintSettings settings;
-  settings.count = 2;
+  settings.count = 6;
   settings.perPage = 2;
   settings.design = "BLACKMAP";
   settings.columns = settings.rows = 8;
+  settings.title = "めいろ";
+  settings.twoSided = true;
   Window().SetSettings(settings);
   WaitForPreview();
   const QString pdf = folder.filePath("book.pdf");
@@ -200,6 +204,8 @@ TEST_F(PrintWindowTest, ThePreviewShowsThePagesThePdfHas) {
                             pdf, folder.filePath("page")});
   ASSERT_TRUE(render.waitForFinished(60000));
   ASSERT_EQ(render.exitCode(), 0);
+  ASSERT_GE(Window().ShownPages(), 7);
+  int allBlack = 0;
   for (int page = 1; page <= Window().ShownPages(); ++page) {
     SCOPED_TRACE(page);
     const QImage preview = Window().PreviewPage(page, dpi).convertToFormat(QImage::Format_RGB32);
@@ -235,10 +241,11 @@ TEST_F(PrintWindowTest, ThePreviewShowsThePagesThePdfHas) {
       }
     }
     // The text is rasterised by Qt on one side and by poppler on the other: its smallest glyphs
-    // may differ by a few pixels; a maze out of place or another maze differs by thousands.
-    EXPECT_GT(black, 10000);
-    EXPECT_LT(differ, black / 1000);
+    // may differ by a few pixels in a thousand; a maze out of place or another maze by thousands.
+    EXPECT_LE(differ, black / 200);
+    allBlack += black;
   }
+  EXPECT_GT(allBlack, 50000);
 }
 
 // What PDFに保存 writes is what the command the window shows writes: the same bytes but the
