@@ -29,8 +29,9 @@ std::variant<std::shared_ptr<const PictureSheet>, QString> LoadDesignSheet(const
       chosen.LoadFromFile(name);
     }
     if (!AdoptTileSheet(chosen, tiles, tileSize)) {
-      return QStringLiteral("%1 は小さすぎてデザインになりません（高さ %2 ピクセル、デザインは"
-                            "20 ピクセル以上）。")
+      return QStringLiteral(
+                 "%1 は小さすぎてデザインになりません（高さ %2 ピクセル、デザインは"
+                 "20 ピクセル以上）。")
           .arg(design)
           .arg(chosen.Height());
     }

@@ -101,9 +101,7 @@ PrintWindow::PrintWindow(QSettings& store, QWidget* parent)
     return QFileDialog::getSaveFileName(this, QStringLiteral("PDFに保存"), suggested,
                                         QStringLiteral("PDF (*.pdf)"));
   };
-  ShowMessage = [this](const QString& message) {
-    QMessageBox::warning(this, kTitle, message);
-  };
+  ShowMessage = [this](const QString& message) { QMessageBox::warning(this, kTitle, message); };
   auto* splitter = new QSplitter;
   splitter->addWidget(MakeForm());
   splitter->addWidget(MakePreview());
@@ -142,10 +140,10 @@ QWidget* PrintWindow::MakeForm() {
   lastRows_ = WholeNumberBox(1, 4096);
   lastColumns_->setSuffix(QStringLiteral(" 列"));
   lastRows_->setSuffix(QStringLiteral(" 行"));
-  AddRow(form, QString(),
-         InRow({progression_, new QLabel(QStringLiteral("最後は")), lastColumns_, Times(),
-                lastRows_}),
-         PrintField::None);
+  AddRow(
+      form, QString(),
+      InRow({progression_, new QLabel(QStringLiteral("最後は")), lastColumns_, Times(), lastRows_}),
+      PrintField::None);
 
   count_ = WholeNumberBox(1, 10000);
   count_->setSuffix(QStringLiteral(" 問"));
@@ -351,9 +349,9 @@ void PrintWindow::Connect() {
   connect(age_, &QComboBox::activated, this, [this](int index) { ChooseAgeGrade(index); });
   connect(nextSet_, &QPushButton::clicked, this, [this] { NextSet(); });
   connect(chooseDesign_, &QPushButton::clicked, this, [this] {
-    const QString file = QFileDialog::getOpenFileName(
-        this, QStringLiteral("デザインを開く"), designFile_->text(),
-        QStringLiteral("ビットマップ (*.bmp)"));
+    const QString file =
+        QFileDialog::getOpenFileName(this, QStringLiteral("デザインを開く"), designFile_->text(),
+                                     QStringLiteral("ビットマップ (*.bmp)"));
     if (!file.isEmpty()) designFile_->setText(file);
   });
   connect(previous_, &QPushButton::clicked, this, [this] { Turn(-1); });
@@ -444,8 +442,8 @@ void PrintWindow::Replan() {
   const bool ownDesign = design_->currentData().toString().isEmpty();
   designFile_->setEnabled(ownDesign);
   chooseDesign_->setEnabled(ownDesign);
-  command_->setText(KorvaneMazeCommand(
-      settings_, lastFile_.isEmpty() ? QStringLiteral("迷路.pdf") : lastFile_));
+  command_->setText(
+      KorvaneMazeCommand(settings_, lastFile_.isEmpty() ? QStringLiteral("迷路.pdf") : lastFile_));
   commandNote_->setVisible(settings_.answersPerPage == PrintSettings::kNoAnswers);
   commandNote_->setText(QStringLiteral("korvane-maze の本には答えも入ります。"));
   for (auto& [field, label] : refusals_) label->hide();
@@ -494,9 +492,12 @@ void PrintWindow::ShowPage() {
     const int percent = all ? done * 100 / all : 100;
     if (percent == *percentShown) return;
     *percentShown = percent;
-    QMetaObject::invokeMethod(self, [self, shown, percent] {
-      if (self && self->shownRequest_ == shown) self->progress_->setValue(percent);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        self,
+        [self, shown, percent] {
+          if (self && self->shownRequest_ == shown) self->progress_->setValue(percent);
+        },
+        Qt::QueuedConnection);
   };
   progress_->setValue(0);
   QTimer::singleShot(kProgressDelayMs, this, [this, shown] {
@@ -505,26 +506,31 @@ void PrintWindow::ShowPage() {
       cancel_->show();
     }
   });
-  jobs_.Run([book, page, dotsPerInch, image, progress](const std::atomic<bool>& cancel) {
-    book->WalkPages(page, page, [&](int, const BookMazes& mazes) {
-      *image = book->PageImage(mazes, page, dotsPerInch);
-      return true;
-    }, progress, cancel);
-  }, [this, shown, image](const QString& error, bool cancelled) {
-    if (shownRequest_ != shown) return;
-    progress_->hide();
-    cancel_->hide();
-    if (!error.isEmpty()) {
-      view_->SetPage(QImage());
-      pageLabel_->setText(error);
-    } else if (cancelled || image->isNull()) {
-      pageLabel_->setText(QStringLiteral("中止しました"));
-    } else {
-      view_->SetPage(*image);
-      previewReady_ = true;
-    }
-    UpdateActions();
-  });
+  jobs_.Run(
+      [book, page, dotsPerInch, image, progress](const std::atomic<bool>& cancel) {
+        book->WalkPages(
+            page, page,
+            [&](int, const BookMazes& mazes) {
+              *image = book->PageImage(mazes, page, dotsPerInch);
+              return true;
+            },
+            progress, cancel);
+      },
+      [this, shown, image](const QString& error, bool cancelled) {
+        if (shownRequest_ != shown) return;
+        progress_->hide();
+        cancel_->hide();
+        if (!error.isEmpty()) {
+          view_->SetPage(QImage());
+          pageLabel_->setText(error);
+        } else if (cancelled || image->isNull()) {
+          pageLabel_->setText(QStringLiteral("中止しました"));
+        } else {
+          view_->SetPage(*image);
+          previewReady_ = true;
+        }
+        UpdateActions();
+      });
 }
 
 void PrintWindow::ShowRefusal(PrintField field, const QString& message) {
@@ -535,8 +541,7 @@ void PrintWindow::ShowRefusal(PrintField field, const QString& message) {
 
 QString PrintWindow::RefusalOf(PrintField field) const {
   const auto found = refusals_.find(field);
-  return found != refusals_.end() && !found->second->isHidden() ? found->second->text()
-                                                                : QString();
+  return found != refusals_.end() && !found->second->isHidden() ? found->second->text() : QString();
 }
 
 bool PrintWindow::CanPrint() const { return print_->isEnabled(); }
@@ -577,8 +582,8 @@ void PrintWindow::SavePdf() {
   if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
   working_ = true;
   UpdateActions();
-  auto* dialog = new QProgressDialog(QStringLiteral("PDFを書いています…"),
-                                     QStringLiteral("中止"), 0, 100, this);
+  auto* dialog = new QProgressDialog(QStringLiteral("PDFを書いています…"), QStringLiteral("中止"),
+                                     0, 100, this);
   dialog->setWindowModality(Qt::WindowModal);
   dialog->setMinimumDuration(300);
   dialog->setAutoClose(false);
@@ -588,25 +593,28 @@ void PrintWindow::SavePdf() {
   QPointer<QProgressDialog> shown(dialog);
   const auto progress = [shown](int done, int all) {
     const int percent = all ? done * 100 / all : 100;
-    QMetaObject::invokeMethod(shown, [shown, percent] {
-      if (shown) shown->setValue(percent);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        shown,
+        [shown, percent] {
+          if (shown) shown->setValue(percent);
+        },
+        Qt::QueuedConnection);
   };
-  jobs_.Run([book, path, progress](const std::atomic<bool>& cancel) {
-    book->WritePdf(path, progress, cancel);
-  }, [this, dialog, path](const QString& error, bool cancelled) {
-    dialog->deleteLater();
-    working_ = false;
-    UpdateActions();
-    if (!error.isEmpty() && !cancelled) {
-      ShowMessage(error);
-    } else if (!cancelled) {
-      lastFile_ = path;
-      store_.setValue("lastFile", lastFile_);
-    }
-    // The preview's build gave way to the file: it is made again.
-    Replan();
-  });
+  jobs_.Run([book, path,
+             progress](const std::atomic<bool>& cancel) { book->WritePdf(path, progress, cancel); },
+            [this, dialog, path](const QString& error, bool cancelled) {
+              dialog->deleteLater();
+              working_ = false;
+              UpdateActions();
+              if (!error.isEmpty() && !cancelled) {
+                ShowMessage(error);
+              } else if (!cancelled) {
+                lastFile_ = path;
+                store_.setValue("lastFile", lastFile_);
+              }
+              // The preview's build gave way to the file: it is made again.
+              Replan();
+            });
 }
 
 void PrintWindow::Print() {
@@ -631,8 +639,8 @@ void PrintWindow::Print() {
     from = std::max(from, printer.fromPage());
     to = std::min(to, printer.toPage());
   }
-  QProgressDialog progress(QStringLiteral("印刷しています…"), QStringLiteral("中止"), from - 1,
-                           to, this);
+  QProgressDialog progress(QStringLiteral("印刷しています…"), QStringLiteral("中止"), from - 1, to,
+                           this);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(0);  // modal at once: no field changes while the pages are walked
   QPainter painter;
@@ -648,12 +656,15 @@ void PrintWindow::Print() {
   UpdateActions();
   const std::atomic<bool> never{false};
   try {
-    const bool whole = book->WalkPages(from, to, [&](int page, const BookMazes& mazes) {
-      if (page > from) printer.newPage();
-      book->Paint(painter, mazes, page);
-      progress.setValue(page);
-      return !progress.wasCanceled();
-    }, [](int, int) { QCoreApplication::processEvents(); }, never);
+    const bool whole = book->WalkPages(
+        from, to,
+        [&](int page, const BookMazes& mazes) {
+          if (page > from) printer.newPage();
+          book->Paint(painter, mazes, page);
+          progress.setValue(page);
+          return !progress.wasCanceled();
+        },
+        [](int, int) { QCoreApplication::processEvents(); }, never);
     if (!whole) printer.abort();
   } catch (const Exception& e) {
     printer.abort();

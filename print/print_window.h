@@ -70,8 +70,8 @@ class PrintWindow : public QMainWindow {
   void AddRow(QFormLayout* form, const QString& label, QWidget* field, PrintField refused);
   void Connect();
 
-  void ShowSettings();      // settings_ into the fields
-  void ReadFields();        // the fields into settings_, then the book planned again
+  void ShowSettings();  // settings_ into the fields
+  void ReadFields();    // the fields into settings_, then the book planned again
   void Replan();
   void ShowRefusal(PrintField field, const QString& message);
   void UpdateActions();

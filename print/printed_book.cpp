@@ -38,9 +38,12 @@ std::variant<PaperSize, BookRefusal> PaperOf(const PrintSettings& s) {
 
 BookOrientation OrientationOf(int orientation) {
   switch (orientation) {
-    case PrintSettings::kPortrait: return BookOrientation::Portrait;
-    case PrintSettings::kLandscape: return BookOrientation::Landscape;
-    default: return BookOrientation::Automatic;
+    case PrintSettings::kPortrait:
+      return BookOrientation::Portrait;
+    case PrintSettings::kLandscape:
+      return BookOrientation::Landscape;
+    default:
+      return BookOrientation::Automatic;
   }
 }
 
@@ -109,8 +112,8 @@ PrintedBook::Planned PrintedBook::Plan(const PrintSettings& settings) {
             .arg(static_cast<qlonglong>(kMaxPicturePixels))};
   }
   auto parts = std::make_unique<Parts>(Parts{std::get<BookPlan>(planned), pictures});
-  return std::shared_ptr<const PrintedBook>(new PrintedBook(
-      std::move(parts), settings.answersPerPage != PrintSettings::kNoAnswers));
+  return std::shared_ptr<const PrintedBook>(
+      new PrintedBook(std::move(parts), settings.answersPerPage != PrintSettings::kNoAnswers));
 }
 
 PrintedBook::PrintedBook(std::unique_ptr<Parts> parts, bool showsAnswers)
@@ -140,8 +143,8 @@ double PrintedBook::SmallestCell() const { return parts_->plan.SmallestCell(); }
 
 bool PrintedBook::CellsTooSmall() const { return SmallestCell() < kSmallestCell; }
 
-bool PrintedBook::WalkPages(int from, int to, const PageReady& ready,
-                            const BuildProgress& progress, const std::atomic<bool>& cancel) const {
+bool PrintedBook::WalkPages(int from, int to, const PageReady& ready, const BuildProgress& progress,
+                            const std::atomic<bool>& cancel) const {
   const BookPlan& plan = parts_->plan;
   const BookSequence& sequence = plan.sequence;
   to = std::min(to, plan.PageCount());
@@ -219,10 +222,13 @@ QImage PrintedBook::PageImage(const BookMazes& mazes, int page, double dotsPerIn
 QImage PrintedBook::PageImage(int page, double dotsPerInch) const {
   QImage image;
   const std::atomic<bool> never{false};
-  WalkPages(page, page, [&](int, const BookMazes& mazes) {
-    image = PageImage(mazes, page, dotsPerInch);
-    return true;
-  }, nullptr, never);
+  WalkPages(
+      page, page,
+      [&](int, const BookMazes& mazes) {
+        image = PageImage(mazes, page, dotsPerInch);
+        return true;
+      },
+      nullptr, never);
   return image;
 }
 

@@ -9,18 +9,30 @@ namespace {
 
 PrintField FieldOf(BookSetting setting) {
   switch (setting) {
-    case BookSetting::None: return PrintField::None;
-    case BookSetting::Sizes: return PrintField::Sizes;
-    case BookSetting::Paper: return PrintField::Paper;
-    case BookSetting::Orientation: return PrintField::Orientation;
-    case BookSetting::PerPage: return PrintField::PerPage;
-    case BookSetting::AnswersPerPage: return PrintField::AnswersPerPage;
-    case BookSetting::Title: return PrintField::Title;
-    case BookSetting::Author: return PrintField::Author;
-    case BookSetting::Margin: return PrintField::Margin;
-    case BookSetting::TwoSided: return PrintField::TwoSided;
-    case BookSetting::Gutter: return PrintField::Gutter;
-    case BookSetting::NameLine: return PrintField::NameLine;
+    case BookSetting::None:
+      return PrintField::None;
+    case BookSetting::Sizes:
+      return PrintField::Sizes;
+    case BookSetting::Paper:
+      return PrintField::Paper;
+    case BookSetting::Orientation:
+      return PrintField::Orientation;
+    case BookSetting::PerPage:
+      return PrintField::PerPage;
+    case BookSetting::AnswersPerPage:
+      return PrintField::AnswersPerPage;
+    case BookSetting::Title:
+      return PrintField::Title;
+    case BookSetting::Author:
+      return PrintField::Author;
+    case BookSetting::Margin:
+      return PrintField::Margin;
+    case BookSetting::TwoSided:
+      return PrintField::TwoSided;
+    case BookSetting::Gutter:
+      return PrintField::Gutter;
+    case BookSetting::NameLine:
+      return PrintField::NameLine;
   }
   return PrintField::None;
 }
@@ -53,38 +65,44 @@ QString Words(const BookRefusal& r) {
                r.gutter > 0 ? QStringLiteral("ととじしろ %1 mm").arg(Number(r.gutter)) : QString(),
                r.height ? QStringLiteral("高さ") : QStringLiteral("幅"), Number(r.length),
                Number(r.limit),
-               r.gutter > 0 ? QStringLiteral("余白かとじしろを小さくするか、大きな用紙にしてください。")
-                            : QStringLiteral("余白を小さくするか、大きな用紙にしてください。"));
+               r.gutter > 0
+                   ? QStringLiteral("余白かとじしろを小さくするか、大きな用紙にしてください。")
+                   : QStringLiteral("余白を小さくするか、大きな用紙にしてください。"));
     case BookRule::TooManyCells:
       return QStringLiteral("%1×%2 マスは大きすぎます。迷路は %3 マスまでです。")
           .arg(r.size.columns)
           .arg(r.size.rows)
           .arg(static_cast<qlonglong>(r.limit));
     case BookRule::FontMissing:
-      return QStringLiteral("本の文字 %1 がインストールされていません"
-                            "（Debian のパッケージ fonts-ipafont-gothic）。")
+      return QStringLiteral(
+                 "本の文字 %1 がインストールされていません"
+                 "（Debian のパッケージ fonts-ipafont-gothic）。")
           .arg(QString::fromLatin1(kBookFontName));
     case BookRule::TitleNotShown:
       return QStringLiteral("題名の %1 は印刷できない文字です。")
           .arg(QString::fromStdString(r.characters));
     case BookRule::TitleDoesNotFit:
-      return QStringLiteral("題名が %1 ポイントでもページに入りません。短い題名か、大きな用紙に"
-                            "してください。")
+      return QStringLiteral(
+                 "題名が %1 ポイントでもページに入りません。短い題名か、大きな用紙に"
+                 "してください。")
           .arg(Points(r.limit));
     case BookRule::NoRoomBelowHeadings:
-      return QStringLiteral("%1が %2 では見出しの下に迷路が入りません。数を減らすか、大きな用紙か"
-                            "小さな余白にしてください。")
+      return QStringLiteral(
+                 "%1が %2 では見出しの下に迷路が入りません。数を減らすか、大きな用紙か"
+                 "小さな余白にしてください。")
           .arg(MazesAPage(r.setting))
           .arg(r.mazes);
     case BookRule::HeadingsDoNotFit:
-      return QStringLiteral("%1が %2 では見出しが %3 ポイントでも入りません。数を減らすか、大きな"
-                            "用紙か小さな余白にしてください。")
+      return QStringLiteral(
+                 "%1が %2 では見出しが %3 ポイントでも入りません。数を減らすか、大きな"
+                 "用紙か小さな余白にしてください。")
           .arg(MazesAPage(r.setting))
           .arg(r.mazes)
           .arg(Points(r.limit));
     case BookRule::PageTextDoesNotFit:
-      return QStringLiteral("ページ番号や名前欄が %1 ポイントでも入りません。大きな用紙か小さな"
-                            "余白にしてください。")
+      return QStringLiteral(
+                 "ページ番号や名前欄が %1 ポイントでも入りません。大きな用紙か小さな"
+                 "余白にしてください。")
           .arg(Points(r.limit));
   }
   return {};

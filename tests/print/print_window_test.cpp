@@ -58,7 +58,8 @@ TEST_F(PrintWindowTest, EachFieldReachesTheBooksSettings) {
       {"columns", Set<QSpinBox>("columns", 12), [](auto& s) { return s.columns == 12; }},
       {"rows", Set<QSpinBox>("rows", 7), [](auto& s) { return s.rows == 7; }},
       {"progression", Tick("progression"), [](auto& s) { return s.progression; }},
-      {"lastColumns", Set<QSpinBox>("lastColumns", 20), [](auto& s) { return s.lastColumns == 20; }},
+      {"lastColumns", Set<QSpinBox>("lastColumns", 20),
+       [](auto& s) { return s.lastColumns == 20; }},
       {"lastRows", Set<QSpinBox>("lastRows", 21), [](auto& s) { return s.lastRows == 21; }},
       {"count", Set<QSpinBox>("count", 9), [](auto& s) { return s.count == 9; }},
       {"first", Set<QSpinBox>("first", 31), [](auto& s) { return s.first == 31; }},
@@ -121,7 +122,8 @@ TEST_F(PrintWindowTest, NextSetMovesTheFirstMazeOnByTheCount) {
   EXPECT_EQ(Window().Settings().first, 10);
   FieldOf<QPushButton>(Window(), "nextSet")->click();
   EXPECT_EQ(Window().Settings().first, 19);
-  EXPECT_TRUE(Window().Command().contains("--first 19 --count 9")) << Window().Command().toStdString();
+  EXPECT_TRUE(Window().Command().contains("--first 19 --count 9"))
+      << Window().Command().toStdString();
 }
 
 TEST_F(PrintWindowTest, ARefusedSettingIsShownBesideItsFieldAndStopsPrintingAndSaving) {
@@ -136,12 +138,11 @@ TEST_F(PrintWindowTest, ARefusedSettingIsShownBesideItsFieldAndStopsPrintingAndS
     const char* words;  // what the message names
   } cases[] = {
       {"margins eat the paper", [](auto& s) { s.margin = 100; }, PrintField::Margin, "余白"},
-      {"gutter too", [](auto& s) { s.margin = 60, s.gutter = 50; }, PrintField::Gutter,
-       "とじしろ"},
+      {"gutter too", [](auto& s) { s.margin = 60, s.gutter = 50; }, PrintField::Gutter, "とじしろ"},
       {"title too long", [](auto& s) { s.title = QString(10000, QChar(0x8FF7)); },
        PrintField::Title, "題名"},
-      {"own paper of no width",
-       [](auto& s) { s.paper.clear(), s.paperWidth = 0; }, PrintField::Paper, "用紙"},
+      {"own paper of no width", [](auto& s) { s.paper.clear(), s.paperWidth = 0; },
+       PrintField::Paper, "用紙"},
       {"too many cells", [](auto& s) { s.columns = s.rows = 2000; }, PrintField::Sizes, "マス"},
       {"not a tile sheet", [&](auto& s) { s.design = notASheet.fileName(); }, PrintField::Design,
        ""},
@@ -200,8 +201,8 @@ TEST_F(PrintWindowTest, ThePreviewShowsThePagesThePdfHas) {
   ASSERT_TRUE(QFile::exists(pdf));
   const int dpi = 100;
   QProcess render;
-  render.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-aa", "no", "-aaVector", "no",
-                            pdf, folder.filePath("page")});
+  render.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-aa", "no", "-aaVector", "no", pdf,
+                            folder.filePath("page")});
   ASSERT_TRUE(render.waitForFinished(60000));
   ASSERT_EQ(render.exitCode(), 0);
   ASSERT_GE(Window().ShownPages(), 7);
@@ -209,8 +210,8 @@ TEST_F(PrintWindowTest, ThePreviewShowsThePagesThePdfHas) {
   for (int page = 1; page <= Window().ShownPages(); ++page) {
     SCOPED_TRACE(page);
     const QImage preview = Window().PreviewPage(page, dpi).convertToFormat(QImage::Format_RGB32);
-    const QImage printed =
-        QImage(folder.filePath(QString("page-%1.png").arg(page))).convertToFormat(QImage::Format_RGB32);
+    const QImage printed = QImage(folder.filePath(QString("page-%1.png").arg(page)))
+                               .convertToFormat(QImage::Format_RGB32);
     // poppler rounds the page's pixels up, the preview to the nearest: a pixel more at most.
     ASSERT_LE(std::abs(preview.width() - printed.width()), 1);
     ASSERT_LE(std::abs(preview.height() - printed.height()), 1);
