@@ -113,6 +113,8 @@ PrintWindow::PrintWindow(QSettings& store, QWidget* parent)
   setCentralWidget(central);
   MakeActions();
   settings_ = LoadPrintSettings(store_);
+  // A paper kept by a name the book does not know is the own size the form shows for it.
+  if (paper_->findData(settings_.paper) < 0) settings_.paper.clear();
   lastFile_ = store_.value("lastFile").toString();
   ShowSettings();
   Connect();
@@ -607,7 +609,7 @@ void PrintWindow::SavePdf() {
               working_ = false;
               UpdateActions();
               if (!error.isEmpty() && !cancelled) {
-                ShowMessage(error);
+                ShowMessage(QStringLiteral("PDFを保存できませんでした。\n%1").arg(error));
               } else if (!cancelled) {
                 lastFile_ = path;
                 store_.setValue("lastFile", lastFile_);

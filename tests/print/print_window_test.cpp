@@ -101,6 +101,13 @@ TEST_F(PrintWindowTest, EachFieldReachesTheBooksSettings) {
   }
 }
 
+TEST_F(PrintWindowTest, APaperKeptByAnUnknownNameIsTheOwnSize) {
+  store->setValue("paper", "foolscap");
+  store->setValue("paperWidth", 200);
+  EXPECT_TRUE(Window().Settings().paper.isEmpty());
+  EXPECT_TRUE(Window().Command().contains("--paper 200x297mm")) << Window().Command().toStdString();
+}
+
 TEST_F(PrintWindowTest, AnAgeFillsSizesProgressionAndMazesAPage) {
   QComboBox* age = FieldOf<QComboBox>(Window(), "age");
   age->setCurrentIndex(age->findText("小学1・2年"));
@@ -286,4 +293,18 @@ TEST_F(PrintWindowTest, TheSavedPdfIsTheBookTheShownCommandMakes) {
   const QByteArray fromWindow = withoutTime(saved);
   EXPECT_GT(fromWindow.size(), 1000);
   EXPECT_TRUE(fromWindow == withoutTime(made));
+}
+
+TEST_F(PrintWindowTest, APdfThatCannotBeWrittenIsSaidAndTheWindowGoesOn) {
+  const QString path = folder.filePath("no such folder/book.pdf");
+  Window().ChooseFile = [&](const QString&) { return path; };
+  QStringList messages;
+  Window().ShowMessage = [&](const QString& message) { messages << message; };
+  Window().SavePdf();
+  WaitFor([&] { return !messages.isEmpty() && Window().CanSave(); });
+  EXPECT_TRUE(messages.first().startsWith("PDFを保存できませんでした。"))
+      << messages.first().toStdString();
+  EXPECT_TRUE(messages.first().contains("no such folder")) << messages.first().toStdString();
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_FALSE(Window().Command().contains("no such folder"));
 }
