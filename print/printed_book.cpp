@@ -141,6 +141,11 @@ QPageLayout PrintedBook::PageLayout() const {
 
 double PrintedBook::SmallestCell() const { return parts_->plan.SmallestCell(); }
 
+double PrintedBook::PuzzleCell() const {
+  const BookContents& contents = parts_->plan.contents;
+  return CellSize(parts_->plan.puzzleLayout, contents.largestColumns, contents.largestRows);
+}
+
 bool PrintedBook::CellsTooSmall() const { return SmallestCell() < kSmallestCell; }
 
 bool PrintedBook::WalkPages(int from, int to, const PageReady& ready, const BuildProgress& progress,

@@ -42,6 +42,8 @@ class PrintedBook {
   QPageLayout PageLayout() const;
   // The smallest cell printed, in millimetres, and whether a pencil can follow it.
   double SmallestCell() const;
+  // The cell of the largest puzzle, in millimetres: what the pupil's pencil follows.
+  double PuzzleCell() const;
   bool CellsTooSmall() const;
 
   // Hands on pages `from` to `to` in order, each once the mazes it shows are built, and keeps

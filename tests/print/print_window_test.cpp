@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "print/age_grades.h"
 #include "print/print_field.h"
+#include "print/printed_book.h"
 #include "tests/print/print_fixture.h"
 
 namespace {
@@ -307,4 +309,17 @@ TEST_F(PrintWindowTest, APdfThatCannotBeWrittenIsSaidAndTheWindowGoesOn) {
   EXPECT_TRUE(messages.first().contains("no such folder")) << messages.first().toStdString();
   EXPECT_FALSE(QFile::exists(path));
   EXPECT_FALSE(Window().Command().contains("no such folder"));
+}
+
+// Each age's mazes print on the default A4 worksheet, with cells a child's pencil can follow.
+TEST(AgeGrades, PrintOnAWorksheetWithCellsForAPencil) {
+  for (const AgeGrade& grade : AgeGrades()) {
+    SCOPED_TRACE(grade.label.toStdString());
+    PrintSettings settings = WithAgeGrade(PrintSettings(), grade);
+    settings.count = 12;
+    const PrintedBook::Planned planned = PrintedBook::Plan(settings);
+    ASSERT_TRUE(std::holds_alternative<std::shared_ptr<const PrintedBook>>(planned));
+    const auto& book = std::get<std::shared_ptr<const PrintedBook>>(planned);
+    EXPECT_GE(book->PuzzleCell(), 3) << "cells of " << book->PuzzleCell() << " mm";
+  }
 }
