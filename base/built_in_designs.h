@@ -16,7 +16,9 @@ inline constexpr int kMaxPaletteSize = 16;
 struct BuiltInDesign {
   const char* resource;  // the named bitmap resource, also korvane-maze's name for it
   int tileSize;          // the edge of one tile in pixels; the sheet is 6 x 10 tiles
-  const char* menuItem;  // the item of the window's Design menu that chooses it
+  const char* menuItem;  // the name of its item in the window's Design menu
+  const char* handler;   // the window's command that chooses it, the item's OnClick
+  const char* caption;   // the item's caption
   int bitsPerPixel;      // of the sheet
   int paletteSize;       // the sheet's palette is the first paletteSize entries of palette
   int ground;            // the palette index every tile starts from
@@ -24,8 +26,8 @@ struct BuiltInDesign {
 };
 
 // By growing tile edge.
-#define BUILT_IN_DESIGN(resource, edge, menu, art, bits, entries, ground, ...) \
-  {#resource, edge, #menu, bits, entries, ground, {__VA_ARGS__}},
+#define BUILT_IN_DESIGN(resource, edge, menu, handler, caption, art, bits, entries, ground, ...) \
+  {#resource, edge, #menu, #handler, caption, bits, entries, ground, {__VA_ARGS__}},
 inline constexpr BuiltInDesign kBuiltInDesigns[] = {
 #include "base/built_in_designs.def"
 };
@@ -37,9 +39,9 @@ constexpr bool PaletteHolds(int bits, int entries, int ground, Colours...) {
   return sizeof...(Colours) <= static_cast<std::size_t>(entries) && entries <= (1 << bits) &&
          entries <= kMaxPaletteSize && 0 <= ground && ground < entries;
 }
-#define BUILT_IN_DESIGN(resource, edge, menu, art, bits, entries, ground, ...) \
-  static_assert(PaletteHolds(bits, entries, ground, __VA_ARGS__), #resource    \
-                ": more colours than palette entries, more entries than "      \
+#define BUILT_IN_DESIGN(resource, edge, menu, handler, caption, art, bits, entries, ground, ...) \
+  static_assert(PaletteHolds(bits, entries, ground, __VA_ARGS__), #resource                      \
+                ": more colours than palette entries, more entries than "                        \
                 "its bits per pixel give, or a ground outside the palette");
 #include "base/built_in_designs.def"
 #undef BUILT_IN_DESIGN

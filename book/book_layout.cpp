@@ -18,44 +18,64 @@ SlotGrid GridFor(int n, bool landscape) {
   }
 }
 
+PageBands BandsFor(double height) {
+  const double share = std::min(1.0, height / kRoomyHeight);
+  return {.heading = std::max(kHeadingBand * share, 2 * kSmallestLine),
+          .foot = std::max(kFootBand * share, kSmallestLine),
+          .name = std::max(kNameBand * share, 2 * kSmallestLine),
+          .gap = std::max(kGutter * share, kSmallestGap)};
+}
+
 PageLayout::PageLayout(double width, double height, SlotGrid grid, TextRoom room, bool nameBand)
-    : width_(width), height_(height), grid_(grid), room_(room), nameBand_(nameBand) {}
+    : width_(width),
+      height_(height),
+      grid_(grid),
+      room_(room),
+      nameBand_(nameBand),
+      bands_(BandsFor(height)) {}
 
-double PageLayout::Top() const { return room_.top + (nameBand_ ? kNameBand : 0); }
+double PageLayout::Top() const { return room_.top + (nameBand_ ? bands_.name : 0); }
 
-double PageLayout::Bottom() const { return height_ - room_.bottom - kFootBand; }
+double PageLayout::Bottom() const { return height_ - room_.bottom - bands_.foot; }
 
 BookBox PageLayout::Slot(int slot) const {
-  const double w = (width_ - kGutter * (grid_.columns - 1)) / grid_.columns;
-  const double h = (Bottom() - Top() - kGutter * (grid_.rows - 1)) / grid_.rows;
+  const double gap = bands_.gap;
+  const double w = (width_ - gap * (grid_.columns - 1)) / grid_.columns;
+  const double h = (Bottom() - Top() - gap * (grid_.rows - 1)) / grid_.rows;
   const int column = slot % grid_.columns;
   const int row = slot / grid_.columns;
-  return {column * (w + kGutter), Top() + row * (h + kGutter), w, h};
+  return {column * (w + gap), Top() + row * (h + gap), w, h};
 }
 
 BookBox PageLayout::Heading(int slot) const {
   const BookBox box = Slot(slot);
   const double left = std::max(box.left, room_.left);
   const double right = std::min(box.left + box.width, width_ - room_.right);
-  return {left, box.top, right - left, kHeadingBand};
+  return {left, box.top, right - left, bands_.heading};
+}
+
+BookBox PageLayout::HeadingAbove(int slot, const BookBox& picture) const {
+  BookBox band = Heading(slot);
+  band.top = picture.top - band.height;
+  return band;
 }
 
 BookBox PageLayout::Picture(int slot, double pixelsWide, double pixelsHigh) const {
   const BookBox box = Slot(slot);
-  const double room = box.height - kHeadingBand;
+  const double room = box.height - bands_.heading;
   const double scale = std::min(box.width / pixelsWide, room / pixelsHigh);
   const double w = pixelsWide * scale;
   const double h = pixelsHigh * scale;
-  return {box.left + (box.width - w) / 2, box.top + kHeadingBand + (room - h) / 2, w, h};
+  return {box.left + (box.width - w) / 2, box.top + bands_.heading + (room - h) / 2, w, h};
 }
 
 BookBox PageLayout::Foot() const {
-  return {room_.left, Bottom(), width_ - room_.left - room_.right, kFootBand};
+  return {room_.left, Bottom(), width_ - room_.left - room_.right, bands_.foot};
 }
 
 BookBox PageLayout::NameLine() const {
   if (!nameBand_) return {room_.left, room_.top, 0, 0};
-  return {room_.left, room_.top, width_ - room_.left - room_.right, kNameBand};
+  return {room_.left, room_.top, width_ - room_.left - room_.right, bands_.name};
 }
 
 BookBox PageLayout::TitleArea() const {
@@ -130,13 +150,13 @@ double BookPages::PrintableLeft(const BookSettings& settings, int page) const {
   return settings.margin + (rightHand ? settings.gutter : 0);
 }
 
-BookPages PlanBookPages(const BookSettings& settings, int columns, int rows) {
+BookPages PlanBookPages(const BookSettings& settings, int columns, int rows, int count) {
   BookPages pages = Turned(settings, Landscape(settings, columns, rows));
   pages.answersPerPage = settings.answersPerPage;
   if (pages.answersPerPage == 0) {
     const bool large =
         settings.perPage == 1 && CellSize(settings, pages, 4, columns, rows) < kSmallestAnswerCell;
-    pages.answersPerPage = large ? 1 : 4;
+    pages.answersPerPage = large || count <= 1 ? 1 : count == 2 ? 2 : 4;
   }
   return pages;
 }

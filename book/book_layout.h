@@ -28,6 +28,7 @@ struct BookSettings {
   bool twoSided = false;  // printed on both sides and bound: right-hand starts, outer page numbers
   double gutter = 0;      // millimetres added to the inner margin (the binding side)
   bool nameLine = false;  // a line for the pupil's name and the date on each puzzle page
+  bool kana = false;      // the book's own words in hiragana (BookWords)
 };
 
 struct BookBox {
@@ -39,12 +40,31 @@ struct BookBox {
 
 // The heading band above each maze, the band at the foot for the page number, the band for the
 // name and the date, the space between two mazes of a page, and the smallest cell that an answer
-// four to a page may have.
+// four to a page may have. The bands and the space are these on a page whose printable area is
+// at least kRoomyHeight high (PageBands).
 constexpr double kHeadingBand = 9;
 constexpr double kFootBand = 7;
 constexpr double kNameBand = 15;
 constexpr double kGutter = 6;
 constexpr double kSmallestAnswerCell = 2;
+
+constexpr double kRoomyHeight = 120;
+
+// A line of text at the smallest size the book sets (kSmallestPoints in the book's font), and the
+// least space between two mazes.
+constexpr double kSmallestLine = 2.6;
+constexpr double kSmallestGap = 2;
+
+// The bands of text and the space between mazes on a page whose printable area is `height` high:
+// on a lower page they shrink in proportion, so that the mazes keep their share of it, down to
+// what their text needs at the smallest size (a heading and its label, a name line of two lines).
+struct PageBands {
+  double heading = kHeadingBand;
+  double foot = kFootBand;
+  double name = kNameBand;
+  double gap = kGutter;
+};
+PageBands BandsFor(double height);
 
 // No text comes nearer the paper's edge than this, so that a printer's unprintable rim cuts none.
 constexpr double kTextInset = 5;
@@ -74,11 +94,14 @@ struct TextRoom {
 class PageLayout {
  public:
   PageLayout(double width, double height, SlotGrid grid, TextRoom room = {}, bool nameBand = false);
-  // The heading band of the maze in slot k, counted row by row from the top left; inside the
-  // text room.
+  // The heading band of the maze in slot k, counted row by row from the top left, at the top of
+  // its slot (where the heading of a picture that fills the slot's height sits); inside the text
+  // room.
   BookBox Heading(int slot) const;
-  // A picture of pixelsWide x pixelsHigh, scaled evenly to fill what its slot leaves below the
-  // heading, and centred there.
+  // The heading band just above a picture of slot k.
+  BookBox HeadingAbove(int slot, const BookBox& picture) const;
+  // A picture of pixelsWide x pixelsHigh, scaled evenly to fill what its slot leaves for it and
+  // its heading, and centred there with its heading.
   BookBox Picture(int slot, double pixelsWide, double pixelsHigh) const;
   // The band for the page number, inside the text room.
   BookBox Foot() const;
@@ -89,6 +112,9 @@ class PageLayout {
   BookBox TitleArea() const;
   BookBox ContentsArea() const;
   int Slots() const { return grid_.columns * grid_.rows; }
+  double Width() const { return width_; }
+  double Height() const { return height_; }
+  const PageBands& Bands() const { return bands_; }
 
  private:
   BookBox Slot(int slot) const;
@@ -99,6 +125,7 @@ class PageLayout {
   SlotGrid grid_;
   TextRoom room_;
   bool nameBand_;
+  PageBands bands_;
 };
 
 // The pages of a book whose largest maze is columns x rows cells.
@@ -117,8 +144,9 @@ struct BookPages {
 // The orientation asked for, or, when automatic: one puzzle a page is landscape when the maze is
 // wider than tall; more a page take the orientation in which the puzzles print larger, portrait
 // on a tie. Answers default to four a page, or one when one puzzle a page is asked for and four
-// would print a cell smaller than kSmallestAnswerCell.
-BookPages PlanBookPages(const BookSettings& settings, int columns, int rows);
+// would print a cell smaller than kSmallestAnswerCell; and to no more slots than the book's
+// `count` answers fill (one answer one a page, two two).
+BookPages PlanBookPages(const BookSettings& settings, int columns, int rows, int count);
 
 // Millimetres a cell of a columns x rows maze gets on a page of this layout.
 double CellSize(const PageLayout& layout, int columns, int rows);

@@ -32,6 +32,7 @@ class PagePainter {
       : painter_(painter),
         plan_(plan),
         settings_(plan.request.settings),
+        words_(BookWordsIn(settings_.kana)),
         sheet_(sheet),
         page_(page),
         perMillimetre_(painter.device()->logicalDpiX() / 25.4),
@@ -51,7 +52,7 @@ class PagePainter {
     const double contentsLine = LineHeight(type.contents);
     const double first = below.top + below.height / 8;
     Write({below.left, first, below.width, contentsLine}, type.contents, Qt::AlignCenter,
-          ContentsCount(plan_.contents));
+          ContentsCount(words_, plan_.contents));
     Write({below.left, first + contentsLine, below.width, contentsLine}, type.contents,
           Qt::AlignCenter, ContentsSizes(plan_.contents));
   }
@@ -82,8 +83,8 @@ class PagePainter {
     painter_.save();
     painter_.setPen(QPen(Qt::black, kRuleWidth * perMillimetre_));
     const double split = band.left + band.width * 0.62;
-    field(kNameWord, band.left, split - kRuleGap * 2);
-    field(kDateWord, split, band.left + band.width);
+    field(words_.name, band.left, split - kRuleGap * 2);
+    field(words_.date, split, band.left + band.width);
     painter_.restore();
   }
 
@@ -92,15 +93,15 @@ class PagePainter {
     const BookType& type = plan_.type;
     const BrokenText label = PuzzleLabel(QString::number(plan_.contents.first + k),
                                          QString::number(maze.width), QString::number(maze.height));
-    Maze(plan_.puzzleLayout, slot, {PuzzleHeading(QString::number(k + 1))}, type.puzzleHeading,
-         label.Lines(type.label.lines), maze);
+    Maze(plan_.puzzleLayout, slot, {PuzzleHeading(words_, QString::number(k + 1))},
+         type.puzzleHeading, label.Lines(type.label.lines), maze);
   }
 
   // Answer k in its slot: 答え k with its puzzle's page.
   void Answer(int slot, int k, const MazeCodes& maze) {
     const BookType& type = plan_.type;
-    const BrokenText heading =
-        AnswerHeading(QString::number(k + 1), QString::number(plan_.sequence.PuzzlePage(k + 1)));
+    const BrokenText heading = AnswerHeading(words_, QString::number(k + 1),
+                                             QString::number(plan_.sequence.PuzzlePage(k + 1)));
     Maze(plan_.answerLayout, slot, heading.Lines(type.answerHeading.lines),
          type.answerHeading.points, {}, maze);
   }
@@ -134,13 +135,17 @@ class PagePainter {
   // drawn from the maze's codes; on a paged device enlarged to print at kPrintPpi.
   void Maze(const PageLayout& layout, int slot, const QStringList& heading, double headingPoints,
             const QStringList& label, const MazeCodes& maze) {
-    BookBox band = layout.Heading(slot);
-    WriteLines(band, heading, headingPoints);
-    band.top += heading.size() * LineHeight(headingPoints);
-    WriteLines(band, label, plan_.type.label.points);
     const int n = sheet_.tileSize;
     const double pixelsWide = static_cast<double>(maze.width) * n;
     const BookBox box = layout.Picture(slot, pixelsWide, static_cast<double>(maze.height) * n);
+    // The heading's lines at the foot of its band, just above the picture.
+    BookBox band = layout.HeadingAbove(slot, box);
+    const double lines = heading.size() * LineHeight(headingPoints) +
+                         label.size() * LineHeight(plan_.type.label.points);
+    band.top += std::max(0.0, band.height - lines);
+    WriteLines(band, heading, headingPoints);
+    band.top += heading.size() * LineHeight(headingPoints);
+    WriteLines(band, label, plan_.type.label.points);
     const int factor = paged_ ? BlockFactor(pixelsWide, box.width, kPrintPpi) : 1;
     const double rowHeight = box.height / maze.height;
     const int64_t rowPixels = int64_t{maze.width} * n * n * factor * factor;
@@ -157,6 +162,7 @@ class PagePainter {
   QPainter& painter_;
   const BookPlan& plan_;
   const BookSettings& settings_;
+  const BookWords& words_;
   const SheetImage& sheet_;
   const int page_;
   const double perMillimetre_;

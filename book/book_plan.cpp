@@ -3,9 +3,11 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "base/exception.h"
 #include "book/book_font.h"
@@ -16,6 +18,54 @@ namespace {
 // Memory whose lack makes the font's lookup fail quietly, which is then not a missing font.
 constexpr size_t kLookupRoom = size_t{8} << 20;
 
+// The sizes that bound what a book's pictures print as: its first, last and largest maze.
+std::vector<MazeSize> BoundingSizes(const BookContents& contents) {
+  return {{contents.firstColumns, contents.firstRows},
+          {contents.lastColumns, contents.lastRows},
+          {contents.largestColumns, contents.largestRows}};
+}
+
+// The least that the longer side of a picture of the book prints as on a page of this layout.
+double SmallestPicture(const PageLayout& layout, const BookContents& contents) {
+  double smallest = std::numeric_limits<double>::infinity();
+  for (const MazeSize size : BoundingSizes(contents)) {
+    const BookBox box = layout.Picture(0, size.columns, size.rows);
+    smallest = std::min(smallest, std::max(box.width, box.height));
+  }
+  return smallest;
+}
+
+// The smallest cell of the book's mazes on a page of this layout, in millimetres.
+double SmallestCellOn(const PageLayout& layout, const BookContents& contents) {
+  double smallest = std::numeric_limits<double>::infinity();
+  for (const MazeSize size : BoundingSizes(contents)) {
+    smallest = std::min(smallest, CellSize(layout, size.columns, size.rows));
+  }
+  return smallest;
+}
+
+// How near the book's pictures come to an edge of the printable area of this layout.
+double NearestEdge(const PageLayout& layout, const BookContents& contents) {
+  double nearest = std::numeric_limits<double>::infinity();
+  for (const MazeSize size : BoundingSizes(contents)) {
+    for (int slot = 0; slot < layout.Slots(); ++slot) {
+      const BookBox box = layout.Picture(slot, size.columns, size.rows);
+      nearest = std::min({nearest, box.left, layout.Width() - box.left - box.width, box.top,
+                          layout.Height() - box.top - box.height});
+    }
+  }
+  return nearest;
+}
+
+// A trim in inches: both sides whole eighths of an inch, as print-on-demand trims are.
+bool InchTrim(const PaperSize& paper) {
+  const auto eighths = [](double millimetres) {
+    const double n = millimetres / (25.4 / 8);
+    return std::abs(n - std::round(n)) < 1e-6;
+  };
+  return eighths(paper.width) && eighths(paper.height);
+}
+
 // The first rule of the text that the plan breaks.
 std::optional<BookRefusal> CheckText(const BookPlan& plan) {
   const BookSettings& settings = plan.request.settings;
@@ -24,41 +74,55 @@ std::optional<BookRefusal> CheckText(const BookPlan& plan) {
     return BookRefusal{
         .setting = BookSetting::Title, .rule = BookRule::TitleDoesNotFit, .limit = kSmallestPoints};
   }
-  // Slots too low for a maze below its heading.
-  const int largestColumns = plan.contents.largestColumns;
-  const int largestRows = plan.contents.largestRows;
-  if (CellSize(plan.puzzleLayout, largestColumns, largestRows) <= 0) {
-    return BookRefusal{.setting = BookSetting::PerPage,
-                       .rule = BookRule::NoRoomBelowHeadings,
-                       .mazes = settings.perPage};
-  }
-  if (CellSize(plan.answerLayout, largestColumns, largestRows) <= 0) {
-    return BookRefusal{.setting = BookSetting::AnswersPerPage,
-                       .rule = BookRule::NoRoomBelowHeadings,
-                       .mazes = plan.pages.answersPerPage};
+  // Mazes that would print as specks: fewer a page help, or with one a page only the paper.
+  const struct {
+    const PageLayout& layout;
+    BookSetting setting;
+    int mazes;
+  } kinds[] = {{plan.puzzleLayout, BookSetting::PerPage, settings.perPage},
+               {plan.answerLayout, BookSetting::AnswersPerPage, plan.pages.answersPerPage}};
+  for (const auto& kind : kinds) {
+    const double side = std::max(0.0, SmallestPicture(kind.layout, plan.contents));
+    if (side >= kSmallestPicture) continue;
+    return BookRefusal{.setting = kind.mazes > 1 ? kind.setting : BookSetting::Paper,
+                       .rule = BookRule::MazesTooSmall,
+                       .limit = kSmallestPicture,
+                       .margin = settings.margin,
+                       .length = side,
+                       .mazes = kind.mazes};
   }
   // The puzzle's heading, or its label below it.
   if (type.puzzleHeading == 0 || type.label.points == 0) {
     return BookRefusal{.setting = BookSetting::PerPage,
                        .rule = BookRule::HeadingsDoNotFit,
                        .limit = kSmallestPoints,
+                       .margin = settings.margin,
                        .mazes = settings.perPage};
   }
   if (type.answerHeading.points == 0) {
     return BookRefusal{.setting = BookSetting::AnswersPerPage,
                        .rule = BookRule::HeadingsDoNotFit,
                        .limit = kSmallestPoints,
+                       .margin = settings.margin,
                        .mazes = plan.pages.answersPerPage};
   }
   if (type.foot == 0 || (settings.nameLine && type.nameLine == 0) || type.contents == 0) {
     return BookRefusal{.setting = BookSetting::Paper,
                        .rule = BookRule::PageTextDoesNotFit,
-                       .limit = kSmallestPoints};
+                       .limit = kSmallestPoints,
+                       .margin = settings.margin};
   }
   return std::nullopt;
 }
 
 }  // namespace
+
+const std::vector<BindingMargin> kBindingMargins = {
+    {150, 0.375 * 25.4},
+    {300, 0.5 * 25.4},
+    {500, 0.625 * 25.4},
+    {700, 0.75 * 25.4},
+    {std::numeric_limits<int>::max(), 0.875 * 25.4}};
 
 BookPlan::BookPlan(const BookRequest& request, const BookContents& contents, const BookPages& pages,
                    const BookSequence& sequence, const BookType& type)
@@ -112,19 +176,61 @@ BookPlan::Mazes BookPlan::MazesOn(int page) const {
 std::vector<BookOutlineEntry> BookPlan::Outline() const {
   std::vector<BookOutlineEntry> outline;
   if (sequence.titlePages > 0) outline.push_back({request.settings.title, 1});
-  outline.push_back({"迷路", sequence.firstPuzzlePage});
-  outline.push_back({"答え", sequence.firstAnswerPage});
+  const BookWords& words = BookWordsIn(request.settings.kana);
+  outline.push_back({words.maze, sequence.firstPuzzlePage});
+  outline.push_back({words.answer, sequence.firstAnswerPage});
   return outline;
 }
 
 double BookPlan::SmallestCell() const {
-  double smallest = std::numeric_limits<double>::infinity();
-  for (const PageLayout* layout : {&puzzleLayout, &answerLayout}) {
-    smallest = std::min({smallest, CellSize(*layout, contents.firstColumns, contents.firstRows),
-                         CellSize(*layout, contents.lastColumns, contents.lastRows),
-                         CellSize(*layout, contents.largestColumns, contents.largestRows)});
+  return std::min(SmallestCellOn(puzzleLayout, contents), SmallestCellOn(answerLayout, contents));
+}
+
+std::vector<BookWarning> BookPlan::Warnings() const {
+  const BookSettings& settings = request.settings;
+  std::vector<BookWarning> warnings;
+  const double smallest = SmallestCell();
+  if (smallest < kPencilLine) {
+    // Named by the pages whose cells are narrowest.
+    const bool puzzles = SmallestCellOn(puzzleLayout, contents) <= smallest;
+    warnings.push_back({.setting = puzzles ? BookSetting::PerPage : BookSetting::AnswersPerPage,
+                        .caution = BookCaution::NarrowCells,
+                        .size = smallest,
+                        .limit = kPencilLine,
+                        .margin = settings.margin,
+                        .mazes = puzzles ? settings.perPage : pages.answersPerPage});
   }
-  return smallest;
+  if (settings.orientation == BookOrientation::Automatic && pages.landscape &&
+      InchTrim(settings.paper)) {
+    warnings.push_back({.setting = BookSetting::Orientation, .caution = BookCaution::PagesTurned});
+  }
+  // The margins keep art from every edge, a gutter only from one: the outer margin sets the
+  // least.
+  const double nearest = settings.margin + std::min(NearestEdge(puzzleLayout, contents),
+                                                    NearestEdge(answerLayout, contents));
+  if (nearest < kTrimSafety) {
+    warnings.push_back({.setting = BookSetting::Margin,
+                        .caution = BookCaution::NearTheTrim,
+                        .size = nearest,
+                        .limit = kTrimSafety,
+                        .margin = settings.margin});
+  }
+  if (settings.twoSided) {
+    const auto binding =
+        std::find_if(kBindingMargins.begin(), kBindingMargins.end(),
+                     [&](const BindingMargin& b) { return PageCount() <= b.pages; });
+    const double inner = settings.margin + settings.gutter;
+    if (inner < binding->margin - 1e-9) {
+      warnings.push_back({.setting = BookSetting::Gutter,
+                          .caution = BookCaution::NarrowGutter,
+                          .size = inner,
+                          .limit = binding->margin,
+                          .margin = settings.margin,
+                          .pages = PageCount(),
+                          .needed = binding->margin - settings.margin});
+    }
+  }
+  return warnings;
 }
 
 BookContents ContentsOf(const BookRequest& request) {
@@ -154,12 +260,12 @@ std::variant<BookPlan, BookRefusal> PlanBook(const BookRequest& request) {
     return BookRefusal{.setting = BookSetting::None, .rule = BookRule::FontMissing};
   }
   const BookSettings& settings = request.settings;
-  const std::string missing = CharactersNotShown(QString::fromStdString(settings.title));
-  if (!missing.empty()) {
-    return BookRefusal{
-        .setting = BookSetting::Title, .rule = BookRule::TitleNotShown, .characters = missing};
+  for (const auto& [setting, text] : {std::pair{BookSetting::Title, &settings.title},
+                                      std::pair{BookSetting::Author, &settings.author}}) {
+    if (std::optional<BookRefusal> refusal = CheckBookText(setting, *text)) return *refusal;
   }
-  const BookPages pages = PlanBookPages(settings, contents.largestColumns, contents.largestRows);
+  const BookPages pages =
+      PlanBookPages(settings, contents.largestColumns, contents.largestRows, contents.count);
   const BookSequence sequence(settings, contents.count, pages.answersPerPage);
   const BookType type = PlanBookType(settings, contents, pages, sequence);
   BookPlan plan(request, contents, pages, sequence, type);

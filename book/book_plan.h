@@ -19,8 +19,21 @@
 // The least resolution of the mazes' pictures as printed, in pixels an inch.
 constexpr double kPrintPpi = 300;
 
-// A cell printed smaller than this, in millimetres, is hard to follow with a pencil.
-constexpr double kSmallestCell = 1;
+// A cell printed narrower than a pencil line, in millimetres, is hard to follow with a pencil; a
+// maze whose picture is less than kSmallestPicture across is a speck nobody can solve.
+constexpr double kPencilLine = 2;
+constexpr double kSmallestPicture = 10;
+
+// A print shop may cut into art this near the paper's edge, in millimetres.
+constexpr double kTrimSafety = 3;
+
+// The inner margin (margin and gutter) a print-on-demand binding asks for, in millimetres, for a
+// book of up to `pages` pages.
+struct BindingMargin {
+  int pages;
+  double margin;
+};
+extern const std::vector<BindingMargin> kBindingMargins;
 
 enum class BookPageKind { Title, Puzzles, Answers, Blank };
 
@@ -50,11 +63,13 @@ class BookPlan {
     int count = 0;
   };
   Mazes MazesOn(int page) const;
-  // The title page, 迷路 and 答え.
+  // The title page, 迷路 and 答え (in the book's words).
   std::vector<BookOutlineEntry> Outline() const;
-  // The smallest cell of the book's mazes, puzzles and answers, in millimetres: under
-  // kSmallestCell it deserves a warning.
+  // The smallest cell of the book's mazes, puzzles and answers, in millimetres.
   double SmallestCell() const;
+  // What the book is warned of, in order: cells narrower than a pencil line, a trim turned, art
+  // near the trim, a gutter too narrow for the binding.
+  std::vector<BookWarning> Warnings() const;
 
  private:
   friend std::variant<BookPlan, BookRefusal> PlanBook(const BookRequest& request);
@@ -66,8 +81,8 @@ class BookPlan {
 BookContents ContentsOf(const BookRequest& request);
 
 // The book's plan, or the first rule it breaks: the request's (CheckBookRequest), then its text's
-// (a title the font cannot show or that does not fit its page, headings that do not fit their
-// slots, slots too low for a maze below its heading). Needs the program's Gui application for
+// (a title the font cannot show or that does not fit its page, mazes that would print as specks,
+// headings that do not fit their slots). Needs the program's Gui application for
 // the font (FontMissing without it); throws EOutOfMemory when the font cannot be looked up for
 // want of memory.
 std::variant<BookPlan, BookRefusal> PlanBook(const BookRequest& request);

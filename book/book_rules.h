@@ -26,6 +26,7 @@ enum class BookSetting {
   TwoSided,
   Gutter,
   NameLine,
+  Kana,
 };
 
 enum class BookRule {
@@ -35,10 +36,13 @@ enum class BookRule {
   NegativeMillimetres,    // a margin or gutter below 0
   MarginsLeaveTooLittle,  // margins (and gutter) leave less than `limit` mm of a side
   TooManyCells,           // the largest maze, columns x rows, has more than `limit` cells
+  PicturesTooLarge,       // the largest maze's picture in tiles of `tileSize` pixels has more
+                          // than `limit` cells (kMaxPicturePixels)
   FontMissing,            // the book's font is not installed: the book cannot be made
-  TitleNotShown,          // the font cannot show `characters` of the title
+  TextNotShown,           // `characters` of the title or the author cannot be shown
+  TextOnlySpaces,         // the title or the author is spaces and nothing else
   TitleDoesNotFit,        // the title does not fit its page even at `limit` points
-  NoRoomBelowHeadings,    // `mazes` a page leave no room for the mazes below their headings
+  MazesTooSmall,          // `mazes` a page print `length` mm across at most, under `limit`
   HeadingsDoNotFit,       // the headings of `mazes` a page do not fit even at `limit` points
   PageTextDoesNotFit,     // page numbers, the name line or the contents do not fit at `limit`
 };
@@ -47,16 +51,40 @@ struct BookRefusal {
   BookSetting setting;
   BookRule rule;
   double limit = 0;             // the rule's bound: millimetres, cells or points
-  double margin = 0;            // MarginsLeaveTooLittle: the margins,
-  double gutter = 0;            // the gutter on that side (0 when it is not across it),
-  double length = 0;            // and the paper's side, in millimetres
+  double margin = 0;            // the margins (MarginsLeaveTooLittle, and the rules of the text),
+  double gutter = 0;            // MarginsLeaveTooLittle: the gutter on that side (0 when it is
+                                // not across it),
+  double length = 0;            // and the paper's side, in millimetres; MazesTooSmall: the side
   bool height = false;          // the side is the paper's height (else its width)
-  int mazes = 0;                // mazes a page (NoRoomBelowHeadings, HeadingsDoNotFit)
-  MazeSize size = {};  // TooManyCells: the largest maze
-  std::string characters = {};  // TitleNotShown: "X (U+XXXX)", each once
+  int mazes = 0;                // mazes a page (MazesTooSmall, HeadingsDoNotFit)
+  MazeSize size = {};           // TooManyCells, PicturesTooLarge: the largest maze
+  int tileSize = 0;             // PicturesTooLarge: the design's tile edge in pixels
+  std::string characters = {};  // TextNotShown: "X (U+XXXX)", each once
 };
 
-// The named papers, lower case (names are taken in any case), and the largest side of a page.
+// What a book is warned of, as data like its refusals: it is made, but a reader or a print shop
+// may find fault with it.
+enum class BookCaution {
+  NarrowCells,   // cells print `size` mm wide, under `limit` (a pencil line), `mazes` a page
+  PagesTurned,   // a trim in inches turned to landscape for the mazes
+  NearTheTrim,   // a picture comes within `size` mm of the paper's edge, under `limit`
+  NarrowGutter,  // the inner margin `size` is under the binding's `limit` for `pages` pages;
+                 // a gutter of `needed` would do
+};
+
+struct BookWarning {
+  BookSetting setting;  // the setting it is about
+  BookCaution caution;
+  double size = 0;    // millimetres
+  double limit = 0;   // millimetres
+  double margin = 0;  // the margins, for what would help
+  int mazes = 0;      // NarrowCells: mazes a page where the cells are narrowest
+  int pages = 0;      // NarrowGutter: the book's pages
+  double needed = 0;  // NarrowGutter: millimetres
+};
+
+// The named papers, lower case (names are taken in any case), B sizes as JIS has them, and the
+// largest side of a page.
 struct NamedPaper {
   const char* name;
   PaperSize size;
@@ -79,3 +107,6 @@ std::optional<BookRefusal> CheckMillimetres(BookSetting setting, double millimet
 std::optional<BookRefusal> CheckBookRequest(const BookRequest& request);
 // The same where its largest maze is known (LargestBookMaze).
 std::optional<BookRefusal> CheckBookRequest(const BookRequest& request, MazeSize largest);
+
+// The pictures of a book whose largest maze is `largest`, drawn in tiles of tileSize pixels.
+std::optional<BookRefusal> CheckBookPictures(MazeSize largest, int tileSize);

@@ -467,10 +467,9 @@ void PrintWindow::Replan() {
     ShowRefusal(PrintField::AnswersPerPage,
                 QStringLiteral("答えのない本は PDF にできません。印刷はできます。"));
   }
-  warning_->setVisible(book_->CellsTooSmall());
-  warning_->setText(QStringLiteral("マスが %1 mm と小さく、鉛筆でたどりにくい大きさです。1ページの"
-                                   "迷路を減らすか、大きな用紙か小さな迷路にしてください。")
-                        .arg(book_->SmallestCell(), 0, 'f', 1));
+  const QStringList warnings = book_->Warnings();
+  warning_->setText(warnings.join(QLatin1Char('\n')));
+  warning_->setVisible(!warnings.isEmpty());
   page_ = std::clamp(page_, 1, book_->ShownPages());
   ShowPage();
 }

@@ -14,7 +14,6 @@
 #include "model/quarn.h"
 #include "picture/maze_codes.h"
 #include "picture/picture_files.h"
-#include "picture/picture_size.h"
 #include "print/design_sheet.h"
 #include "print/refusal_words.h"
 
@@ -98,18 +97,11 @@ PrintedBook::Planned PrintedBook::Plan(const PrintSettings& settings) {
   if (const BookRefusal* refusal = std::get_if<BookRefusal>(&planned)) {
     return InFieldNames(*refusal);
   }
-  // korvane-maze's limit on a picture's pixels, for the largest maze in this design.
+  // The limit on a picture's pixels, for the largest maze in this design: the book's own rule.
   const auto& pictures = std::get<std::shared_ptr<const PictureSheet>>(sheet);
-  const MazeSize largest = LargestBookMaze(asked);
-  const int64_t n = pictures->TileSize();
-  if (!PictureSizeAllowed(largest.columns, largest.rows, n)) {
-    return FieldRefusal{
-        PrintField::Sizes,
-        QStringLiteral("%1×%2 ピクセルの絵は大きすぎます（%3 ピクセルまで）。迷路を小さくするか、"
-                       "小さなデザインにしてください。")
-            .arg(largest.columns * n)
-            .arg(largest.rows * n)
-            .arg(static_cast<qlonglong>(kMaxPicturePixels))};
+  if (const std::optional<BookRefusal> refusal =
+          CheckBookPictures(LargestBookMaze(asked), pictures->TileSize())) {
+    return InFieldNames(*refusal);
   }
   auto parts = std::make_unique<Parts>(Parts{std::get<BookPlan>(planned), pictures});
   return std::shared_ptr<const PrintedBook>(
@@ -139,14 +131,18 @@ QPageLayout PrintedBook::PageLayout() const {
                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-double PrintedBook::SmallestCell() const { return parts_->plan.SmallestCell(); }
+QStringList PrintedBook::Warnings() const {
+  QStringList words;
+  for (const BookWarning& warning : parts_->plan.Warnings()) {
+    words << InFieldNames(warning).message;
+  }
+  return words;
+}
 
 double PrintedBook::PuzzleCell() const {
   const BookContents& contents = parts_->plan.contents;
   return CellSize(parts_->plan.puzzleLayout, contents.largestColumns, contents.largestRows);
 }
-
-bool PrintedBook::CellsTooSmall() const { return SmallestCell() < kSmallestCell; }
 
 bool PrintedBook::WalkPages(int from, int to, const PageReady& ready, const BuildProgress& progress,
                             const std::atomic<bool>& cancel) const {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QStringList>
+
 #include <QImage>
 #include <QPageLayout>
 #include <QSizeF>
@@ -40,11 +42,10 @@ class PrintedBook {
   QSizeF PageMillimetres() const;
   // The paper and its turn as the PDF has them, without margins: for a printer in full-page mode.
   QPageLayout PageLayout() const;
-  // The smallest cell printed, in millimetres, and whether a pencil can follow it.
-  double SmallestCell() const;
+  // What the book is warned of in the form's words (narrow cells, art near the trim ...).
+  QStringList Warnings() const;
   // The cell of the largest puzzle, in millimetres: what the pupil's pencil follows.
   double PuzzleCell() const;
-  bool CellsTooSmall() const;
 
   // Hands on pages `from` to `to` in order, each once the mazes it shows are built, and keeps
   // no more than a page's mazes: any page of a book of any length, in the memory of one. The

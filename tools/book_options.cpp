@@ -1,16 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "tools/book_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
+#include "base/built_in_designs.h"
 #include "base/decimal_text.h"
 #include "base/file_name.h"
 #include "book/book_font.h"
+#include "picture/picture_size.h"
 
 namespace {
 
-const char kOwnPaper[] = "WxHmm";
+// A paper of one's own, its sides in a unit: the unit's name and its millimetres.
+struct PaperUnit {
+  const char* name;
+  double millimetres;
+};
+constexpr PaperUnit kPaperUnits[] = {{"mm", 1}, {"in", 25.4}};
 
 // A finite decimal number written without an exponent: 15, 12.5, -3.
 std::optional<double> DecimalNumber(const std::string& text) {
@@ -27,17 +37,21 @@ UsageError Refused(const std::optional<BookRefusal>& refusal, const std::string&
   return InOptionNames(*refusal, asTyped);
 }
 
-// WxHmm (in lower case), kept upright.
+// WxHmm or WxHin (in lower case), decimals allowed, kept upright.
 UsageError TakeOwnPaper(const std::string& option, const std::string& text,
                         const std::string& asTyped, PaperSize& paper) {
   const std::string choices = option + " is " + PaperChoices() + ", not " + asTyped;
-  if (!text.ends_with("mm")) return choices;
-  const std::string sides = text.substr(0, text.size() - 2);
+  const auto unit = std::find_if(std::begin(kPaperUnits), std::end(kPaperUnits),
+                                 [&](const PaperUnit& u) { return text.ends_with(u.name); });
+  if (unit == std::end(kPaperUnits)) return choices;
+  const std::string sides = text.substr(0, text.size() - std::strlen(unit->name));
   const size_t x = sides.find('x');
   if (x == std::string::npos) return choices;
-  const std::optional<double> width = DecimalNumber(sides.substr(0, x));
-  const std::optional<double> height = DecimalNumber(sides.substr(x + 1));
+  std::optional<double> width = DecimalNumber(sides.substr(0, x));
+  std::optional<double> height = DecimalNumber(sides.substr(x + 1));
   if (!width || !height) return choices;
+  *width *= unit->millimetres;
+  *height *= unit->millimetres;
   if (UsageError error = Refused(CheckPaperSize(*width, *height), asTyped)) return error;
   paper = {std::min(*width, *height), std::max(*width, *height)};
   return std::nullopt;
@@ -126,7 +140,8 @@ const std::vector<BookOption>& BookOptionTable() {
        .take = TakeMazesAPage<&BookSettings::perPage>},
       {.name = "--answers-per-page",
        .values = "N",
-       .help = "answers a page: 1, 2, 4, 6 or 9 (default 4, or 1 for large mazes one to a page)",
+       .help = "answers a page: 1, 2, 4, 6 or 9 (default 4, fewer for fewer answers, or 1 for "
+               "large mazes one to a page)",
        .setting = BookSetting::AnswersPerPage,
        .take = TakeMazesAPage<&BookSettings::answersPerPage>},
       {.name = "--title",
@@ -160,38 +175,107 @@ const std::vector<BookOption>& BookOptionTable() {
        .help = "a line for the pupil's name and the date on each puzzle page",
        .setting = BookSetting::NameLine,
        .take = TakeFlag<&BookSettings::nameLine>},
+      {.name = "--kana",
+       .values = "",
+       .help =
+           "the book's own words in hiragana for the lower grades: めいろ, こたえ, なまえ, ひづけ",
+       .setting = BookSetting::Kana,
+       .take = TakeFlag<&BookSettings::kana>},
   };
   return table;
 }
 
 namespace {
 
-// "1, 2, 4, 6 or 9".
-std::string MazesAPageChoices() {
+// "A, B or C".
+std::string Choices(const std::vector<std::string>& choices) {
   std::string text;
-  for (size_t i = 0; i < kMazesAPage.size(); ++i) {
-    text += (i == 0                        ? ""
-             : i + 1 == kMazesAPage.size() ? " or "
-                                           : ", ") +
-            std::to_string(kMazesAPage[i]);
+  for (size_t i = 0; i < choices.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ") + choices[i];
   }
   return text;
 }
 
+// "1, 2, 4, 6 or 9".
+std::string MazesAPageChoices() {
+  std::vector<std::string> choices;
+  for (const int mazes : kMazesAPage) choices.push_back(std::to_string(mazes));
+  return Choices(choices);
+}
+
 std::string Points(double points) { return std::to_string(static_cast<int>(points)); }
+
+// Millimetres to as few places (one at least) as keep the figure true beside `limit`: on the
+// same side of it, and not 0 when it is not.
+std::string Millimetres(double value, double limit) {
+  for (int decimals = 1; decimals < 6; ++decimals) {
+    const std::string text = FixedDecimalText(value, decimals);
+    const double shown = DecimalNumber(text).value_or(value);
+    if ((shown < limit) == (value < limit) && (shown != 0) == (value != 0)) return text;
+  }
+  return DecimalText(value);
+}
+
+// What would help, from those that can: "fewer --per-page, a larger --paper or a smaller
+// --margin".
+std::string Helps(const std::vector<std::string>& choices) {
+  std::string text;
+  for (size_t i = 0; i < choices.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ") + choices[i];
+  }
+  return text;
+}
+
+// Room for more: fewer mazes a page where there are more than one, a larger paper, and smaller
+// margins where there are any.
+std::vector<std::string> MoreRoom(const std::string& option, int mazes, double margin) {
+  std::vector<std::string> choices;
+  if (mazes > 1) choices.push_back("fewer " + option);
+  choices.push_back("a larger --paper");
+  if (margin > 0) choices.push_back("a smaller --margin");
+  return choices;
+}
 
 }  // namespace
 
+std::string InOptionNames(const BookWarning& w) {
+  const std::string option = OptionOf(w.setting);
+  switch (w.caution) {
+    case BookCaution::NarrowCells: {
+      std::vector<std::string> choices = MoreRoom(option, w.mazes, w.margin);
+      choices.push_back("smaller mazes");
+      return "cells print " + Millimetres(w.size, w.limit) + " mm wide, narrower than a " +
+             DecimalText(w.limit) + " mm pencil line: " + Helps(choices);
+    }
+    case BookCaution::PagesTurned:
+      return "the pages are turned to landscape for the mazes: " + option +
+             " portrait keeps the paper's trim upright";
+    case BookCaution::NearTheTrim:
+      return "mazes print " +
+             (w.size > 0 ? Millimetres(w.size, w.limit) + " mm from" : std::string("up to")) +
+             " the paper's edge, where a print shop may cut them: " + option + " " +
+             DecimalText(w.limit) + " or more keeps them " + DecimalText(w.limit) + " mm clear";
+    case BookCaution::NarrowGutter: {
+      // The gutter that would do, rounded up to a tenth of a millimetre.
+      const double needed = std::ceil(w.needed * 10 - 1e-9) / 10;
+      return "an inner margin of " + Millimetres(w.size, w.limit) + " mm is less than the " +
+             FixedDecimalText(w.limit, 1) + " mm print-on-demand binding asks for at " +
+             std::to_string(w.pages) + " pages: " + option + " " + DecimalText(needed) + " or more";
+    }
+  }
+  return "";
+}
+
 std::string PaperChoices(const std::string& defaultMark) {
   const BookSettings defaults;
-  std::string text;
+  std::vector<std::string> choices;
   for (const NamedPaper& paper : kBookPapers) {
     const bool isDefault =
         paper.size.width == defaults.paper.width && paper.size.height == defaults.paper.height;
-    text += std::string(paper.name) + (isDefault ? defaultMark : "") + ", ";
+    choices.push_back(paper.name + (isDefault ? defaultMark : ""));
   }
-  text.resize(text.size() - 2);
-  return text + " or " + kOwnPaper;
+  for (const PaperUnit& unit : kPaperUnits) choices.push_back(std::string("WxH") + unit.name);
+  return Choices(choices);
 }
 
 std::string OptionOf(BookSetting setting) {
@@ -217,9 +301,13 @@ std::string InOptionNames(const BookRefusal& r, const std::string& asTyped) {
       const std::string what =
           "margins of " + DecimalText(r.margin) + " mm" +
           (r.gutter > 0 ? " and a gutter of " + DecimalText(r.gutter) + " mm" : "");
-      const std::string change = r.gutter > 0
-                                     ? "a smaller --margin or --gutter, or a larger --paper"
-                                     : "a smaller --margin or a larger --paper";
+      // Only what is there can be made smaller.
+      const std::string smaller = r.margin > 0 && r.gutter > 0
+                                      ? "a smaller --margin or --gutter, or "
+                                  : r.margin > 0 ? "a smaller --margin or "
+                                  : r.gutter > 0 ? "a smaller --gutter or "
+                                                 : "";
+      const std::string change = smaller + "a larger --paper";
       return what + " leave less than " + DecimalText(r.limit) + " mm of the paper's " +
              DecimalText(r.length) + " mm " + (r.height ? "height" : "width") + ": " + change +
              " is needed";
@@ -228,25 +316,46 @@ std::string InOptionNames(const BookRefusal& r, const std::string& asTyped) {
       return std::to_string(r.size.columns) + " x " + std::to_string(r.size.rows) +
              " cells is too large: a maze has at most " +
              std::to_string(static_cast<long long>(r.limit)) + " cells";
+    case BookRule::PicturesTooLarge: {
+      // The largest tiles that would do, among the built-in designs.
+      const BuiltInDesign* fits = nullptr;
+      for (const BuiltInDesign& design : kBuiltInDesigns) {
+        if (PictureSizeAllowed(r.size.columns, r.size.rows, design.tileSize)) fits = &design;
+      }
+      const std::string smaller = fits && fits->tileSize < r.tileSize
+                                      ? std::string("--design ") + fits->resource + " (" +
+                                            std::to_string(fits->tileSize) +
+                                            "-pixel tiles) or smaller mazes"
+                                      : "smaller mazes";
+      return std::to_string(r.size.columns) + " x " + std::to_string(r.size.rows) +
+             " cells is too large for a book in " + asTyped + ": its " +
+             std::to_string(r.tileSize) + "-pixel tiles make pictures of at most " +
+             std::to_string(static_cast<long long>(r.limit)) + " cells (" +
+             std::to_string(kMaxPicturePixels) + " pixels); " + smaller + " would do";
+    }
     case BookRule::FontMissing:
       return std::string("the font ") + kBookFontName +
              " is not installed (Debian package fonts-ipafont-gothic)";
-    case BookRule::TitleNotShown:
-      return option + ": the font " + kBookFontName + " cannot show " + r.characters;
+    case BookRule::TextNotShown:
+      return option + ": cannot show " + r.characters;
+    case BookRule::TextOnlySpaces:
+      return option + " is only spaces: give it some text, or leave it out";
     case BookRule::TitleDoesNotFit:
       return option + " does not fit on its page" + smallest +
              ": a shorter title or a larger --paper";
-    case BookRule::NoRoomBelowHeadings:
-      return option + " " + std::to_string(r.mazes) +
-             " leaves no room for the mazes below their headings: fewer " + option +
-             ", a larger --paper or a smaller --margin";
+    case BookRule::MazesTooSmall: {
+      const std::string mazes = r.setting == BookSetting::AnswersPerPage ? "answers" : "puzzles";
+      return "the " + mazes + ", " + std::to_string(r.mazes) + " a page, would print " +
+             Millimetres(r.length, r.limit) + " mm across, less than " + DecimalText(r.limit) +
+             " mm: " + Helps(MoreRoom(option, r.mazes, r.margin));
+    }
     case BookRule::HeadingsDoNotFit:
       return "the headings of " + std::to_string(r.mazes) +
              (r.setting == BookSetting::PerPage ? " puzzles" : " answers") +
-             " a page do not fit their place" + smallest + ": fewer " + option +
-             ", a larger --paper or a smaller --margin";
+             " a page do not fit their place" + smallest + ": " +
+             Helps(MoreRoom(option, r.mazes, r.margin));
     case BookRule::PageTextDoesNotFit:
-      return "the page's text does not fit" + smallest + ": a larger --paper or a smaller --margin";
+      return "the page's text does not fit" + smallest + ": " + Helps(MoreRoom("", 1, r.margin));
   }
   return "";
 }

@@ -37,8 +37,12 @@ const std::vector<BookOption>& BookOptionTable();
 std::string OptionOf(BookSetting setting);
 
 // A refusal as korvane-maze's usage error says it, naming what to change. `asTyped` is the value
-// as written on the command line, for the rules of one option's value.
+// as written on the command line, for the rules of one option's value; for PicturesTooLarge, the
+// design's name.
 std::string InOptionNames(const BookRefusal& refusal, const std::string& asTyped = "");
+
+// A warning as korvane-maze says it, naming what would help.
+std::string InOptionNames(const BookWarning& warning);
 
 // The papers --paper takes, for --help and the messages: "a4, a5, ... or WxHmm", with
 // `defaultMark` after the default paper's name.

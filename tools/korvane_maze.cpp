@@ -162,6 +162,8 @@ int ExportDesign(const MazeOptions& options) {
   return 0;
 }
 
+int RefuseUsage(const std::string& message);
+
 // The book korvane-maze was asked for, planned, or what keeps it from being made; nothing
 // without --book.
 using PlannedBook = std::variant<std::monostate, BookPlan, BookRefusal>;
@@ -173,11 +175,8 @@ void WriteBook(const MazeOptions& options, const PlannedBook& book, const Pictur
     throw Exception("cannot write " + options.book + ": " + InOptionNames(*refusal));
   }
   const BookPlan& plan = std::get<BookPlan>(book);
-  if (const double smallest = plan.SmallestCell(); smallest < kSmallestCell) {
-    MessageDlg("cells print " + FixedDecimalText(smallest, 1) +
-                   " mm wide, smaller than 1 mm: fewer --per-page or --answers-per-page, a larger "
-                   "--paper or smaller mazes",
-               mtCustom, mbOK, 0);
+  for (const BookWarning& warning : plan.Warnings()) {
+    MessageDlg(InOptionNames(warning), mtCustom, mbOK, 0);
   }
   const std::atomic<bool> never{false};
   WriteBookPdf(options.book, plan, pictures, nullptr, never);
@@ -194,6 +193,11 @@ int BuildMazes(const MazeOptions& options, const PlannedBook& book) {
   if (!options.picture.empty() || !options.book.empty()) {
     // A progression's largest maze; otherwise the one size, as the grid takes it.
     const MazeSize largest = LargestBookMaze(BookRequestOf(options));
+    // Too large for the design's pictures is a usage error of the book's sizes or design.
+    if (const std::optional<BookRefusal> refusal = CheckBookPictures(largest, sheet.tileSize);
+        refusal && !options.book.empty()) {
+      return RefuseUsage(InOptionNames(*refusal, options.design));
+    }
     const int64_t columns = largest.columns;
     const int64_t rows = largest.rows;
     const int64_t n = sheet.tileSize;

@@ -23,11 +23,9 @@ TEventTable TKorvane::Handlers(TKorvane* self) {
       {"Copy", bind(&TKorvane::Copy)},
       {"Exit", bind(&TKorvane::Exit)},
       {"Help", bind(&TKorvane::Help)},
-      {"setBW", bind(&TKorvane::setBW)},
-      {"setL", bind(&TKorvane::setL)},
-      {"setY", bind(&TKorvane::setY)},
-      {"setC", bind(&TKorvane::setC)},
-      {"setG", bind(&TKorvane::setG)},
+#define BUILT_IN_DESIGN(resource, edge, menu, handler, ...) {#handler, bind(&TKorvane::handler)},
+#include "base/built_in_designs.def"
+#undef BUILT_IN_DESIGN
       {"setOther", bind(&TKorvane::setOther)},
   };
 }
@@ -41,8 +39,6 @@ TKorvane::TKorvane(TComponent* owner)
       OpenBitDialog(Component<TOpenPictureDialog>("OpenBitDialog")) {
   Board->SetPicture(std::make_unique<TBitmap>());
   tiles = std::make_unique<TBitmap>();
-  Board->SetBounds(0, 0, ClientWidth(), ClientHeight() - 20);
-  StatusBar1->SetBounds(0, ClientHeight() - 20, ClientWidth(), 20);
   LoadBuiltInSheet(kStartDesign.resource);
   SetUpWalk();
 }

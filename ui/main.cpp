@@ -41,10 +41,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   // Every redraw makes a maze picture and a board of the window's size and frees the last ones.
-  // glibc hands blocks of 32 MiB and more straight back to the system, so at 8K (131 MB a
-  // frame) each redraw faulted its frames in afresh: New took 630 ms from key to pixels instead
-  // of 58 ms. Kept, the window holds 35 MB at start and 409 MB at 8K; ShowMaze gives it back
-  // when the window shrinks to a small size again (37 MB at 800 x 600 after 8K).
+  // glibc hands blocks of 32 MiB and more straight back to the system, so on large screens each
+  // redraw would fault its frames in afresh, which cost ten times the drawing; kept, they are
+  // reused, and ShowMaze gives the memory back when the window shrinks to a small size again.
+  // The figures are in docs/performance.md ("What the user waits for").
   KeepMemoryForLargeFrames();
   try {
     Application->Initialize();

@@ -21,7 +21,7 @@ struct Design {
 };
 
 // Each row's art: DrawBlackTile for the art named Black, in design_black.cpp, and so on.
-#define BUILT_IN_DESIGN(resource, edge, menu, art, ...) \
+#define BUILT_IN_DESIGN(resource, edge, menu, handler, caption, art, ...) \
   void Draw##art##Tile(Tile& tile, const TileLook& look);
 #include "base/built_in_designs.def"
 #undef BUILT_IN_DESIGN

@@ -9,7 +9,7 @@
 const std::vector<Design>& BuiltInDesigns() {
   using DrawTile = void (*)(Tile&, const TileLook&);
   static constexpr DrawTile kArt[] = {
-#define BUILT_IN_DESIGN(resource, edge, menu, art, ...) Draw##art##Tile,
+#define BUILT_IN_DESIGN(resource, edge, menu, handler, caption, art, ...) Draw##art##Tile,
 #include "base/built_in_designs.def"
 #undef BUILT_IN_DESIGN
   };

@@ -39,7 +39,7 @@ TEST_P(BookPageSize, FollowsTheMazeAndThePaper) {
   const PageCase& c = GetParam();
   BookSettings settings = Settings(c.paper, c.perPage);
   settings.orientation = c.orientation;
-  const BookPages pages = PlanBookPages(settings, c.columns, c.rows);
+  const BookPages pages = PlanBookPages(settings, c.columns, c.rows, 10);
   EXPECT_DOUBLE_EQ(pages.width, c.width);
   EXPECT_DOUBLE_EQ(pages.height, c.height);
   EXPECT_EQ(pages.landscape, c.width > c.height);
@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PageCase>& info) { return info.param.name; });
 
 TEST(BookPageSize, AnswersAPageAsAsked) {
-  EXPECT_EQ(PlanBookPages(Settings(kA4, 1, 6), 150, 150).answersPerPage, 6);
-  EXPECT_EQ(PlanBookPages(Settings(kA4, 6, 1), 12, 8).answersPerPage, 1);
+  EXPECT_EQ(PlanBookPages(Settings(kA4, 1, 6), 150, 150, 10).answersPerPage, 6);
+  EXPECT_EQ(PlanBookPages(Settings(kA4, 6, 1), 12, 8, 10).answersPerPage, 1);
 }
 
 TEST(BookGrid, FitsTheOrientation) {
@@ -136,6 +136,11 @@ TEST(BookPicturePlace, BelowItsHeadingAndCentredInTheRoomLeft) {
       EXPECT_NEAR(left, right, 1e-9);
       EXPECT_NEAR(above, below, 1e-9);
       EXPECT_TRUE(left < 1e-9 || above < 1e-9) << "the picture fills its room one way";
+      // Its heading sits just above it, in the slot.
+      const BookBox over = layout.HeadingAbove(slot, picture);
+      EXPECT_NEAR(over.top + over.height, picture.top, 1e-9);
+      EXPECT_GE(over.top, heading.top - 1e-9);
+      EXPECT_DOUBLE_EQ(over.width, heading.width);
     }
   }
 }
@@ -148,7 +153,7 @@ TEST(BookTextPlace, KeepsItsInsetFromThePaperEdge) {
       for (const bool nameLine : {false, true}) {
         BookSettings settings = Settings(kA4, n, n, margin);
         settings.nameLine = nameLine;
-        const BookPages pages = PlanBookPages(settings, 12, 8);
+        const BookPages pages = PlanBookPages(settings, 12, 8, 10);
         const PageLayout layout = pages.Puzzles(settings);
         SCOPED_TRACE(testing::Message()
                      << "margin " << margin << ", " << n << " a page, name " << nameLine);
@@ -176,6 +181,40 @@ TEST(BookTextPlace, KeepsItsInsetFromThePaperEdge) {
   }
 }
 
+// On a low page the bands of text and the space between mazes shrink, so that the mazes keep
+// their share, but never below what their text needs at the smallest size.
+TEST(BookBands, ShrinkOnLowPagesDownToTheirText) {
+  struct Case {
+    double height;  // the printable area's
+    PageBands bands;
+  };
+  for (const Case& c :
+       {Case{267, {9, 7, 15, 6}}, Case{120, {9, 7, 15, 6}}, Case{80, {6, 7 * 80 / 120.0, 10, 4}},
+        Case{50, {2 * kSmallestLine, 7 * 50 / 120.0, 15 * 50 / 120.0, 2.5}}}) {
+    const PageBands bands = BandsFor(c.height);
+    SCOPED_TRACE(testing::Message() << "height " << c.height);
+    EXPECT_DOUBLE_EQ(bands.heading, c.bands.heading);
+    EXPECT_DOUBLE_EQ(bands.foot, c.bands.foot);
+    EXPECT_DOUBLE_EQ(bands.name, c.bands.name);
+    EXPECT_DOUBLE_EQ(bands.gap, c.bands.gap);
+  }
+  // An 80 mm square with a name line: the puzzle's maze is no longer a third smaller than its
+  // answer's.
+  BookSettings settings = Settings({80, 80}, 1);
+  settings.nameLine = true;
+  const BookPages pages = PlanBookPages(settings, 10, 10, 1);
+  const double puzzle = CellSize(pages.Puzzles(settings), 10, 10);
+  const double answer = CellSize(pages.Answers(settings), 10, 10);
+  EXPECT_GT(puzzle, answer * 0.8) << puzzle << " mm against " << answer << " mm";
+}
+
+// Answers take no more slots than the book's answers fill.
+TEST(BookPageSize, AnswersAsFewSlotsAsAnswers) {
+  for (const auto& [count, slots] : {std::pair{1, 1}, {2, 2}, {3, 4}, {4, 4}, {40, 4}}) {
+    EXPECT_EQ(PlanBookPages(Settings(kA4, 1), 40, 28, count).answersPerPage, slots) << count;
+  }
+}
+
 // The gutter is the inner margin: on the left of right-hand (odd) pages, on the right of
 // left-hand ones; a book printed on one side has only right-hand pages.
 TEST(BookGutter, OnTheBindingSide) {
@@ -189,7 +228,7 @@ TEST(BookGutter, OnTheBindingSide) {
     BookSettings settings = Settings(kA4, 1, 0, 10);
     settings.twoSided = c.twoSided;
     settings.gutter = 10;
-    const BookPages pages = PlanBookPages(settings, 6, 9);
+    const BookPages pages = PlanBookPages(settings, 6, 9, 10);
     EXPECT_DOUBLE_EQ(pages.PrintableLeft(settings, c.page), c.left)
         << "two-sided " << c.twoSided << ", page " << c.page;
     // The printable area leaves both margins and the gutter.

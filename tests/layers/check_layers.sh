@@ -21,9 +21,10 @@ set_layer_of() {
   esac
 }
 
-# The layers a layer may include (empty: no rule beyond the cycle check). The book stands on the
-# picture and the model; ui, print and tools may use everything below them but never each other,
-# and the window has no book.
+# The layers a layer may include (empty: no rule beyond the cycle check), as the README's layout
+# table has them. The book stands on the picture and the model; ui, print and tools use the layers
+# below them but never each other, nor the art program; the window has no book, and 迷路プリント
+# (print/, where it is built) is a Qt Widgets program without the toolkit.
 allowed_layers() {
   case $1 in
     base) echo "base" ;;
@@ -33,10 +34,8 @@ allowed_layers() {
     book) echo "base model picture book" ;;
     art) echo "base model art" ;;
     ui) echo "base model toolkit picture resources ui" ;;
-    # 迷路プリント takes from the toolkit only its bitmaps (korvane_graphics), which tile sheets
-    # are loaded into, never its windows.
-    print) echo "base model toolkit picture book resources print" ;;
-    tools) echo "base model toolkit picture book resources art tools" ;;
+    print) echo "base model picture book resources print" ;;
+    tools) echo "base model toolkit picture book resources tools" ;;
     *) echo "" ;;
   esac
 }

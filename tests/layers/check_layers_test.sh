@@ -4,7 +4,8 @@
 set -uo pipefail
 
 check=$(dirname "$0")/check_layers.sh
-failures=0
+# shellcheck source-path=SCRIPTDIR source=../check_verdict.sh
+source "$(dirname "$0")/../check_verdict.sh"
 
 # make_tree DIR FILE=CONTENT...: a tree whose files hold the given lines ("\n" separates lines).
 make_tree() {
@@ -25,13 +26,7 @@ expect() {
   make_tree "$dir" "$@"
   local output actual=0
   output=$(bash "$check" "$dir" 2>&1) || actual=$?
-  if [[ $actual != "$status" || $output != *"$pattern"* ]]; then
-    echo "FAIL $name: exit $actual, wanted $status with \"$pattern\"; said:"
-    echo "$output"
-    failures=$((failures + 1))
-  else
-    echo "ok   $name"
-  fi
+  verdict "$name" "$status" "$pattern" "$actual" "$output"
   rm -rf "$dir"
 }
 
@@ -77,6 +72,14 @@ expect "tools including the print program" 1 "tools/ may not include print/form.
   "${clean[@]}" 'print/form.h=#pragma once' 'tools/korvane_maze.cpp=#include "print/form.h"'
 expect "the print program including tools" 1 "print/ may not include tools/options.h" \
   "${clean[@]}" 'tools/options.h=#pragma once' 'print/form.cpp=#include "tools/options.h"'
+expect "the window including the print program" 1 "ui/ may not include print/form.h" \
+  "${clean[@]}" 'print/form.h=#pragma once' 'ui/korvane.cpp=#include "print/form.h"'
+expect "the print program including the window" 1 "print/ may not include ui/korvane.h" \
+  "${clean[@]}" 'ui/korvane.h=#pragma once' 'print/form.cpp=#include "ui/korvane.h"'
+expect "the print program on the toolkit" 1 "print/ may not include toolkit/forms.h" \
+  "${clean[@]}" 'print/form.cpp=#include "toolkit/forms.h"'
+expect "korvane-maze reaching into the art program" 1 "tools/ may not include resources/art/designs.h" \
+  "${clean[@]}" 'tools/korvane_maze.cpp=#include "resources/art/designs.h"'
 expect "Qt in the model" 1 "model/quarn.cpp: includes a Qt header" \
   "${clean[@]}" 'model/quarn.cpp=#include <QImage>'
 expect "the art program reaching into the toolkit" 1 "art/ may not include toolkit/forms.h" \

@@ -14,7 +14,17 @@ maze5=$'20 14 2 9 7\n15 9 14 16 12\n8 16 14 6 15\n9 6 9 14 6\n8 2 8 14 21'
 maze6x5=$'20 14 7 9 14 7\n15 9 16 16 14 6\n8 12 8 16 14 7\n9 17 7 4 9 12\n4 4 8 14 6 22'
 solved5=$'51 14 2 27 25\n41 9 14 43 36\n26 42 40 24 41\n9 6 27 40 24\n8 2 26 40 52'
 warnings=$'korvane-maze: 横幅が小さすぎます\nkorvane-maze: 縦幅が小さすぎます'
-names="BLACKMAP, LINEMAP, YELLOMAP, CASLEMAP, GREENMAP"
+# The built-in designs with their bits per pixel, read from the rows of the designs table as the
+# compiler reads them; the messages list them in its order.
+designs=()
+declare -A bits=()
+while read -r name depth; do
+  designs+=("$name")
+  bits[$name]=$depth
+done < <(printf '%s\n' '#define BUILT_IN_DESIGN(name, edge, item, handler, caption, art, bits, ...) name bits' \
+  '#include "base/built_in_designs.def"' | cpp -P -I "$(dirname "$0")/../.." -)
+printf -v names '%s, ' "${designs[@]}"
+names=${names%, }
 usage="(korvane-maze --help shows the usage)"
 
 printf 'これはビットマップではありません' >"$work/text.bmp"
@@ -46,7 +56,7 @@ expect "size too large for int" 2 "" "korvane-maze: 99999999999 is too large: a 
 expect "above the size policy" 2 "" "korvane-maze: 1025 x 1024 cells is too large: a maze has at most 1048576 cells $usage" -- 1025 1024
 expect "small side counts as 5" 2 "" "korvane-maze: 209716 x 5 cells is too large*" -- 209716 1
 expect "paper without a book" 2 "" "korvane-maze: --paper is for --book $usage" -- --paper a4 7 7
-expect "unknown paper" 2 "" "korvane-maze: --paper is a4, a5, b5, letter, 6x9in, 8.5x11in or WxHmm, not a3 $usage" -- --paper a3 --book "$work/b.pdf" 7 7
+expect "unknown paper" 2 "" "korvane-maze: --paper is a3, a4, a5, b4, b5, letter, WxHmm or WxHin, not a6 $usage" -- --paper a6 --book "$work/b.pdf" 7 7
 expect "book with solve" 2 "" "korvane-maze: --book cannot be combined with *" -- --solve --book "$work/b.pdf" 7 7
 expect "sizes after -- are operands, --help too" 2 "" "korvane-maze: COLUMNS and ROWS must be whole numbers, not --help $usage" -- -- 6 --help
 expect "too many operands" 2 "" "korvane-maze: too many operands: 7 after COLUMNS and ROWS $usage" -- 6 6 7
@@ -94,7 +104,7 @@ expect "50000 extra operands" 2 "" "korvane-maze: too many operands: 50000 after
 expect "terminal escapes in a design's name" 1 "" "korvane-maze: no design U+001B\[2JU+001B]0;pwnedU+0007: choose one of $names, or a .bmp file" -- --design $'\e[2J\e]0;pwned\a' 6 6
 expect "a bidirectional override in a design's name" 1 "" "korvane-maze: no design abU+202Ecd: choose one of $names, or a .bmp file" -- --design $'ab\xe2\x80\xaecd' 6 6
 expect "a C1 control and a stray byte in a file's name" 1 "" "korvane-maze: cannot write $work/none/U+009Bx\\\\xFF.png: No such file or directory" -- --picture "$work/none/"$'\xc2\x9bx\xff.png' 6 6
-expect "a bidirectional override in a title" 2 "" "korvane-maze: --title: the font IPAPGothic cannot show (U+202E) (korvane-maze --help shows the usage)" -- --title $'\xe2\x80\xaeabc' --book "$work/t.pdf" 6 6
+expect "a bidirectional override in a title" 2 "" "korvane-maze: --title: cannot show (U+202E) (korvane-maze --help shows the usage)" -- --title $'\xe2\x80\xaeabc' --book "$work/t.pdf" 6 6
 check "refused outputs leave no files" "dir.png pipe.png plain square.bmp stderr text.bmp tiny.bmp" "$(ls "$work" | xargs)"
 check "the pipe is still a pipe" p "$(stat -c %A "$work/pipe.png" | head -c 1)"
 
@@ -157,16 +167,7 @@ check "count 2 keeps the first" "$maze6x5" "$(echo "$two" | head -5)"
 check "count 2 lines" "11" "$(echo "$two" | wc -l)"
 
 # Pictures keep a palette sheet's palette and depth, as PNG and as BMP, with the same colours:
-# each built-in design, with its bits per pixel, from the rows of the designs table.
-designs=()
-declare -A bits=()
-while read -r name depth; do
-  designs+=("$name")
-  bits[$name]=$depth
-done < <(sed -nE 's/^BUILT_IN_DESIGN\(([A-Z]+), [0-9]+, [A-Z0-9]+, [A-Za-z]+, ([0-9]+),.*/\1 \2/p' \
-  "$(dirname "$0")/../../base/built_in_designs.def")
-printf -v read_names '%s, ' "${designs[@]}"
-check "the designs table's rows are the designs korvane-maze names" "$names" "${read_names%, }"
+# each built-in design, with its bits per pixel.
 for design in "${designs[@]}"; do
   "$maze" --solve --design "$design" --picture "$work/$design.png" 9 7 >/dev/null
   "$maze" --solve --design "$design" --picture "$work/$design.bmp" 9 7 >/dev/null

@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 
+#include "base/built_in_designs.h"
+
 namespace {
 
 // Every field, so that a case shows all that a line changed.
@@ -148,9 +150,9 @@ const Case kCases[] = {
     {{"--count=1.5", "7", "7"}, nullptr, "--count needs a whole number of at least 1, not 1.5"},
     {{"--trace=yes", "7", "7"}, nullptr, "--trace takes no value"},
     {{"--export-design", "LINEMAP"}, nullptr, "--export-design needs NAME and FILE"},
-    {{"--paper", "a3", "--book", "b.pdf", "7", "7"},
+    {{"--paper", "a6", "--book", "b.pdf", "7", "7"},
      nullptr,
-     "--paper is a4, a5, b5, letter, 6x9in, 8.5x11in or WxHmm, not a3"},
+     "--paper is a3, a4, a5, b4, b5, letter, WxHmm or WxHin, not a6"},
     {{"--paper", "5081x100mm", "--book", "b.pdf", "7", "7"},
      nullptr,
      "--paper needs each side at most 5080 mm, not 5081x100mm"},
@@ -289,7 +291,13 @@ TEST(MazeHelpTest, ListsEveryOptionAndDesign) {
   for (const MazeOption& row : MazeOptionTable()) {
     EXPECT_NE(help.find(std::string("  ") + row.name), std::string::npos) << row.name;
   }
-  EXPECT_NE(help.find("BLACKMAP, LINEMAP, YELLOMAP (default), CASLEMAP"), std::string::npos);
+  size_t after = 0;  // in the table's order
+  for (const BuiltInDesign& design : kBuiltInDesigns) {
+    const size_t at = help.find(design.resource, after);
+    ASSERT_NE(at, std::string::npos) << design.resource;
+    after = at;
+  }
+  EXPECT_NE(help.find(std::string(kStartDesign.resource) + " (default)"), std::string::npos);
 }
 
 // Whether the text names the option as a word of its own ("[--per-page N]", not

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QKeySequence>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "base/built_in_designs.h"
 #include "model/new_maze.h"
@@ -271,19 +273,29 @@ TEST_F(CommandsTest, MenuMatchesTheDescription) {
     const char* caption;
     int shortcut;
   };
-  const Item items[] = {
-      {"F1", "ファイル(&F)", 0},   {"N1", "新規(&N)", 113},    {"S1", "ゆっくり作る(&S)", 114},
-      {"A1", "解答(&A)", 115},     {"X1", "終了(&X)", 16465},  {"E1", "編集(&E)", 0},
-      {"C1", "コピー(&C)", 16451}, {"D1", "デザイン(&D)", 0},  {"N01", "細 白黒", 0},
-      {"N2", "小 線画", 0},        {"N11", "中 黄丸", 0},      {"N3", "大 城壁", 0},
-      {"N12", "巨 緑色", 0},       {"O1", "その他(&O)...", 0}, {"H1", "ヘルプ(&H)", 0},
+  std::vector<Item> items = {
+      {"F1", "ファイル(&F)", 0},   {"N1", "新規(&N)", 113},   {"S1", "ゆっくり作る(&S)", 114},
+      {"A1", "解答(&A)", 115},     {"X1", "終了(&X)", 16465}, {"E1", "編集(&E)", 0},
+      {"C1", "コピー(&C)", 16451}, {"D1", "デザイン(&D)", 0},
   };
+  // The Design menu: an item for each row of the designs table, in its order, then その他.
+  std::vector<std::string> designMenu;
+  for (const BuiltInDesign& design : kBuiltInDesigns) {
+    items.push_back({design.menuItem, design.caption, 0});
+    designMenu.push_back(design.menuItem);
+  }
+  designMenu.push_back("O1");
+  items.insert(items.end(), {{"O1", "その他(&O)...", 0}, {"H1", "ヘルプ(&H)", 0}});
   for (const Item& item : items) {
     TMenuItem* found = window->MainMenu1->Find(item.name);
     ASSERT_NE(found, nullptr) << item.name;
     EXPECT_EQ(found->Caption(), item.caption);
     EXPECT_EQ(found->ShortCut(), item.shortcut) << item.name;
   }
+  const TMenuItem* design = window->MainMenu1->Find("D1");
+  std::vector<std::string> shown;
+  for (int i = 0; i < design->Count(); ++i) shown.push_back(design->Items(i)->Name());
+  EXPECT_EQ(shown, designMenu);
   EXPECT_EQ(window->MainMenu1->Count(), 4);
   EXPECT_FALSE(window->Timer1->Enabled());
   EXPECT_EQ(window->Timer1->Interval(), 1000);
