@@ -53,6 +53,22 @@ void HundredMazeBook(benchmark::State& state) {
 }
 BENCHMARK(HundredMazeBook)->Arg(30)->Arg(60)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The book's last page, its answers: every maze of the book walked to, none kept but the page's.
+void HundredMazeBookLastPage(benchmark::State& state) {
+  QTemporaryDir folder;
+  QSettings store(folder.filePath("print.ini"), QSettings::IniFormat);
+  PrintWindow window(store);
+  PrintSettings settings;
+  settings.count = 100;
+  settings.perPage = 4;
+  settings.progression = true;
+  settings.columns = settings.rows = 10;
+  settings.lastColumns = settings.lastRows = static_cast<int>(state.range(0));
+  window.SetSettings(settings);
+  for (auto _ : state) benchmark::DoNotOptimize(window.PreviewPage(window.ShownPages(), 96));
+}
+BENCHMARK(HundredMazeBookLastPage)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -38,6 +38,18 @@ void BookJobs::CancelAll() {
   if (running_) cancel_ = true;
 }
 
+void BookJobs::StopAndWait() {
+  std::unique_lock lock(mutex_);
+  if (waiting_) {
+    QMetaObject::invokeMethod(
+        context_, [done = std::move(waiting_->done)] { done(QString(), true); },
+        Qt::QueuedConnection);
+    waiting_.reset();
+  }
+  if (running_) cancel_ = true;
+  wake_.wait(lock, [this] { return !running_; });
+}
+
 bool BookJobs::Idle() const {
   std::lock_guard lock(mutex_);
   return !running_ && !waiting_;
@@ -62,11 +74,14 @@ void BookJobs::Work() {
     } catch (const std::bad_alloc&) {
       error = QString::fromStdString(EOutOfMemory().Message());
     }
-    std::lock_guard lock(mutex_);
-    running_ = false;
-    const bool cancelled = cancel_;
-    QMetaObject::invokeMethod(
-        context_, [done = std::move(entry->done), error, cancelled] { done(error, cancelled); },
-        Qt::QueuedConnection);
+    {
+      std::lock_guard lock(mutex_);
+      running_ = false;
+      const bool cancelled = cancel_;
+      QMetaObject::invokeMethod(
+          context_, [done = std::move(entry->done), error, cancelled] { done(error, cancelled); },
+          Qt::QueuedConnection);
+    }
+    wake_.notify_all();
   }
 }

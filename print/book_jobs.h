@@ -31,6 +31,9 @@ class BookJobs {
 
   void Run(Job job, Done done);
   void CancelAll();
+  // Stops the running job, drops the waiting one, and returns when the worker is idle: for work
+  // on the caller's thread that needs the random source. Blocks for the rest of one maze at most.
+  void StopAndWait();
   bool Idle() const;
 
  private:

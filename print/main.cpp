@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("korvane-print"));
   QApplication::setOrganizationName(QStringLiteral("korvane"));
   QApplication::setApplicationDisplayName(QStringLiteral("迷路プリント"));
-  QApplication::setDesktopFileName(QStringLiteral("io.github.korvane.korvane-print"));
+  QApplication::setDesktopFileName(QStringLiteral("io.github.korvane.korvane_print"));
   QIcon icon;
   for (int size : {16, 24, 32, 48, 64, 96, 128, 256}) {
     icon.addFile(QStringLiteral(":/icons/korvane-print-%1.png").arg(size), QSize(size, size));

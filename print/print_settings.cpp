@@ -23,7 +23,7 @@ double Millimetres(const QSettings& store, const char* key, double fallback) {
   bool ok = false;
   const double value = store.value(key).toDouble(&ok);
   return ok && std::isfinite(value) && value >= 0 && value <= kLargestMillimetres ? value
-                                                                                 : fallback;
+                                                                                  : fallback;
 }
 
 bool Flag(const QSettings& store, const char* key, bool fallback) {
@@ -57,10 +57,10 @@ PrintSettings LoadPrintSettings(const QSettings& store) {
   s.count = WholeNumber(store, "count", d.count, 1, kLargestCount);
   s.first = WholeNumber(store, "first", d.first, 1, kLargestFirst);
   s.perPage = OneOf(WholeNumber(store, "perPage", 0, 0, 9), {1, 2, 4, 6, 9}, d.perPage);
-  s.answersPerPage = OneOf(WholeNumber(store, "answersPerPage", d.answersPerPage, -1, 9),
-                           {PrintSettings::kNoAnswers, PrintSettings::kAutomaticAnswers, 1, 2,
-                            4, 6, 9},
-                           d.answersPerPage);
+  s.answersPerPage =
+      OneOf(WholeNumber(store, "answersPerPage", d.answersPerPage, -1, 9),
+            {PrintSettings::kNoAnswers, PrintSettings::kAutomaticAnswers, 1, 2, 4, 6, 9},
+            d.answersPerPage);
   s.paper = Text(store, "paper", d.paper);
   s.paperWidth = Millimetres(store, "paperWidth", d.paperWidth);
   s.paperHeight = Millimetres(store, "paperHeight", d.paperHeight);

@@ -14,8 +14,8 @@ struct PrintSettings {
   int lastColumns = 15;
   int lastRows = 15;
   int count = 4;
-  int first = 1;        // the number of the first maze in the sequence
-  int perPage = 4;      // 1, 2, 4, 6 or 9
+  int first = 1;                           // the number of the first maze in the sequence
+  int perPage = 4;                         // 1, 2, 4, 6 or 9
   int answersPerPage = kAutomaticAnswers;  // 1, 2, 4, 6, 9, or one of the two below
   QString paper = QStringLiteral("a4");    // a named paper, or empty for the own size
   double paperWidth = 210;                 // the own size in millimetres

@@ -101,9 +101,7 @@ PrintWindow::PrintWindow(QSettings& store, QWidget* parent)
     return QFileDialog::getSaveFileName(this, QStringLiteral("PDFに保存"), suggested,
                                         QStringLiteral("PDF (*.pdf)"));
   };
-  ShowMessage = [this](const QString& message) {
-    QMessageBox::warning(this, kTitle, message);
-  };
+  ShowMessage = [this](const QString& message) { QMessageBox::warning(this, kTitle, message); };
   auto* splitter = new QSplitter;
   splitter->addWidget(MakeForm());
   splitter->addWidget(MakePreview());
@@ -115,6 +113,8 @@ PrintWindow::PrintWindow(QSettings& store, QWidget* parent)
   setCentralWidget(central);
   MakeActions();
   settings_ = LoadPrintSettings(store_);
+  // A paper kept by a name the book does not know is the own size the form shows for it.
+  if (paper_->findData(settings_.paper) < 0) settings_.paper.clear();
   lastFile_ = store_.value("lastFile").toString();
   ShowSettings();
   Connect();
@@ -142,10 +142,10 @@ QWidget* PrintWindow::MakeForm() {
   lastRows_ = WholeNumberBox(1, 4096);
   lastColumns_->setSuffix(QStringLiteral(" 列"));
   lastRows_->setSuffix(QStringLiteral(" 行"));
-  AddRow(form, QString(),
-         InRow({progression_, new QLabel(QStringLiteral("最後は")), lastColumns_, Times(),
-                lastRows_}),
-         PrintField::None);
+  AddRow(
+      form, QString(),
+      InRow({progression_, new QLabel(QStringLiteral("最後は")), lastColumns_, Times(), lastRows_}),
+      PrintField::None);
 
   count_ = WholeNumberBox(1, 10000);
   count_->setSuffix(QStringLiteral(" 問"));
@@ -351,9 +351,9 @@ void PrintWindow::Connect() {
   connect(age_, &QComboBox::activated, this, [this](int index) { ChooseAgeGrade(index); });
   connect(nextSet_, &QPushButton::clicked, this, [this] { NextSet(); });
   connect(chooseDesign_, &QPushButton::clicked, this, [this] {
-    const QString file = QFileDialog::getOpenFileName(
-        this, QStringLiteral("デザインを開く"), designFile_->text(),
-        QStringLiteral("ビットマップ (*.bmp)"));
+    const QString file =
+        QFileDialog::getOpenFileName(this, QStringLiteral("デザインを開く"), designFile_->text(),
+                                     QStringLiteral("ビットマップ (*.bmp)"));
     if (!file.isEmpty()) designFile_->setText(file);
   });
   connect(previous_, &QPushButton::clicked, this, [this] { Turn(-1); });
@@ -444,15 +444,14 @@ void PrintWindow::Replan() {
   const bool ownDesign = design_->currentData().toString().isEmpty();
   designFile_->setEnabled(ownDesign);
   chooseDesign_->setEnabled(ownDesign);
-  command_->setText(KorvaneMazeCommand(
-      settings_, lastFile_.isEmpty() ? QStringLiteral("迷路.pdf") : lastFile_));
+  command_->setText(
+      KorvaneMazeCommand(settings_, lastFile_.isEmpty() ? QStringLiteral("迷路.pdf") : lastFile_));
   commandNote_->setVisible(settings_.answersPerPage == PrintSettings::kNoAnswers);
   commandNote_->setText(QStringLiteral("korvane-maze の本には答えも入ります。"));
   for (auto& [field, label] : refusals_) label->hide();
 
   PrintedBook::Planned planned = PrintedBook::Plan(settings_);
   previewReady_ = false;
-  mazes_.reset();
   if (const FieldRefusal* refusal = std::get_if<FieldRefusal>(&planned)) {
     book_.reset();
     jobs_.CancelAll();
@@ -472,45 +471,67 @@ void PrintWindow::Replan() {
   warning_->setText(warnings.join(QLatin1Char('\n')));
   warning_->setVisible(!warnings.isEmpty());
   page_ = std::clamp(page_, 1, book_->ShownPages());
-  UpdateActions();
+  ShowPage();
+}
 
-  // The mazes are built off the GUI thread; only the newest book's arrive.
+void PrintWindow::ShowPage() {
+  // While a file is written or pages printed, the random source is theirs.
+  if (!book_ || working_) return;
+  previewReady_ = false;
+  UpdateActions();
+  pageLabel_->setText(QStringLiteral("%1 / %2 ページ").arg(page_).arg(book_->ShownPages()));
+  // The page's mazes are built and the page painted off the GUI thread; only the newest
+  // request's image is shown.
   const std::shared_ptr<const PrintedBook> book = book_;
-  auto built = std::make_shared<std::shared_ptr<const BookMazes>>();
-  auto shownAt = std::make_shared<int>(-1);
+  const int page = page_;
+  const int dotsPerInch = view_->FittingDotsPerInch(book->PageMillimetres());
+  const int shown = ++shownRequest_;
+  auto image = std::make_shared<QImage>();
+  auto percentShown = std::make_shared<int>(-1);
   QPointer<PrintWindow> self(this);
-  const auto progress = [self, book, shownAt](int done, int all) {
+  const auto progress = [self, shown, percentShown](int done, int all) {
     const int percent = all ? done * 100 / all : 100;
-    if (percent == *shownAt) return;
-    *shownAt = percent;
-    QMetaObject::invokeMethod(self, [self, book, percent] {
-      if (self && self->book_ == book) self->progress_->setValue(percent);
-    }, Qt::QueuedConnection);
+    if (percent == *percentShown) return;
+    *percentShown = percent;
+    QMetaObject::invokeMethod(
+        self,
+        [self, shown, percent] {
+          if (self && self->shownRequest_ == shown) self->progress_->setValue(percent);
+        },
+        Qt::QueuedConnection);
   };
   progress_->setValue(0);
-  QTimer::singleShot(kProgressDelayMs, this, [this, book] {
-    if (book_ == book && !previewReady_) {
+  QTimer::singleShot(kProgressDelayMs, this, [this, shown] {
+    if (shownRequest_ == shown && !previewReady_) {
       progress_->show();
       cancel_->show();
     }
   });
-  jobs_.Run([book, built, progress](const std::atomic<bool>& cancel) {
-    *built = book->BuildMazes(progress, cancel);
-  }, [this, book, built](const QString& error, bool cancelled) {
-    if (book_ != book) return;
-    progress_->hide();
-    cancel_->hide();
-    if (!error.isEmpty()) {
-      pageLabel_->setText(error);
-    } else if (cancelled || !*built) {
-      pageLabel_->setText(QStringLiteral("中止しました"));
-    } else {
-      mazes_ = *built;
-      previewReady_ = true;
-      ShowPage();
-    }
-    UpdateActions();
-  });
+  jobs_.Run(
+      [book, page, dotsPerInch, image, progress](const std::atomic<bool>& cancel) {
+        book->WalkPages(
+            page, page,
+            [&](int, const BookMazes& mazes) {
+              *image = book->PageImage(mazes, page, dotsPerInch);
+              return true;
+            },
+            progress, cancel);
+      },
+      [this, shown, image](const QString& error, bool cancelled) {
+        if (shownRequest_ != shown) return;
+        progress_->hide();
+        cancel_->hide();
+        if (!error.isEmpty()) {
+          view_->SetPage(QImage());
+          pageLabel_->setText(error);
+        } else if (cancelled || image->isNull()) {
+          pageLabel_->setText(QStringLiteral("中止しました"));
+        } else {
+          view_->SetPage(*image);
+          previewReady_ = true;
+        }
+        UpdateActions();
+      });
 }
 
 void PrintWindow::ShowRefusal(PrintField field, const QString& message) {
@@ -521,8 +542,7 @@ void PrintWindow::ShowRefusal(PrintField field, const QString& message) {
 
 QString PrintWindow::RefusalOf(PrintField field) const {
   const auto found = refusals_.find(field);
-  return found != refusals_.end() && !found->second->isHidden() ? found->second->text()
-                                                                : QString();
+  return found != refusals_.end() && !found->second->isHidden() ? found->second->text() : QString();
 }
 
 bool PrintWindow::CanPrint() const { return print_->isEnabled(); }
@@ -532,31 +552,21 @@ int PrintWindow::ShownPages() const { return book_ ? book_->ShownPages() : 0; }
 
 QString PrintWindow::Command() const { return command_->text(); }
 
-QImage PrintWindow::PreviewPage(int page, int dotsPerInch) const {
-  if (!previewReady_) return {};
-  return book_->PageImage(*mazes_, page, dotsPerInch);
+QImage PrintWindow::PreviewPage(int page, int dotsPerInch) {
+  if (!book_) return {};
+  jobs_.StopAndWait();
+  const QImage image = book_->PageImage(page, dotsPerInch);
+  if (!previewReady_) ShowPage();
+  return image;
 }
 
 void PrintWindow::UpdateActions() {
-  print_->setEnabled(book_ && previewReady_ && !working_);
+  print_->setEnabled(book_ && !working_);
   save_->setEnabled(book_ && book_->ShowsAnswers() && !working_);
   printPart_->setEnabled(book_ && book_->ShowsAnswers());
   if (book_ && !book_->ShowsAnswers()) printPart_->setCurrentIndex(0);
-  previous_->setEnabled(previewReady_ && page_ > 1);
-  next_->setEnabled(previewReady_ && book_ && page_ < book_->ShownPages());
-}
-
-void PrintWindow::ShowPage() {
-  if (!previewReady_) return;
-  pageLabel_->setText(QStringLiteral("%1 / %2 ページ").arg(page_).arg(book_->ShownPages()));
-  try {
-    view_->SetPage(book_->PageImage(*mazes_, page_,
-                                    view_->FittingDotsPerInch(book_->PageMillimetres())));
-  } catch (const Exception& e) {
-    view_->SetPage(QImage());
-    pageLabel_->setText(QString::fromStdString(e.Message()));
-  }
-  UpdateActions();
+  previous_->setEnabled(book_ && page_ > 1);
+  next_->setEnabled(book_ && page_ < book_->ShownPages());
 }
 
 void PrintWindow::Turn(int by) {
@@ -573,8 +583,8 @@ void PrintWindow::SavePdf() {
   if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
   working_ = true;
   UpdateActions();
-  auto* dialog = new QProgressDialog(QStringLiteral("PDFを書いています…"),
-                                     QStringLiteral("中止"), 0, 100, this);
+  auto* dialog = new QProgressDialog(QStringLiteral("PDFを書いています…"), QStringLiteral("中止"),
+                                     0, 100, this);
   dialog->setWindowModality(Qt::WindowModal);
   dialog->setMinimumDuration(300);
   dialog->setAutoClose(false);
@@ -584,30 +594,33 @@ void PrintWindow::SavePdf() {
   QPointer<QProgressDialog> shown(dialog);
   const auto progress = [shown](int done, int all) {
     const int percent = all ? done * 100 / all : 100;
-    QMetaObject::invokeMethod(shown, [shown, percent] {
-      if (shown) shown->setValue(percent);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        shown,
+        [shown, percent] {
+          if (shown) shown->setValue(percent);
+        },
+        Qt::QueuedConnection);
   };
-  jobs_.Run([book, path, progress](const std::atomic<bool>& cancel) {
-    book->WritePdf(path, progress, cancel);
-  }, [this, dialog, path](const QString& error, bool cancelled) {
-    dialog->deleteLater();
-    working_ = false;
-    if (!error.isEmpty() && !cancelled) {
-      ShowMessage(error);
-    } else if (!cancelled) {
-      lastFile_ = path;
-      store_.setValue("lastFile", lastFile_);
-    }
-    // The preview's build gave way to the file: it is made again.
-    Replan();
-  });
+  jobs_.Run([book, path,
+             progress](const std::atomic<bool>& cancel) { book->WritePdf(path, progress, cancel); },
+            [this, dialog, path](const QString& error, bool cancelled) {
+              dialog->deleteLater();
+              working_ = false;
+              UpdateActions();
+              if (!error.isEmpty() && !cancelled) {
+                ShowMessage(QStringLiteral("PDFを保存できませんでした。\n%1").arg(error));
+              } else if (!cancelled) {
+                lastFile_ = path;
+                store_.setValue("lastFile", lastFile_);
+              }
+              // The preview's build gave way to the file: it is made again.
+              Replan();
+            });
 }
 
 void PrintWindow::Print() {
   if (!CanPrint()) return;
   const std::shared_ptr<const PrintedBook> book = book_;
-  const std::shared_ptr<const BookMazes> mazes = mazes_;
   QPrinter printer(QPrinter::HighResolution);
   printer.setFullPage(true);
   printer.setPageLayout(book->PageLayout());
@@ -627,31 +640,40 @@ void PrintWindow::Print() {
     from = std::max(from, printer.fromPage());
     to = std::min(to, printer.toPage());
   }
-  QProgressDialog progress(QStringLiteral("印刷しています…"), QStringLiteral("中止"), from - 1,
-                           to, this);
+  QProgressDialog progress(QStringLiteral("印刷しています…"), QStringLiteral("中止"), from - 1, to,
+                           this);
   progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(500);
+  progress.setMinimumDuration(0);  // modal at once: no field changes while the pages are walked
   QPainter painter;
   if (!painter.begin(&printer)) {
     ShowMessage(QStringLiteral("印刷を始められません。"));
     return;
   }
+  // Each page painted as soon as its mazes are built, the window kept alive between them; the
+  // preview's walk gives way (one random source) and is made again after.
+  jobs_.StopAndWait();
+  previewReady_ = false;
+  working_ = true;
+  UpdateActions();
+  const std::atomic<bool> never{false};
   try {
-    for (int page = from; page <= to; ++page) {
-      if (page > from) printer.newPage();
-      book->Paint(painter, *mazes, page);
-      progress.setValue(page);
-      if (progress.wasCanceled()) {
-        printer.abort();
-        return;
-      }
-    }
+    const bool whole = book->WalkPages(
+        from, to,
+        [&](int page, const BookMazes& mazes) {
+          if (page > from) printer.newPage();
+          book->Paint(painter, mazes, page);
+          progress.setValue(page);
+          return !progress.wasCanceled();
+        },
+        [](int, int) { QCoreApplication::processEvents(); }, never);
+    if (!whole) printer.abort();
   } catch (const Exception& e) {
     printer.abort();
     ShowMessage(QString::fromStdString(e.Message()));
-    return;
   }
-  painter.end();
+  if (printer.printerState() != QPrinter::Aborted) painter.end();
+  working_ = false;
+  ShowPage();
 }
 
 void PrintWindow::closeEvent(QCloseEvent* event) {

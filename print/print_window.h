@@ -42,10 +42,12 @@ class PrintWindow : public QMainWindow {
   QString RefusalOf(PrintField field) const;
   bool CanPrint() const;
   bool CanSave() const;
+  // The page shown is the page asked for, drawn.
   bool PreviewReady() const { return previewReady_; }
   int ShownPage() const { return page_; }
   int ShownPages() const;
-  QImage PreviewPage(int page, int dotsPerInch) const;
+  // A page as the preview draws it, at a resolution of the caller's.
+  QImage PreviewPage(int page, int dotsPerInch);
   QString Command() const;
 
   // Where to save the PDF: the file dialog by default; an empty path cancels.
@@ -68,8 +70,8 @@ class PrintWindow : public QMainWindow {
   void AddRow(QFormLayout* form, const QString& label, QWidget* field, PrintField refused);
   void Connect();
 
-  void ShowSettings();      // settings_ into the fields
-  void ReadFields();        // the fields into settings_, then the book planned again
+  void ShowSettings();  // settings_ into the fields
+  void ReadFields();    // the fields into settings_, then the book planned again
   void Replan();
   void ShowRefusal(PrintField field, const QString& message);
   void UpdateActions();
@@ -80,7 +82,7 @@ class PrintWindow : public QMainWindow {
   QSettings& store_;
   PrintSettings settings_;
   std::shared_ptr<const PrintedBook> book_;
-  std::shared_ptr<const BookMazes> mazes_;
+  int shownRequest_ = 0;  // the newest page asked of the worker
   bool previewReady_ = false;
   bool showing_ = false;  // the fields are being set from the settings
   bool working_ = false;  // a PDF is being written

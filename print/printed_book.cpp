@@ -10,6 +10,9 @@
 #include "book/book_page.h"
 #include "book/book_pdf.h"
 #include "book/book_plan.h"
+#include "book/messages_once.h"
+#include "model/quarn.h"
+#include "picture/maze_codes.h"
 #include "picture/picture_files.h"
 #include "print/design_sheet.h"
 #include "print/refusal_words.h"
@@ -34,9 +37,12 @@ std::variant<PaperSize, BookRefusal> PaperOf(const PrintSettings& s) {
 
 BookOrientation OrientationOf(int orientation) {
   switch (orientation) {
-    case PrintSettings::kPortrait: return BookOrientation::Portrait;
-    case PrintSettings::kLandscape: return BookOrientation::Landscape;
-    default: return BookOrientation::Automatic;
+    case PrintSettings::kPortrait:
+      return BookOrientation::Portrait;
+    case PrintSettings::kLandscape:
+      return BookOrientation::Landscape;
+    default:
+      return BookOrientation::Automatic;
   }
 }
 
@@ -98,8 +104,8 @@ PrintedBook::Planned PrintedBook::Plan(const PrintSettings& settings) {
     return InFieldNames(*refusal);
   }
   auto parts = std::make_unique<Parts>(Parts{std::get<BookPlan>(planned), pictures});
-  return std::shared_ptr<const PrintedBook>(new PrintedBook(
-      std::move(parts), settings.answersPerPage != PrintSettings::kNoAnswers));
+  return std::shared_ptr<const PrintedBook>(
+      new PrintedBook(std::move(parts), settings.answersPerPage != PrintSettings::kNoAnswers));
 }
 
 PrintedBook::PrintedBook(std::unique_ptr<Parts> parts, bool showsAnswers)
@@ -133,9 +139,66 @@ QStringList PrintedBook::Warnings() const {
   return words;
 }
 
-std::shared_ptr<const BookMazes> PrintedBook::BuildMazes(const BuildProgress& progress,
-                                                         const std::atomic<bool>& cancel) const {
-  return BookMazes::Build(parts_->plan, progress, cancel);
+double PrintedBook::PuzzleCell() const {
+  const BookContents& contents = parts_->plan.contents;
+  return CellSize(parts_->plan.puzzleLayout, contents.largestColumns, contents.largestRows);
+}
+
+bool PrintedBook::WalkPages(int from, int to, const PageReady& ready, const BuildProgress& progress,
+                            const std::atomic<bool>& cancel) const {
+  const BookPlan& plan = parts_->plan;
+  const BookSequence& sequence = plan.sequence;
+  to = std::min(to, plan.PageCount());
+  BookMazes mazes;
+  int page = std::max(from, 1);  // the next page to hand on
+  const auto readyUpTo = [&](int last) {
+    for (; page <= std::min(last, to); ++page) {
+      if (cancel || !ready(page, mazes)) return false;
+    }
+    return true;
+  };
+  // The puzzles, then the answers (solved in a second walk), as the PDF writer makes them.
+  for (const bool answers : {false, true}) {
+    const int partFirst = answers ? sequence.firstAnswerPage : sequence.firstPuzzlePage;
+    const int partLast = answers ? plan.PageCount() : sequence.firstAnswerPage - 1;
+    if (!readyUpTo(partFirst - 1)) return false;
+    if (page > to) return true;
+    if (page > partLast) continue;
+    // The last maze needed: the last on the last page of mazes handed on from this part.
+    int lastMaze = -1;
+    for (int p = std::min(to, partLast); p >= page && lastMaze < 0; --p) {
+      const BookPageKind kind = plan.KindOf(p);
+      if (kind == BookPageKind::Puzzles || kind == BookPageKind::Answers) {
+        const BookPlan::Mazes on = plan.MazesOn(p);
+        lastMaze = on.first + on.count - 1;
+      }
+    }
+    bool stopped = false;
+    if (lastMaze >= 0) {
+      MessagesOnce warnings;
+      ForEachBookMaze(plan.request, [&](int k, quarn& maze) {
+        if (cancel) return !(stopped = true);
+        const int on = answers ? sequence.AnswerPage(k + 1) : sequence.PuzzlePage(k + 1);
+        if (on >= page) {
+          if (answers) {
+            maze.Solve();
+            mazes.SetAnswer(k, MazeCodes(maze));
+          } else {
+            mazes.SetPuzzle(k, MazeCodes(maze));
+          }
+          const BookPlan::Mazes onPage = plan.MazesOn(on);
+          if (k + 1 == onPage.first + onPage.count) {
+            if (!readyUpTo(on)) return !(stopped = true);
+            mazes.Forget();
+          }
+        }
+        if (progress) progress(k + 1, lastMaze + 1);
+        return k < lastMaze;
+      });
+    }
+    if (stopped || !readyUpTo(partLast)) return false;
+  }
+  return true;
 }
 
 void PrintedBook::Paint(QPainter& painter, const BookMazes& mazes, int page) const {
@@ -154,6 +217,19 @@ QImage PrintedBook::PageImage(const BookMazes& mazes, int page, double dotsPerIn
   image.fill(Qt::white);
   QPainter painter(&image);
   Paint(painter, mazes, page);
+  return image;
+}
+
+QImage PrintedBook::PageImage(int page, double dotsPerInch) const {
+  QImage image;
+  const std::atomic<bool> never{false};
+  WalkPages(
+      page, page,
+      [&](int, const BookMazes& mazes) {
+        image = PageImage(mazes, page, dotsPerInch);
+        return true;
+      },
+      nullptr, never);
   return image;
 }
 

@@ -44,14 +44,22 @@ class PrintedBook {
   QPageLayout PageLayout() const;
   // What the book is warned of in the form's words (narrow cells, art near the trim ...).
   QStringList Warnings() const;
+  // The cell of the largest puzzle, in millimetres: what the pupil's pencil follows.
+  double PuzzleCell() const;
 
-  // The book's mazes, built off the GUI thread; null when cancelled. Throws EOutOfMemory.
-  std::shared_ptr<const BookMazes> BuildMazes(const BuildProgress& progress,
-                                              const std::atomic<bool>& cancel) const;
+  // Hands on pages `from` to `to` in order, each once the mazes it shows are built, and keeps
+  // no more than a page's mazes: any page of a book of any length, in the memory of one. The
+  // mazes come from the program's one random source: one walk at a time. False when `ready`
+  // or `cancel` stopped it. Throws EOutOfMemory.
+  using PageReady = std::function<bool(int page, const BookMazes& mazes)>;
+  bool WalkPages(int from, int to, const PageReady& ready, const BuildProgress& progress,
+                 const std::atomic<bool>& cancel) const;
   // Page `page` (from 1) on a painter active on a printer or an image, as the PDF has it.
   void Paint(QPainter& painter, const BookMazes& mazes, int page) const;
   // The page as an image at `dotsPerInch`, white paper.
   QImage PageImage(const BookMazes& mazes, int page, double dotsPerInch) const;
+  // The same, its mazes built first.
+  QImage PageImage(int page, double dotsPerInch) const;
   // The very PDF korvane-maze writes for these settings, put in place whole or not at all.
   // Throws Exception with the reason; cancelling leaves no file.
   void WritePdf(const QString& path, const BuildProgress& progress,

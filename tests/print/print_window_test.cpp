@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "print/age_grades.h"
 #include "print/print_field.h"
+#include "print/printed_book.h"
 #include "tests/print/print_fixture.h"
 
 namespace {
@@ -58,7 +60,8 @@ TEST_F(PrintWindowTest, EachFieldReachesTheBooksSettings) {
       {"columns", Set<QSpinBox>("columns", 12), [](auto& s) { return s.columns == 12; }},
       {"rows", Set<QSpinBox>("rows", 7), [](auto& s) { return s.rows == 7; }},
       {"progression", Tick("progression"), [](auto& s) { return s.progression; }},
-      {"lastColumns", Set<QSpinBox>("lastColumns", 20), [](auto& s) { return s.lastColumns == 20; }},
+      {"lastColumns", Set<QSpinBox>("lastColumns", 20),
+       [](auto& s) { return s.lastColumns == 20; }},
       {"lastRows", Set<QSpinBox>("lastRows", 21), [](auto& s) { return s.lastRows == 21; }},
       {"count", Set<QSpinBox>("count", 9), [](auto& s) { return s.count == 9; }},
       {"first", Set<QSpinBox>("first", 31), [](auto& s) { return s.first == 31; }},
@@ -100,6 +103,13 @@ TEST_F(PrintWindowTest, EachFieldReachesTheBooksSettings) {
   }
 }
 
+TEST_F(PrintWindowTest, APaperKeptByAnUnknownNameIsTheOwnSize) {
+  store->setValue("paper", "foolscap");
+  store->setValue("paperWidth", 200);
+  EXPECT_TRUE(Window().Settings().paper.isEmpty());
+  EXPECT_TRUE(Window().Command().contains("--paper 200x297mm")) << Window().Command().toStdString();
+}
+
 TEST_F(PrintWindowTest, AnAgeFillsSizesProgressionAndMazesAPage) {
   QComboBox* age = FieldOf<QComboBox>(Window(), "age");
   age->setCurrentIndex(age->findText("小学1・2年"));
@@ -121,7 +131,8 @@ TEST_F(PrintWindowTest, NextSetMovesTheFirstMazeOnByTheCount) {
   EXPECT_EQ(Window().Settings().first, 10);
   FieldOf<QPushButton>(Window(), "nextSet")->click();
   EXPECT_EQ(Window().Settings().first, 19);
-  EXPECT_TRUE(Window().Command().contains("--first 19 --count 9")) << Window().Command().toStdString();
+  EXPECT_TRUE(Window().Command().contains("--first 19 --count 9"))
+      << Window().Command().toStdString();
 }
 
 TEST_F(PrintWindowTest, ARefusedSettingIsShownBesideItsFieldAndStopsPrintingAndSaving) {
@@ -136,12 +147,11 @@ TEST_F(PrintWindowTest, ARefusedSettingIsShownBesideItsFieldAndStopsPrintingAndS
     const char* words;  // what the message names
   } cases[] = {
       {"margins eat the paper", [](auto& s) { s.margin = 100; }, PrintField::Margin, "余白"},
-      {"gutter too", [](auto& s) { s.margin = 60, s.gutter = 50; }, PrintField::Gutter,
-       "とじしろ"},
+      {"gutter too", [](auto& s) { s.margin = 60, s.gutter = 50; }, PrintField::Gutter, "とじしろ"},
       {"title too long", [](auto& s) { s.title = QString(10000, QChar(0x8FF7)); },
        PrintField::Title, "題名"},
-      {"own paper of no width",
-       [](auto& s) { s.paper.clear(), s.paperWidth = 0; }, PrintField::Paper, "用紙"},
+      {"own paper of no width", [](auto& s) { s.paper.clear(), s.paperWidth = 0; },
+       PrintField::Paper, "用紙"},
       {"too many cells", [](auto& s) { s.columns = s.rows = 2000; }, PrintField::Sizes, "マス"},
       {"not a tile sheet", [&](auto& s) { s.design = notASheet.fileName(); }, PrintField::Design,
        ""},
@@ -181,11 +191,15 @@ TEST_F(PrintWindowTest, PuzzlesAloneArePrintedButNotSavedAsABookWithoutAnswers) 
 // The preview's pages are the saved PDF's pages: rendered by poppler at the same resolution,
 // pixel for pixel in the mazes, which both draw from the same codes without smoothing.
 TEST_F(PrintWindowTest, ThePreviewShowsThePagesThePdfHas) {
+  // A title page, puzzles two a page, a blank page before the answers: each page painted
+  // alone, its mazes walked to from the start.
   PrintSettings settings;
-  settings.count = 2;
+  settings.count = 6;
   settings.perPage = 2;
   settings.design = "BLACKMAP";
   settings.columns = settings.rows = 8;
+  settings.title = "めいろ";
+  settings.twoSided = true;
   Window().SetSettings(settings);
   WaitForPreview();
   const QString pdf = folder.filePath("book.pdf");
@@ -196,15 +210,17 @@ TEST_F(PrintWindowTest, ThePreviewShowsThePagesThePdfHas) {
   ASSERT_TRUE(QFile::exists(pdf));
   const int dpi = 100;
   QProcess render;
-  render.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-aa", "no", "-aaVector", "no",
-                            pdf, folder.filePath("page")});
+  render.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-aa", "no", "-aaVector", "no", pdf,
+                            folder.filePath("page")});
   ASSERT_TRUE(render.waitForFinished(60000));
   ASSERT_EQ(render.exitCode(), 0);
+  ASSERT_GE(Window().ShownPages(), 7);
+  int allBlack = 0;
   for (int page = 1; page <= Window().ShownPages(); ++page) {
     SCOPED_TRACE(page);
     const QImage preview = Window().PreviewPage(page, dpi).convertToFormat(QImage::Format_RGB32);
-    const QImage printed =
-        QImage(folder.filePath(QString("page-%1.png").arg(page))).convertToFormat(QImage::Format_RGB32);
+    const QImage printed = QImage(folder.filePath(QString("page-%1.png").arg(page)))
+                               .convertToFormat(QImage::Format_RGB32);
     // poppler rounds the page's pixels up, the preview to the nearest: a pixel more at most.
     ASSERT_LE(std::abs(preview.width() - printed.width()), 1);
     ASSERT_LE(std::abs(preview.height() - printed.height()), 1);
@@ -235,10 +251,11 @@ TEST_F(PrintWindowTest, ThePreviewShowsThePagesThePdfHas) {
       }
     }
     // The text is rasterised by Qt on one side and by poppler on the other: its smallest glyphs
-    // may differ by a few pixels; a maze out of place or another maze differs by thousands.
-    EXPECT_GT(black, 10000);
-    EXPECT_LT(differ, black / 1000);
+    // may differ by a few pixels in a thousand; a maze out of place or another maze by thousands.
+    EXPECT_LE(differ, black / 200);
+    allBlack += black;
   }
+  EXPECT_GT(allBlack, 50000);
 }
 
 // What PDFに保存 writes is what the command the window shows writes: the same bytes but the
@@ -278,4 +295,31 @@ TEST_F(PrintWindowTest, TheSavedPdfIsTheBookTheShownCommandMakes) {
   const QByteArray fromWindow = withoutTime(saved);
   EXPECT_GT(fromWindow.size(), 1000);
   EXPECT_TRUE(fromWindow == withoutTime(made));
+}
+
+TEST_F(PrintWindowTest, APdfThatCannotBeWrittenIsSaidAndTheWindowGoesOn) {
+  const QString path = folder.filePath("no such folder/book.pdf");
+  Window().ChooseFile = [&](const QString&) { return path; };
+  QStringList messages;
+  Window().ShowMessage = [&](const QString& message) { messages << message; };
+  Window().SavePdf();
+  WaitFor([&] { return !messages.isEmpty() && Window().CanSave(); });
+  EXPECT_TRUE(messages.first().startsWith("PDFを保存できませんでした。"))
+      << messages.first().toStdString();
+  EXPECT_TRUE(messages.first().contains("no such folder")) << messages.first().toStdString();
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_FALSE(Window().Command().contains("no such folder"));
+}
+
+// Each age's mazes print on the default A4 worksheet, with cells a child's pencil can follow.
+TEST(AgeGrades, PrintOnAWorksheetWithCellsForAPencil) {
+  for (const AgeGrade& grade : AgeGrades()) {
+    SCOPED_TRACE(grade.label.toStdString());
+    PrintSettings settings = WithAgeGrade(PrintSettings(), grade);
+    settings.count = 12;
+    const PrintedBook::Planned planned = PrintedBook::Plan(settings);
+    ASSERT_TRUE(std::holds_alternative<std::shared_ptr<const PrintedBook>>(planned));
+    const auto& book = std::get<std::shared_ptr<const PrintedBook>>(planned);
+    EXPECT_GE(book->PuzzleCell(), 3) << "cells of " << book->PuzzleCell() << " mm";
+  }
 }
