@@ -17,7 +17,6 @@
 #include "base/exception.h"
 #include "book/temporary_file.h"
 #include "picture/sheet_format.h"
-#include "toolkit/graphics.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ int BitsFor(size_t colours) {
 
 PicturePalette PaletteOf(const SheetImage& sheet) {
   PicturePalette palette;
-  const QImage tiles = sheet.tiles->Pixels();
+  const QImage tiles = SheetPixels(sheet);
   std::unordered_map<QRgb, uint8_t> index;
   const auto add = [&](QRgb colour) {
     colour |= 0xFF000000;
