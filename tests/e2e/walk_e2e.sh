@@ -41,9 +41,11 @@ bar_written() { [[ "$(bar_colours)" -gt 1 ]]; }
 
 copies() { clipboard_is "$1"; }
 left() { ! at "$1" && has "$walker"; }
-walker_at() {  # walker_at X Y: the walker's disc has its top-left corner there
-  local geometry; geometry=$(where "$walker")
-  [[ -n $geometry ]] && [[ ${geometry#*+} == "$1+$2" ]]
+walker_at() {  # walker_at X Y: the walker (a disc, or a frame on the start) is centred there
+  local geometry w h x y; geometry=$(where "$walker")
+  [[ -n $geometry ]] || return 1
+  IFS='x+' read -r w h x y <<< "$geometry"
+  ((x + w / 2 == $1 && y + h / 2 == $2))
 }
 wait_until 10 bar_empty || fail "the status bar is not empty at start"
 "$maze" --picture "$out/expected1.png" 34 20 > "$out/codes1.txt" 2>/dev/null
@@ -93,16 +95,16 @@ cx=$((x + w / 2)); cy=$((y + h / 2))
 xdotool mousemove --window "$win" "$cx" "$cy" mousedown 1
 xdotool mousemove --window "$win" $((cx + dx / 2)) $((cy + dy / 2))
 xdotool mousemove --window "$win" $((cx + dx)) $((cy + dy)) mouseup 1
-wait_until 10 walker_at $((x + dx)) $((y + dy)) ||
+wait_until 10 walker_at $((cx + dx)) $((cy + dy)) ||
   fail "the drag did not take the walker back to the start"
 echo "ok: a drag walks the walker back"
 
 # The letters: D or S one cell out, A or W back.
 if [[ $way == Down ]]; then fore=s; aft=w; else fore=d; aft=a; fi
 key "$fore"
-wait_until 10 walker_at "$x" "$y" || fail "$fore: the walker did not step"
+wait_until 10 walker_at "$cx" "$cy" || fail "$fore: the walker did not step"
 key "$aft"
-wait_until 10 walker_at $((x + dx)) $((y + dy)) || fail "$aft: the walker did not step back"
+wait_until 10 walker_at $((cx + dx)) $((cy + dy)) || fail "$aft: the walker did not step back"
 echo "ok: $fore and $aft walk like the arrows"
 
 key Escape
@@ -124,7 +126,7 @@ far=1
 while [[ ${line[far]} == "$straight" ]]; do far=$((far + 1)); done
 sx=$((-dx * (far - 1))); sy=$((-dy * (far - 1)))
 xdotool mousemove --window "$win" $((cx + sx)) $((cy + sy)) click 1
-wait_until 10 walker_at $((x + sx)) $((y + sy)) || fail "a click on cell $far did not walk there"
+wait_until 10 walker_at $((cx + sx)) $((cy + sy)) || fail "a click on cell $far did not walk there"
 wait_until 10 bar_written || fail "the click: nothing in the status bar"
 echo "ok: a click walks $far cells to a cell ahead"
 

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPixmap>
@@ -553,6 +554,25 @@ TEST_F(WalkWindow, TheGoalShowsTheBestOfEarlierTries) {
   const std::string aided = Status();
   EXPECT_EQ(aided.substr(aided.size() - std::string("　解答つき").size()), "　解答つき") << aided;
   EXPECT_EQ(aided.find("ベスト"), std::string::npos) << aided;
+}
+
+// In a narrow window the status bar keeps the goal and the steps and drops the bests first; its
+// tooltip holds the whole line.
+TEST_F(WalkWindow, ANarrowStatusBarKeepsTheGoalAndTheSteps) {
+  Resize(240, 406);
+  WalkToTheGoal();
+  PressKey(Qt::Key_Escape);
+  now += 5000;
+  WalkToTheGoal();
+  const std::string whole = Status();
+  ASSERT_NE(whole.find("ベスト"), std::string::npos) << whole;
+  const auto* line = window->StatusBar1->Widget()->findChild<QLabel*>();
+  ASSERT_NE(line, nullptr);
+  const std::string shown = line->text().toStdString();
+  EXPECT_EQ(shown.rfind("ゴール！ 歩数", 0), 0u) << shown;
+  EXPECT_EQ(shown.find("ベスト"), std::string::npos) << shown;
+  EXPECT_EQ(whole.rfind(shown, 0), 0u) << "not the line's beginning: " << shown;
+  EXPECT_EQ(window->StatusBar1->Widget()->toolTip().toStdString(), whole);
 }
 
 // A sheet from a file is a design of its own: its mazes are compared with its mazes only, even
