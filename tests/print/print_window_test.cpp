@@ -227,7 +227,8 @@ TEST_F(PrintWindowTest, PuzzlesAloneArePrintedButNotSavedAsABookWithoutAnswers) 
 }
 
 // The preview's pages are the saved PDF's pages: rendered by poppler at the same resolution,
-// pixel for pixel in the mazes, which both draw from the same codes without smoothing.
+// pixel for pixel in the mazes, which both draw from the same codes (the preview averaging each
+// picture to its pixels, poppler placing it without smoothing).
 TEST_F(PrintWindowTest, ThePreviewShowsThePagesThePdfHas) {
   // A title page, puzzles two a page, a blank page before the answers: each page painted
   // alone, its mazes walked to from the start.
@@ -305,6 +306,7 @@ TEST_F(PrintWindowTest, TheSavedPdfIsTheBookTheShownCommandMakes) {
   settings.progression = true;
   settings.count = 6;
   settings.twoSided = true;
+  settings.kana = true;
   Window().SetSettings(settings);
   const QString saved = folder.filePath("saved.pdf");
   Window().ChooseFile = [&](const QString&) { return saved; };
