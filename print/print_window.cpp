@@ -137,7 +137,7 @@ QWidget* PrintWindow::MakeForm() {
   columns_->setSuffix(tr(" columns"));
   rows_->setSuffix(tr(" rows"));
   AddRow(form, tr("&Size"), InRow({columns_, Times(), rows_}), PrintField::Sizes);
-  progression_ = new QCheckBox(tr("Growing b&y"));
+  progression_ = new QCheckBox(tr("Growing &up"));
   lastColumns_ = WholeNumberBox(1, 4096);
   lastRows_ = WholeNumberBox(1, 4096);
   lastColumns_->setSuffix(tr(" columns"));
@@ -192,16 +192,16 @@ QWidget* PrintWindow::MakeForm() {
   title_->setPlaceholderText(tr("None (no title page)"));
   AddRow(form, tr("&Title"), title_, PrintField::Title);
   author_ = new QLineEdit;
-  AddRow(form, tr("Author (&W)"), author_, PrintField::Author);
+  AddRow(form, tr("Aut&hor"), author_, PrintField::Author);
   nameLine_ = new QCheckBox(tr("&Lines for the name and the date"));
   AddRow(form, QString(), nameLine_, PrintField::NameLine);
   kana_ = new QCheckBox(tr("&Kana for the lower grades"));
   kana_->setToolTip(tr("The book's own words (maze, answer, name, date) in hiragana"));
   AddRow(form, QString(), kana_, PrintField::Kana);
-  twoSided_ = new QCheckBox(tr("Printed on both sides (&2)"));
+  twoSided_ = new QCheckBox(tr("T&wo-sided"));
   AddRow(form, QString(), twoSided_, PrintField::TwoSided);
   gutter_ = MillimetreBox(5080);
-  AddRow(form, tr("Gutter (&J)"), gutter_, PrintField::Gutter);
+  AddRow(form, tr("Gutt&er"), gutter_, PrintField::Gutter);
   margin_ = MillimetreBox(5080);
   AddRow(form, tr("&Margin"), margin_, PrintField::Margin);
 

@@ -74,7 +74,7 @@
         <translation>大きさ(&amp;S)</translation>
     </message>
     <message>
-        <source>Growing b&amp;y</source>
+        <source>Growing &amp;up</source>
         <translation>だんだん大きく(&amp;U)</translation>
     </message>
     <message>
@@ -162,10 +162,6 @@
         <translation>題名(&amp;T)</translation>
     </message>
     <message>
-        <source>Author (&amp;W)</source>
-        <translation>作者(&amp;W)</translation>
-    </message>
-    <message>
         <source>&amp;Lines for the name and the date</source>
         <translation>なまえと日付の欄(&amp;L)</translation>
     </message>
@@ -176,14 +172,6 @@
     <message>
         <source>The book&apos;s own words (maze, answer, name, date) in hiragana</source>
         <translation>本の「めいろ」「こたえ」「なまえ」「ひづけ」などを、ひらがなで書きます</translation>
-    </message>
-    <message>
-        <source>Printed on both sides (&amp;2)</source>
-        <translation>両面印刷(&amp;2)</translation>
-    </message>
-    <message>
-        <source>Gutter (&amp;J)</source>
-        <translation>とじしろ(&amp;J)</translation>
     </message>
     <message>
         <source>&amp;Margin</source>
@@ -290,6 +278,18 @@
     <message>
         <source>Printing cannot begin.</source>
         <translation>印刷を始められません。</translation>
+    </message>
+    <message>
+        <source>Aut&amp;hor</source>
+        <translation>作者(&amp;W)</translation>
+    </message>
+    <message>
+        <source>T&amp;wo-sided</source>
+        <translation>両面印刷(&amp;2)</translation>
+    </message>
+    <message>
+        <source>Gutt&amp;er</source>
+        <translation>とじしろ(&amp;J)</translation>
     </message>
 </context>
 <context>
