@@ -150,7 +150,10 @@ class PagePainter {
     WriteLines(band, heading, headingPoints);
     band.top += heading.size() * LineHeight(headingPoints);
     WriteLines(band, label, plan_.type.label.points);
-    const int factor = paged_ ? BlockFactor(pixelsWide, box.width, kPrintPpi) : 1;
+    // On an image each picture pixel is first a block of at least one image pixel: the
+    // smoothing below then only ever shrinks.
+    const int factor =
+        BlockFactor(pixelsWide, box.width, paged_ ? kPrintPpi : perMillimetre_ * 25.4);
     const double rowHeight = box.height / maze.height;
     const int64_t rowPixels = int64_t{maze.width} * n * n * factor * factor;
     const int bandRows = static_cast<int>(std::max<int64_t>(1, kBandPixels / rowPixels));
@@ -162,8 +165,21 @@ class PagePainter {
         continue;
       }
       const QImage picture =
-          InFewestBits(EnlargeByBlocks(DrawMazeImage(MazeCodes(maze, top, rows), sheet_), factor));
-      painter_.drawImage(Pixels(part), picture);
+          EnlargeByBlocks(DrawMazeImage(MazeCodes(maze, top, rows), sheet_), factor);
+      if (paged_) {
+        painter_.drawImage(Pixels(part), InFewestBits(picture));
+        continue;
+      }
+      // On an image (the screen's preview) a picture scaled by a fraction of a pixel would show
+      // its corridors and walls a pixel wider or narrower by turns: each band is averaged down
+      // to the whole pixels between its rounded edges, which meet the next band's.
+      const QRectF exact = Pixels(part);
+      const QPoint topLeft(qRound(exact.left()), qRound(exact.top()));
+      const QSize size(std::max(1, qRound(exact.right()) - topLeft.x()),
+                       std::max(1, qRound(exact.bottom()) - topLeft.y()));
+      painter_.drawImage(topLeft,
+                         picture.convertToFormat(QImage::Format_RGB32)
+                             .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
   }
 

@@ -16,9 +16,10 @@ class PictureSheet;
 // number in the sequence and its size, or 答え k with its puzzle's page) above its picture;
 // every page but the title page has its number at the foot, on the outer edge of facing pages;
 // a puzzle page with a name line has it at the top. On a paged device each pixel of a picture is
-// a whole block of pixels, so that it prints at kPrintPpi or more; on an image the painter scales
-// it. Pictures are drawn without smoothing. `mazes` holds the page's mazes. Throws EOutOfMemory
-// when a picture cannot be had.
+// a whole block of pixels, so that it prints at kPrintPpi or more, drawn without smoothing; on an
+// image (a preview on the screen) it is averaged to the image's pixels, so that corridors and
+// walls keep their widths. `mazes` holds the page's mazes. Throws EOutOfMemory when a picture
+// cannot be had.
 //
 // A writer that puts the pictures into its file itself gives `standIns`: on a paged device each
 // band of a picture is then handed to it with its enlargement, and the image it gives back is

@@ -8,16 +8,19 @@
 
 // Mazes graded by age as Japanese maze drills are: the size of the first maze and of the last,
 // growing through the book, and how many a page, so that on A4 the corridors stay wide enough
-// for the pencil of a child of that age.
+// for the pencil of a child of that age; the youngest, who cannot read kanji yet, get the
+// book's words in hiragana.
 struct AgeGrade {
-  QString label;  // 3・4歳
+  const char* label;  // "Ages 3–4", in the user's words through Label()
   int columns;
   int rows;
   int lastColumns;
   int lastRows;
   int perPage;
+  bool kana;
+  QString Label() const;
 };
 const std::vector<AgeGrade>& AgeGrades();
 
-// The settings with the grade's sizes, progression and mazes a page; the rest as they were.
+// The settings with the grade's sizes, progression, mazes a page and kana; the rest as they were.
 PrintSettings WithAgeGrade(PrintSettings settings, const AgeGrade& grade);

@@ -52,6 +52,7 @@ QString KorvaneMazeCommand(const PrintSettings& s, const QString& file) {
   if (s.twoSided) add("--two-sided");
   if (s.gutter != cli.gutter) add("--gutter", Millimetres(s.gutter));
   if (s.nameLine) add("--name-line");
+  if (s.kana) add("--kana");
   add("--book", file);
   words << QString::number(s.columns) << QString::number(s.rows);
   if (s.progression) words << QString::number(s.lastColumns) << QString::number(s.lastRows);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "print/design_sheet.h"
 
+#include <QCoreApplication>
+
 #include "base/built_in_designs.h"
 #include "base/exception.h"
 #include "picture/picture_files.h"
@@ -20,11 +22,13 @@ const std::vector<DesignChoice>& BuiltInDesignChoices() {
 std::variant<std::shared_ptr<const PictureSheet>, QString> LoadDesignSheet(const QString& design) {
   int height = 0;
   try {
-    if (std::shared_ptr<const PictureSheet> sheet = LoadPictureSheet(design.toStdString(), height)) {
+    if (std::shared_ptr<const PictureSheet> sheet =
+            LoadPictureSheet(design.toStdString(), height)) {
       return sheet;
     }
-    return QStringLiteral("%1 は小さすぎてデザインになりません（高さ %2 ピクセル、デザインは"
-                          "20 ピクセル以上）。")
+    return QCoreApplication::translate(
+               "DesignSheet",
+               "%1 is too small for a design (%2 pixels high; a design has 20 or more).")
         .arg(design)
         .arg(height);
   } catch (const EOutOfMemory&) {

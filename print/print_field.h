@@ -19,6 +19,7 @@ enum class PrintField {
   TwoSided,
   Gutter,
   NameLine,
+  Kana,
 };
 
 // What keeps the book from being made, in Japanese, shown beside its field.

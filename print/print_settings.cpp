@@ -69,6 +69,7 @@ PrintSettings LoadPrintSettings(const QSettings& store) {
   s.title = Text(store, "title", d.title);
   s.author = Text(store, "author", d.author);
   s.nameLine = Flag(store, "nameLine", d.nameLine);
+  s.kana = Flag(store, "kana", d.kana);
   s.twoSided = Flag(store, "twoSided", d.twoSided);
   s.gutter = Millimetres(store, "gutter", d.gutter);
   s.margin = Millimetres(store, "margin", d.margin);
@@ -96,6 +97,7 @@ void SavePrintSettings(QSettings& store, const PrintSettings& s) {
   store.setValue("title", s.title);
   store.setValue("author", s.author);
   store.setValue("nameLine", s.nameLine);
+  store.setValue("kana", s.kana);
   store.setValue("twoSided", s.twoSided);
   store.setValue("gutter", s.gutter);
   store.setValue("margin", s.margin);

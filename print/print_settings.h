@@ -25,6 +25,7 @@ struct PrintSettings {
   QString title;
   QString author;
   bool nameLine = true;
+  bool kana = false;  // the book's own words in hiragana, for the lower grades
   bool twoSided = false;
   double gutter = 0;
   double margin = 15;

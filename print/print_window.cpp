@@ -38,16 +38,16 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("迷路プリント");
+QString Title() { return PrintWindow::tr("Maze Worksheets"); }
 
 // A build that takes longer than this shows its progress bar.
 constexpr int kProgressDelayMs = 150;
 
 QString PaperLabel(const QString& name) {
-  if (name == QLatin1String("letter")) return QStringLiteral("レター");
+  if (name == QLatin1String("letter")) return PrintWindow::tr("Letter");
   if (name.endsWith(QLatin1String("in"))) {
     QString sides = name.chopped(2);
-    return sides.replace(QLatin1Char('x'), QStringLiteral("×")) + QStringLiteral(" インチ");
+    return sides.replace(QLatin1Char('x'), QStringLiteral("×")) + PrintWindow::tr(" in");
   }
   return name.toUpper();
 }
@@ -96,12 +96,12 @@ QLabel* Times() { return new QLabel(QStringLiteral("×")); }
 
 PrintWindow::PrintWindow(QSettings& store, QWidget* parent)
     : QMainWindow(parent), store_(store), jobs_(this) {
-  setWindowTitle(kTitle);
+  setWindowTitle(Title());
   ChooseFile = [this](const QString& suggested) {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("PDFに保存"), suggested,
+    return QFileDialog::getSaveFileName(this, tr("Save as PDF"), suggested,
                                         QStringLiteral("PDF (*.pdf)"));
   };
-  ShowMessage = [this](const QString& message) { QMessageBox::warning(this, kTitle, message); };
+  ShowMessage = [this](const QString& message) { QMessageBox::warning(this, Title(), message); };
   auto* splitter = new QSplitter;
   splitter->addWidget(MakeForm());
   splitter->addWidget(MakePreview());
@@ -128,81 +128,82 @@ QWidget* PrintWindow::MakeForm() {
   form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
   age_ = new QComboBox;
-  age_->addItem(QStringLiteral("選ぶ…"));
-  for (const AgeGrade& grade : AgeGrades()) age_->addItem(grade.label);
-  AddRow(form, QStringLiteral("年齢・学年(&G)"), age_, PrintField::None);
+  age_->addItem(tr("Choose…"));
+  for (const AgeGrade& grade : AgeGrades()) age_->addItem(grade.Label());
+  AddRow(form, tr("A&ge or grade"), age_, PrintField::None);
 
   columns_ = WholeNumberBox(1, 4096);
   rows_ = WholeNumberBox(1, 4096);
-  columns_->setSuffix(QStringLiteral(" 列"));
-  rows_->setSuffix(QStringLiteral(" 行"));
-  AddRow(form, QStringLiteral("大きさ(&S)"), InRow({columns_, Times(), rows_}), PrintField::Sizes);
-  progression_ = new QCheckBox(QStringLiteral("だんだん大きく(&U)"));
+  columns_->setSuffix(tr(" columns"));
+  rows_->setSuffix(tr(" rows"));
+  AddRow(form, tr("&Size"), InRow({columns_, Times(), rows_}), PrintField::Sizes);
+  progression_ = new QCheckBox(tr("Growing &up"));
   lastColumns_ = WholeNumberBox(1, 4096);
   lastRows_ = WholeNumberBox(1, 4096);
-  lastColumns_->setSuffix(QStringLiteral(" 列"));
-  lastRows_->setSuffix(QStringLiteral(" 行"));
-  AddRow(
-      form, QString(),
-      InRow({progression_, new QLabel(QStringLiteral("最後は")), lastColumns_, Times(), lastRows_}),
-      PrintField::None);
+  lastColumns_->setSuffix(tr(" columns"));
+  lastRows_->setSuffix(tr(" rows"));
+  AddRow(form, QString(),
+         InRow({progression_, new QLabel(tr("to")), lastColumns_, Times(), lastRows_}),
+         PrintField::None);
 
   count_ = WholeNumberBox(1, 10000);
-  count_->setSuffix(QStringLiteral(" 問"));
-  AddRow(form, QStringLiteral("迷路の数(&N)"), count_, PrintField::Count);
+  count_->setSuffix(tr(" mazes"));
+  AddRow(form, tr("&Number of mazes"), count_, PrintField::Count);
   first_ = WholeNumberBox(1, 1000000000);
-  nextSet_ = new QPushButton(QStringLiteral("次のセット(&X)"));
-  nextSet_->setToolTip(QStringLiteral("番号を迷路の数だけ進めて、別の迷路にします"));
-  AddRow(form, QStringLiteral("最初の番号(&B)"), InRow({first_, nextSet_}), PrintField::None);
+  nextSet_ = new QPushButton(tr("Ne&xt set"));
+  nextSet_->setToolTip(tr("Moves the number on by the number of mazes, for other mazes"));
+  AddRow(form, tr("Num&ber of the first"), InRow({first_, nextSet_}), PrintField::None);
 
   perPage_ = new QComboBox;
   answers_ = new QComboBox;
-  answers_->addItem(QStringLiteral("自動"), PrintSettings::kAutomaticAnswers);
+  answers_->addItem(tr("Automatic"), PrintSettings::kAutomaticAnswers);
   for (int n : BookMazesAPage()) {
     perPage_->addItem(QString::number(n), n);
     answers_->addItem(QString::number(n), n);
   }
-  answers_->addItem(QStringLiteral("答えなし"), PrintSettings::kNoAnswers);
-  AddRow(form, QStringLiteral("1ページの迷路(&P)"), perPage_, PrintField::PerPage);
-  AddRow(form, QStringLiteral("1ページの答え(&A)"), answers_, PrintField::AnswersPerPage);
+  answers_->addItem(tr("No answers"), PrintSettings::kNoAnswers);
+  AddRow(form, tr("Mazes a &page"), perPage_, PrintField::PerPage);
+  AddRow(form, tr("&Answers a page"), answers_, PrintField::AnswersPerPage);
 
   paper_ = new QComboBox;
   for (const QString& name : BookPaperNames()) paper_->addItem(PaperLabel(name), name);
-  paper_->addItem(QStringLiteral("その他（mm）"), QString());
+  paper_->addItem(tr("Other (mm)"), QString());
   paperWidth_ = MillimetreBox(5080);
   paperHeight_ = MillimetreBox(5080);
-  AddRow(form, QStringLiteral("用紙(&R)"), InRow({paper_, paperWidth_, Times(), paperHeight_}),
+  AddRow(form, tr("Pape&r"), InRow({paper_, paperWidth_, Times(), paperHeight_}),
          PrintField::Paper);
   orientation_ = new QComboBox;
-  orientation_->addItem(QStringLiteral("自動"), PrintSettings::kAutomaticOrientation);
-  orientation_->addItem(QStringLiteral("縦"), PrintSettings::kPortrait);
-  orientation_->addItem(QStringLiteral("横"), PrintSettings::kLandscape);
-  AddRow(form, QStringLiteral("向き(&O)"), orientation_, PrintField::Orientation);
+  orientation_->addItem(tr("Automatic"), PrintSettings::kAutomaticOrientation);
+  orientation_->addItem(tr("Portrait"), PrintSettings::kPortrait);
+  orientation_->addItem(tr("Landscape"), PrintSettings::kLandscape);
+  AddRow(form, tr("&Orientation"), orientation_, PrintField::Orientation);
 
   design_ = new QComboBox;
   for (const DesignChoice& choice : BuiltInDesignChoices()) {
     design_->addItem(choice.label, QString::fromLatin1(choice.resource));
   }
-  design_->addItem(QStringLiteral("その他"), QString());
+  design_->addItem(tr("Other"), QString());
   designFile_ = new QLineEdit;
-  designFile_->setPlaceholderText(QStringLiteral("ビットマップファイル"));
-  chooseDesign_ = new QPushButton(QStringLiteral("参照…"));
-  AddRow(form, QStringLiteral("デザイン(&D)"), InRow({design_, designFile_, chooseDesign_}),
-         PrintField::Design);
+  designFile_->setPlaceholderText(tr("Bitmap file"));
+  chooseDesign_ = new QPushButton(tr("Browse…"));
+  AddRow(form, tr("&Design"), InRow({design_, designFile_, chooseDesign_}), PrintField::Design);
 
   title_ = new QLineEdit;
-  title_->setPlaceholderText(QStringLiteral("なし（題名のページを作りません）"));
-  AddRow(form, QStringLiteral("題名(&T)"), title_, PrintField::Title);
+  title_->setPlaceholderText(tr("None (no title page)"));
+  AddRow(form, tr("&Title"), title_, PrintField::Title);
   author_ = new QLineEdit;
-  AddRow(form, QStringLiteral("作者(&W)"), author_, PrintField::Author);
-  nameLine_ = new QCheckBox(QStringLiteral("なまえと日付の欄(&L)"));
+  AddRow(form, tr("Aut&hor"), author_, PrintField::Author);
+  nameLine_ = new QCheckBox(tr("&Lines for the name and the date"));
   AddRow(form, QString(), nameLine_, PrintField::NameLine);
-  twoSided_ = new QCheckBox(QStringLiteral("両面印刷(&2)"));
+  kana_ = new QCheckBox(tr("&Kana for the lower grades"));
+  kana_->setToolTip(tr("The book's own words (maze, answer, name, date) in hiragana"));
+  AddRow(form, QString(), kana_, PrintField::Kana);
+  twoSided_ = new QCheckBox(tr("T&wo-sided"));
   AddRow(form, QString(), twoSided_, PrintField::TwoSided);
   gutter_ = MillimetreBox(5080);
-  AddRow(form, QStringLiteral("とじしろ(&J)"), gutter_, PrintField::Gutter);
+  AddRow(form, tr("Gutt&er"), gutter_, PrintField::Gutter);
   margin_ = MillimetreBox(5080);
-  AddRow(form, QStringLiteral("余白(&M)"), margin_, PrintField::Margin);
+  AddRow(form, tr("&Margin"), margin_, PrintField::Margin);
 
   // Named for the tests, which find the fields as a user does, one by one.
   age_->setObjectName(QStringLiteral("age"));
@@ -225,6 +226,7 @@ QWidget* PrintWindow::MakeForm() {
   title_->setObjectName(QStringLiteral("title"));
   author_->setObjectName(QStringLiteral("author"));
   nameLine_->setObjectName(QStringLiteral("nameLine"));
+  kana_->setObjectName(QStringLiteral("kana"));
   twoSided_->setObjectName(QStringLiteral("twoSided"));
   gutter_->setObjectName(QStringLiteral("gutter"));
   margin_->setObjectName(QStringLiteral("margin"));
@@ -258,13 +260,13 @@ void PrintWindow::AddRow(QFormLayout* form, const QString& label, QWidget* field
 
 QWidget* PrintWindow::MakePreview() {
   view_ = new PageView;
-  previous_ = new QPushButton(QStringLiteral("◀ 前"));
-  next_ = new QPushButton(QStringLiteral("次 ▶"));
+  previous_ = new QPushButton(tr("◀ Previous"));
+  next_ = new QPushButton(tr("Next ▶"));
   pageLabel_ = new QLabel;
   pageLabel_->setAlignment(Qt::AlignCenter);
   progress_ = new QProgressBar;
   progress_->hide();
-  cancel_ = new QPushButton(QStringLiteral("中止"));
+  cancel_ = new QPushButton(tr("Cancel"));
   cancel_->hide();
   warning_ = new QLabel;
   warning_->setWordWrap(true);
@@ -288,12 +290,12 @@ QWidget* PrintWindow::MakePreview() {
 QWidget* PrintWindow::MakeCommand() {
   command_ = new QLineEdit;
   command_->setReadOnly(true);
-  auto* copy = new QPushButton(QStringLiteral("コピー(&C)"));
+  auto* copy = new QPushButton(tr("&Copy"));
   connect(copy, &QPushButton::clicked, this,
           [this] { QGuiApplication::clipboard()->setText(command_->text()); });
   commandNote_ = new QLabel;
   commandNote_->hide();
-  auto* label = new QLabel(QStringLiteral("同じ本を作るコマンド:"));
+  auto* label = new QLabel(tr("The command that makes the same book:"));
   label->setBuddy(command_);
   auto* panel = new QWidget;
   auto* layout = new QVBoxLayout(panel);
@@ -308,24 +310,25 @@ QWidget* PrintWindow::MakeCommand() {
 }
 
 void PrintWindow::MakeActions() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-  print_ = file->addAction(QStringLiteral("印刷(&P)…"), this, [this] { Print(); });
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  print_ = file->addAction(tr("&Print…"), this, [this] { Print(); });
   print_->setShortcut(QKeySequence::Print);
-  save_ = file->addAction(QStringLiteral("PDFに保存(&S)…"), this, [this] { SavePdf(); });
+  save_ = file->addAction(tr("&Save as PDF…"), this, [this] { SavePdf(); });
   save_->setShortcut(QKeySequence::Save);
   file->addSeparator();
-  QAction* quit = file->addAction(QStringLiteral("終了(&Q)"), this, [this] { close(); });
+  QAction* quit = file->addAction(tr("&Quit"), this, [this] { close(); });
   quit->setShortcut(QKeySequence::Quit);
 
-  QToolBar* tools = addToolBar(QStringLiteral("印刷"));
+  QToolBar* tools = addToolBar(tr("Print"));
   tools->setMovable(false);
   tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
   tools->addAction(print_);
   printPart_ = new QComboBox;
-  printPart_->addItem(QStringLiteral("問題と答え"));
-  printPart_->addItem(QStringLiteral("問題だけ"));
-  printPart_->addItem(QStringLiteral("答えだけ"));
-  printPart_->setToolTip(QStringLiteral("問題と答えは別々に印刷できます（部数は印刷の画面で）"));
+  printPart_->addItem(tr("Puzzles and answers"));
+  printPart_->addItem(tr("Puzzles only"));
+  printPart_->addItem(tr("Answers only"));
+  printPart_->setToolTip(
+      tr("Puzzles and answers can be printed as separate jobs (copies in the print dialog)"));
   tools->addWidget(printPart_);
   tools->addSeparator();
   tools->addAction(save_);
@@ -342,7 +345,7 @@ void PrintWindow::Connect() {
   for (QComboBox* box : {perPage_, answers_, paper_, orientation_, design_}) {
     connect(box, &QComboBox::currentIndexChanged, this, changed);
   }
-  for (QCheckBox* box : {progression_, nameLine_, twoSided_}) {
+  for (QCheckBox* box : {progression_, nameLine_, kana_, twoSided_}) {
     connect(box, &QCheckBox::toggled, this, changed);
   }
   for (QLineEdit* line : {title_, author_, designFile_}) {
@@ -351,9 +354,8 @@ void PrintWindow::Connect() {
   connect(age_, &QComboBox::activated, this, [this](int index) { ChooseAgeGrade(index); });
   connect(nextSet_, &QPushButton::clicked, this, [this] { NextSet(); });
   connect(chooseDesign_, &QPushButton::clicked, this, [this] {
-    const QString file =
-        QFileDialog::getOpenFileName(this, QStringLiteral("デザインを開く"), designFile_->text(),
-                                     QStringLiteral("ビットマップ (*.bmp)"));
+    const QString file = QFileDialog::getOpenFileName(this, tr("Open a design"),
+                                                      designFile_->text(), tr("Bitmaps (*.bmp)"));
     if (!file.isEmpty()) designFile_->setText(file);
   });
   connect(previous_, &QPushButton::clicked, this, [this] { Turn(-1); });
@@ -391,6 +393,7 @@ void PrintWindow::ShowSettings() {
   title_->setText(s.title);
   author_->setText(s.author);
   nameLine_->setChecked(s.nameLine);
+  kana_->setChecked(s.kana);
   twoSided_->setChecked(s.twoSided);
   gutter_->setValue(s.gutter);
   margin_->setValue(s.margin);
@@ -418,6 +421,7 @@ void PrintWindow::ReadFields() {
   s.title = title_->text();
   s.author = author_->text();
   s.nameLine = nameLine_->isChecked();
+  s.kana = kana_->isChecked();
   s.twoSided = twoSided_->isChecked();
   s.gutter = gutter_->value();
   s.margin = margin_->value();
@@ -445,9 +449,9 @@ void PrintWindow::Replan() {
   designFile_->setEnabled(ownDesign);
   chooseDesign_->setEnabled(ownDesign);
   command_->setText(
-      KorvaneMazeCommand(settings_, lastFile_.isEmpty() ? QStringLiteral("迷路.pdf") : lastFile_));
+      KorvaneMazeCommand(settings_, lastFile_.isEmpty() ? tr("maze.pdf") : lastFile_));
   commandNote_->setVisible(settings_.answersPerPage == PrintSettings::kNoAnswers);
-  commandNote_->setText(QStringLiteral("korvane-maze の本には答えも入ります。"));
+  commandNote_->setText(tr("korvane-maze's book holds the answers too."));
   for (auto& [field, label] : refusals_) label->hide();
 
   PrintedBook::Planned planned = PrintedBook::Plan(settings_);
@@ -465,7 +469,7 @@ void PrintWindow::Replan() {
   book_ = std::get<std::shared_ptr<const PrintedBook>>(planned);
   if (settings_.answersPerPage == PrintSettings::kNoAnswers) {
     ShowRefusal(PrintField::AnswersPerPage,
-                QStringLiteral("答えのない本は PDF にできません。印刷はできます。"));
+                tr("A book without answers cannot be saved as PDF. It can be printed."));
   }
   const QStringList warnings = book_->Warnings();
   warning_->setText(warnings.join(QLatin1Char('\n')));
@@ -479,7 +483,7 @@ void PrintWindow::ShowPage() {
   if (!book_ || working_) return;
   previewReady_ = false;
   UpdateActions();
-  pageLabel_->setText(QStringLiteral("%1 / %2 ページ").arg(page_).arg(book_->ShownPages()));
+  pageLabel_->setText(tr("%1 / %2 pages").arg(page_).arg(book_->ShownPages()));
   // The page's mazes are built and the page painted off the GUI thread; only the newest
   // request's image is shown.
   const std::shared_ptr<const PrintedBook> book = book_;
@@ -525,7 +529,7 @@ void PrintWindow::ShowPage() {
           view_->SetPage(QImage());
           pageLabel_->setText(error);
         } else if (cancelled || image->isNull()) {
-          pageLabel_->setText(QStringLiteral("中止しました"));
+          pageLabel_->setText(tr("Cancelled"));
         } else {
           view_->SetPage(*image);
           previewReady_ = true;
@@ -577,14 +581,13 @@ void PrintWindow::Turn(int by) {
 
 void PrintWindow::SavePdf() {
   if (!CanSave()) return;
-  const QString suggested = lastFile_.isEmpty() ? QStringLiteral("迷路.pdf") : lastFile_;
+  const QString suggested = lastFile_.isEmpty() ? tr("maze.pdf") : lastFile_;
   QString path = ChooseFile(suggested);
   if (path.isEmpty()) return;
   if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
   working_ = true;
   UpdateActions();
-  auto* dialog = new QProgressDialog(QStringLiteral("PDFを書いています…"), QStringLiteral("中止"),
-                                     0, 100, this);
+  auto* dialog = new QProgressDialog(tr("Writing the PDF…"), tr("Cancel"), 0, 100, this);
   dialog->setWindowModality(Qt::WindowModal);
   dialog->setMinimumDuration(300);
   dialog->setAutoClose(false);
@@ -608,7 +611,7 @@ void PrintWindow::SavePdf() {
               working_ = false;
               UpdateActions();
               if (!error.isEmpty() && !cancelled) {
-                ShowMessage(QStringLiteral("PDFを保存できませんでした。\n%1").arg(error));
+                ShowMessage(tr("The PDF could not be saved.\n%1").arg(error));
               } else if (!cancelled) {
                 lastFile_ = path;
                 store_.setValue("lastFile", lastFile_);
@@ -624,8 +627,8 @@ void PrintWindow::Print() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setFullPage(true);
   printer.setPageLayout(book->PageLayout());
-  printer.setDocName(settings_.title.isEmpty() ? kTitle : settings_.title);
-  printer.setCreator(kTitle);
+  printer.setDocName(settings_.title.isEmpty() ? Title() : settings_.title);
+  printer.setCreator(Title());
   // The part chosen: puzzles (with the title page), answers, or both.
   int from = 1;
   int to = book->ShownPages();
@@ -640,13 +643,12 @@ void PrintWindow::Print() {
     from = std::max(from, printer.fromPage());
     to = std::min(to, printer.toPage());
   }
-  QProgressDialog progress(QStringLiteral("印刷しています…"), QStringLiteral("中止"), from - 1, to,
-                           this);
+  QProgressDialog progress(tr("Printing…"), tr("Cancel"), from - 1, to, this);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(0);  // modal at once: no field changes while the pages are walked
   QPainter painter;
   if (!painter.begin(&printer)) {
-    ShowMessage(QStringLiteral("印刷を始められません。"));
+    ShowMessage(tr("Printing cannot begin."));
     return;
   }
   // Each page painted as soon as its mazes are built, the window kept alive between them; the

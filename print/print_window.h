@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <functional>
 #include <map>
@@ -30,6 +31,8 @@ class QSpinBox;
 // plans the book again; a book that cannot be made shows why beside the field to change, and
 // printing and saving wait until it can.
 class PrintWindow : public QMainWindow {
+  Q_DECLARE_TR_FUNCTIONS(PrintWindow)
+
  public:
   // `store` keeps the settings from one start to the next; it outlives the window.
   explicit PrintWindow(QSettings& store, QWidget* parent = nullptr);
@@ -111,6 +114,7 @@ class PrintWindow : public QMainWindow {
   QLineEdit* title_;
   QLineEdit* author_;
   QCheckBox* nameLine_;
+  QCheckBox* kana_;
   QCheckBox* twoSided_;
   QDoubleSpinBox* gutter_;
   QDoubleSpinBox* margin_;

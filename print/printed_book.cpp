@@ -62,6 +62,7 @@ std::variant<BookRequest, BookRefusal> RequestOf(const PrintSettings& s) {
   b.twoSided = s.twoSided;
   b.gutter = s.gutter;
   b.nameLine = s.nameLine;
+  b.kana = s.kana;
   request.firstSize = {s.columns, s.rows};
   if (s.progression) request.lastSize = MazeSize{s.lastColumns, s.lastRows};
   request.first = s.first;

@@ -5,6 +5,7 @@
 #include "book/book_font.h"
 #include "book/book_rules.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cmath>
 
@@ -24,7 +25,7 @@ PrintField FieldOf(BookSetting setting) {
     case BookSetting::TwoSided: return PrintField::TwoSided;
     case BookSetting::Gutter: return PrintField::Gutter;
     case BookSetting::NameLine: return PrintField::NameLine;
-    case BookSetting::Kana: return PrintField::None;
+    case BookSetting::Kana: return PrintField::Kana;
   }
   return PrintField::None;
 }
@@ -34,81 +35,114 @@ QString Number(double value) { return QString::fromStdString(DecimalText(value))
 QString Points(double points) { return QString::number(static_cast<int>(points)); }
 
 QString MazesAPage(BookSetting setting) {
-  return setting == BookSetting::AnswersPerPage ? QStringLiteral("1ページの答え")
-                                                : QStringLiteral("1ページの迷路");
+  return setting == BookSetting::AnswersPerPage
+             ? QCoreApplication::translate("RefusalWords", "Answers a page")
+             : QCoreApplication::translate("RefusalWords", "Mazes a page");
+}
+
+QString TitleOrAuthor(BookSetting setting) {
+  return setting == BookSetting::Author ? QCoreApplication::translate("RefusalWords", "Author")
+                                        : QCoreApplication::translate("RefusalWords", "Title");
 }
 
 // What gives a maze more room, and only what would help: fewer mazes a page when there are
 // several, a smaller margin when there is one.
-QString MoreRoom(int mazes, double margin) {
+QString MoreRoomWays(int mazes, double margin) {
   QStringList ways;
-  if (mazes > 1) ways << QStringLiteral("数を減らす");
-  ways << QStringLiteral("大きな用紙にする");
-  if (margin > 0) ways << QStringLiteral("余白を小さくする");
-  return ways.join(QStringLiteral("か、")) + QStringLiteral("と入ります。");
+  if (mazes > 1) ways << QCoreApplication::translate("RefusalWords", "fewer mazes a page");
+  ways << QCoreApplication::translate("RefusalWords", "a larger paper");
+  if (margin > 0) ways << QCoreApplication::translate("RefusalWords", "a smaller margin");
+  return ways.join(QCoreApplication::translate("RefusalWords", ", or "));
+}
+
+QString MoreRoom(int mazes, double margin) {
+  return QCoreApplication::translate("RefusalWords", "With %1 they fit.")
+      .arg(MoreRoomWays(mazes, margin));
 }
 
 // The words of the rule; every message names what to change.
 QString Words(const BookRefusal& r) {
   switch (r.rule) {
     case BookRule::PaperSideNotAboveZero:
-      return QStringLiteral("用紙の幅と高さは 0 mm より大きくしてください。");
+      return QCoreApplication::translate("RefusalWords",
+                                         "Make the paper's width and height more than 0 mm.");
     case BookRule::PaperSideTooLong:
-      return QStringLiteral("用紙の辺は %1 mm までにしてください。").arg(Number(r.limit));
+      return QCoreApplication::translate("RefusalWords", "Make the paper's sides %1 mm at most.")
+          .arg(Number(r.limit));
     case BookRule::NotMazesAPage:
-      return QStringLiteral("%1は 1・2・4・6・9 から選んでください。").arg(MazesAPage(r.setting));
+      return QCoreApplication::translate("RefusalWords", "Choose %1 from 1, 2, 4, 6 and 9.")
+          .arg(MazesAPage(r.setting));
     case BookRule::NegativeMillimetres:
-      return QStringLiteral("%1は 0 mm 以上にしてください。")
-          .arg(r.setting == BookSetting::Gutter ? QStringLiteral("とじしろ")
-                                                : QStringLiteral("余白"));
+      return QCoreApplication::translate("RefusalWords", "Make the %1 0 mm or more.")
+          .arg(r.setting == BookSetting::Gutter
+                   ? QCoreApplication::translate("RefusalWords", "gutter")
+                   : QCoreApplication::translate("RefusalWords", "margin"));
     case BookRule::MarginsLeaveTooLittle:
-      return QStringLiteral("余白 %1 mm%2 では、用紙の%3 %4 mm に %5 mm も残りません。%6")
+      return QCoreApplication::translate(
+                 "RefusalWords",
+                 "A margin of %1 mm%2 leaves less than %5 mm of the paper's %3 "
+                 "of %4 mm. %6")
           .arg(Number(r.margin),
-               r.gutter > 0 ? QStringLiteral("ととじしろ %1 mm").arg(Number(r.gutter)) : QString(),
-               r.height ? QStringLiteral("高さ") : QStringLiteral("幅"), Number(r.length),
-               Number(r.limit),
-               r.gutter > 0 ? QStringLiteral("余白かとじしろを小さくするか、大きな用紙にしてください。")
-                            : QStringLiteral("余白を小さくするか、大きな用紙にしてください。"));
+               r.gutter > 0 ? QCoreApplication::translate("RefusalWords", " and a gutter of %1 mm")
+                                  .arg(Number(r.gutter))
+                            : QString(),
+               r.height ? QCoreApplication::translate("RefusalWords", "height")
+                        : QCoreApplication::translate("RefusalWords", "width"),
+               Number(r.length), Number(r.limit),
+               r.gutter > 0 ? QCoreApplication::translate(
+                                  "RefusalWords",
+                                  "Make the margin or the gutter smaller, or the paper larger.")
+                            : QCoreApplication::translate(
+                                  "RefusalWords", "Make the margin smaller, or the paper larger."));
     case BookRule::TooManyCells:
-      return QStringLiteral("%1×%2 マスは大きすぎます。迷路は %3 マスまでです。")
+      return QCoreApplication::translate("RefusalWords",
+                                         "%1×%2 cells are too many. A maze has %3 cells at most.")
           .arg(r.size.columns)
           .arg(r.size.rows)
           .arg(static_cast<qlonglong>(r.limit));
     case BookRule::FontMissing:
-      return QStringLiteral("本の文字 %1 がインストールされていません"
-                            "（Debian のパッケージ fonts-ipafont-gothic）。")
+      return QCoreApplication::translate("RefusalWords",
+                                         "The book's font %1 is not installed (the Debian "
+                                         "package fonts-ipafont-gothic).")
           .arg(QString::fromLatin1(kBookFontName));
     case BookRule::PicturesTooLarge:
-      return QStringLiteral("%1×%2 マスの迷路は、このデザイン（マス %3 ピクセル）では絵が大きすぎます。"
-                            "%4 マスまでの迷路か、マスの小さいデザインにしてください。")
+      return QCoreApplication::translate(
+                 "RefusalWords",
+                 "The picture of a maze of %1×%2 cells is too large in this design (cells of %3 "
+                 "pixels). Choose mazes of %4 cells at most, or a design of smaller cells.")
           .arg(r.size.columns)
           .arg(r.size.rows)
           .arg(r.tileSize)
           .arg(static_cast<qlonglong>(r.limit));
     case BookRule::TextNotShown:
-      return QStringLiteral("%1の %2 は印刷できない文字です。")
-          .arg(r.setting == BookSetting::Author ? QStringLiteral("作者") : QStringLiteral("題名"),
-               QString::fromStdString(r.characters));
+      return QCoreApplication::translate("RefusalWords", "%1: %2 cannot be printed.")
+          .arg(TitleOrAuthor(r.setting), QString::fromStdString(r.characters));
     case BookRule::TextOnlySpaces:
-      return QStringLiteral("%1が空白だけです。文字を入れるか、空にしてください。")
-          .arg(r.setting == BookSetting::Author ? QStringLiteral("作者") : QStringLiteral("題名"));
+      return QCoreApplication::translate("RefusalWords",
+                                         "%1 holds only spaces. Write some text, or leave it "
+                                         "empty.")
+          .arg(TitleOrAuthor(r.setting));
     case BookRule::TitleDoesNotFit:
-      return QStringLiteral("題名が %1 ポイントでもページに入りません。短い題名か、大きな用紙に"
-                            "してください。")
+      return QCoreApplication::translate("RefusalWords",
+                                         "The title does not fit on the page even at %1 points. "
+                                         "Choose a shorter title, or a larger paper.")
           .arg(Points(r.limit));
     case BookRule::MazesTooSmall:
-      return QStringLiteral("%1が %2 では迷路が %3 mm にしかならず、%4 mm に足りません。%5")
+      return QCoreApplication::translate(
+                 "RefusalWords", "With %1 at %2, the mazes are only %3 mm, less than %4 mm. %5")
           .arg(MazesAPage(r.setting))
           .arg(r.mazes)
           .arg(Number(r.length), Number(r.limit), MoreRoom(r.mazes, r.margin));
     case BookRule::HeadingsDoNotFit:
-      return QStringLiteral("%1が %2 では見出しが %3 ポイントでも入りません。%4")
+      return QCoreApplication::translate(
+                 "RefusalWords", "With %1 at %2, the headings do not fit even at %3 points. %4")
           .arg(MazesAPage(r.setting))
           .arg(r.mazes)
           .arg(Points(r.limit), MoreRoom(r.mazes, r.margin));
     case BookRule::PageTextDoesNotFit:
-      return QStringLiteral("ページ番号や名前欄が %1 ポイントでも入りません。大きな用紙か小さな"
-                            "余白にしてください。")
+      return QCoreApplication::translate("RefusalWords",
+                                         "The page numbers and the name line do not fit even at "
+                                         "%1 points. Choose a larger paper or a smaller margin.")
           .arg(Points(r.limit));
   }
   return {};
@@ -117,20 +151,26 @@ QString Words(const BookRefusal& r) {
 QString Words(const BookWarning& w) {
   switch (w.caution) {
     case BookCaution::NarrowCells:
-      return QStringLiteral("マスが %1 mm と、鉛筆の線（%2 mm）より細くなります。%3")
-          .arg(Number(w.size), Number(w.limit),
-               MoreRoom(w.mazes, w.margin).replace(QStringLiteral("と入ります。"),
-                                                   QStringLiteral("か、小さな迷路にしてください。")));
+      return QCoreApplication::translate(
+                 "RefusalWords",
+                 "The cells are %1 mm, narrower than a pencil's line (%2 mm). Choose %3, or "
+                 "smaller mazes.")
+          .arg(Number(w.size), Number(w.limit), MoreRoomWays(w.mazes, w.margin));
     case BookCaution::PagesTurned:
-      return QStringLiteral("迷路が入るように用紙を横向きにしました。縦のままにするには、向きを"
-                            "縦にしてください。");
+      return QCoreApplication::translate("RefusalWords",
+                                         "The paper is turned to landscape for the mazes to fit. "
+                                         "To keep it portrait, choose portrait orientation.");
     case BookCaution::NearTheTrim:
-      return QStringLiteral("迷路が用紙の端から %1 mm しかなく、印刷所で切れるかもしれません。余白を"
-                            " %2 mm 以上にしてください。")
+      return QCoreApplication::translate(
+                 "RefusalWords",
+                 "The mazes are only %1 mm from the paper's edge and may be cut by the printer. "
+                 "Make the margin %2 mm or more.")
           .arg(Number(w.size), Number(w.limit));
     case BookCaution::NarrowGutter:
-      return QStringLiteral("%1 ページの本には内側の余白 %2 mm は狭すぎます（%3 mm 以上）。とじしろを"
-                            " %4 mm 以上にしてください。")
+      return QCoreApplication::translate(
+                 "RefusalWords",
+                 "An inner margin of %2 mm is too narrow for a book of %1 pages (%3 mm or more). "
+                 "Make the gutter %4 mm or more.")
           .arg(w.pages)
           .arg(Number(w.size), Number(w.limit), Number(std::ceil(w.needed * 10 - 1e-9) / 10));
   }

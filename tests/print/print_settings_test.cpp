@@ -16,7 +16,7 @@ TEST(PrintSettingsStore, KeepsEverySettingOverAStart) {
   settings.answersPerPage = PrintSettings::kNoAnswers, settings.paper.clear();
   settings.paperWidth = 100.5, settings.orientation = PrintSettings::kLandscape;
   settings.design = "/tmp/x y.bmp", settings.title = "めいろ 1", settings.nameLine = false;
-  settings.twoSided = true, settings.gutter = 7.5, settings.margin = 0;
+  settings.kana = true, settings.twoSided = true, settings.gutter = 7.5, settings.margin = 0;
   {
     QSettings store(folder.filePath("print.ini"), QSettings::IniFormat);
     SavePrintSettings(store, settings);
@@ -34,7 +34,8 @@ TEST(PrintSettingsStore, ADamagedOrForeignFileGivesTheDefaults) {
       {"not text", QByteArray("\0\xff\xfe[[[=\n\x01", 10)},
       {"values of other kinds",
        "[General]\ncolumns=abc\nrows=-3\nperPage=5\nanswersPerPage=7\nmargin=nan\n"
-       "gutter=-1\norientation=9\nnameLine=maybe\ncount=0\nfirst=99999999999\npaperWidth=1e9\n"},
+       "gutter=-1\norientation=9\nnameLine=maybe\nkana=1\ncount=0\nfirst=99999999999\npaperWidth="
+       "1e9\n"},
       {"another program's", "[Window]\ngeometry=@ByteArray(\\x1\\x2)\nrecent=a, b\n"},
   };
   for (const auto& c : cases) {
@@ -66,11 +67,11 @@ TEST(KorvaneMazeCommand, SaysTheFormInTheOptionsOfKorvaneMaze) {
        [](auto& s) {
          s.design = "GREENMAP", s.paper = "b5", s.orientation = PrintSettings::kPortrait;
          s.answersPerPage = 9, s.title = "It's 迷路", s.author = "A B", s.margin = 12.5;
-         s.twoSided = true, s.gutter = 5;
+         s.twoSided = true, s.gutter = 5, s.kana = true;
        },
        "korvane-maze --count 4 --design GREENMAP --paper b5 --orientation portrait --per-page 4 "
        "--answers-per-page 9 --title 'It'\\''s 迷路' --author 'A B' --margin 12.5 --two-sided "
-       "--gutter 5 --name-line --book out.pdf 10 10"},
+       "--gutter 5 --name-line --kana --book out.pdf 10 10"},
       {"own paper", [](auto& s) { s.paper.clear(), s.paperWidth = 100.5, s.paperHeight = 99; },
        "korvane-maze --count 4 --paper 100.5x99mm --per-page 4 --name-line --book out.pdf 10 10"},
       {"a design file with a space", [](auto& s) { s.design = "/tmp/my sheet.bmp"; },

@@ -6,9 +6,12 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <algorithm>
 #include <cstdlib>
@@ -87,6 +90,7 @@ TEST_F(PrintWindowTest, EachFieldReachesTheBooksSettings) {
       {"title", Type("title", "めいろ"), [](auto& s) { return s.title == "めいろ"; }},
       {"author", Type("author", "先生"), [](auto& s) { return s.author == "先生"; }},
       {"nameLine", Tick("nameLine"), [](auto& s) { return !s.nameLine; }},
+      {"kana", Tick("kana"), [](auto& s) { return s.kana; }},
       {"twoSided", Tick("twoSided"), [](auto& s) { return s.twoSided; }},
       {"gutter", Set<QDoubleSpinBox>("gutter", 8.0), [](auto& s) { return s.gutter == 8; }},
       {"margin", Set<QDoubleSpinBox>("margin", 10.0), [](auto& s) { return s.margin == 10; }},
@@ -103,6 +107,33 @@ TEST_F(PrintWindowTest, EachFieldReachesTheBooksSettings) {
   }
 }
 
+// A Japanese teacher reads no English word: every label, button, choice, menu item, hint and
+// tip is in Japanese but the names of things (mm, PDF, korvane-maze).
+TEST_F(PrintWindowTest, EveryWordShownIsJapanese) {
+  QStringList shown{Window().windowTitle()};
+  for (const QLabel* label : Window().findChildren<QLabel*>()) shown << label->text();
+  for (const QAbstractButton* button : Window().findChildren<QAbstractButton*>()) {
+    shown << button->text() << button->toolTip();
+  }
+  for (const QComboBox* box : Window().findChildren<QComboBox*>()) {
+    for (int i = 0; i < box->count(); ++i) shown << box->itemText(i);
+    shown << box->toolTip();
+  }
+  for (const QAbstractSpinBox* box : Window().findChildren<QAbstractSpinBox*>()) {
+    shown << box->property("suffix").toString();
+  }
+  for (const QLineEdit* line : Window().findChildren<QLineEdit*>())
+    shown << line->placeholderText();
+  for (const QAction* action : Window().findChildren<QAction*>()) shown << action->text();
+  for (const QAction* menu : Window().menuBar()->actions()) shown << menu->text();
+  static const QRegularExpression english(QStringLiteral("[A-Za-z]{2,}"));
+  static const QRegularExpression names(QStringLiteral("\\b(mm|PDF|korvane-maze)\\b"));
+  for (QString text : shown) {
+    text.remove(names);
+    EXPECT_FALSE(english.match(text).hasMatch()) << text.toStdString();
+  }
+}
+
 TEST_F(PrintWindowTest, APaperKeptByAnUnknownNameIsTheOwnSize) {
   store->setValue("paper", "foolscap");
   store->setValue("paperWidth", 200);
@@ -110,7 +141,7 @@ TEST_F(PrintWindowTest, APaperKeptByAnUnknownNameIsTheOwnSize) {
   EXPECT_TRUE(Window().Command().contains("--paper 200x297mm")) << Window().Command().toStdString();
 }
 
-TEST_F(PrintWindowTest, AnAgeFillsSizesProgressionAndMazesAPage) {
+TEST_F(PrintWindowTest, AnAgeFillsSizesProgressionMazesAPageAndKana) {
   QComboBox* age = FieldOf<QComboBox>(Window(), "age");
   age->setCurrentIndex(age->findText("小学1・2年"));
   emit age->activated(age->currentIndex());
@@ -120,6 +151,13 @@ TEST_F(PrintWindowTest, AnAgeFillsSizesProgressionAndMazesAPage) {
   EXPECT_EQ(s.lastRows, 18);
   EXPECT_EQ(s.perPage, 2);
   EXPECT_EQ(FieldOf<QSpinBox>(Window(), "columns")->value(), 12);
+  // The lower grades read the book's words in hiragana; the upper ones in kanji.
+  EXPECT_TRUE(s.kana);
+  EXPECT_TRUE(FieldOf<QCheckBox>(Window(), "kana")->isChecked());
+  EXPECT_TRUE(Window().Command().contains(" --kana ")) << Window().Command().toStdString();
+  age->setCurrentIndex(age->findText("小学3・4年"));
+  emit age->activated(age->currentIndex());
+  EXPECT_FALSE(Window().Settings().kana);
   // Every field stays the teacher's to change.
   FieldOf<QSpinBox>(Window(), "columns")->setValue(13);
   EXPECT_EQ(Window().Settings().columns, 13);
@@ -189,7 +227,8 @@ TEST_F(PrintWindowTest, PuzzlesAloneArePrintedButNotSavedAsABookWithoutAnswers) 
 }
 
 // The preview's pages are the saved PDF's pages: rendered by poppler at the same resolution,
-// pixel for pixel in the mazes, which both draw from the same codes without smoothing.
+// pixel for pixel in the mazes, which both draw from the same codes (the preview averaging each
+// picture to its pixels, poppler placing it without smoothing).
 TEST_F(PrintWindowTest, ThePreviewShowsThePagesThePdfHas) {
   // A title page, puzzles two a page, a blank page before the answers: each page painted
   // alone, its mazes walked to from the start.
@@ -267,6 +306,7 @@ TEST_F(PrintWindowTest, TheSavedPdfIsTheBookTheShownCommandMakes) {
   settings.progression = true;
   settings.count = 6;
   settings.twoSided = true;
+  settings.kana = true;
   Window().SetSettings(settings);
   const QString saved = folder.filePath("saved.pdf");
   Window().ChooseFile = [&](const QString&) { return saved; };
@@ -314,7 +354,7 @@ TEST_F(PrintWindowTest, APdfThatCannotBeWrittenIsSaidAndTheWindowGoesOn) {
 // Each age's mazes print on the default A4 worksheet, with cells a child's pencil can follow.
 TEST(AgeGrades, PrintOnAWorksheetWithCellsForAPencil) {
   for (const AgeGrade& grade : AgeGrades()) {
-    SCOPED_TRACE(grade.label.toStdString());
+    SCOPED_TRACE(grade.Label().toStdString());
     PrintSettings settings = WithAgeGrade(PrintSettings(), grade);
     settings.count = 12;
     const PrintedBook::Planned planned = PrintedBook::Plan(settings);
