@@ -28,7 +28,9 @@ no_unnamed_files=${2:-}
 work=$(mktemp -d)
 mounts=()
 cleanup() {
-  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount "${mounts[i]}" 2>/dev/null; done
+  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
+    umount "${mounts[i]}" 2>/dev/null || fusermount -u "${mounts[i]}" 2>/dev/null  # a user's FUSE mount
+  done
   chmod -R u+w "$work"
   rm -rf "$work"
 }
