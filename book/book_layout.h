@@ -28,6 +28,7 @@ struct BookSettings {
   bool twoSided = false;  // printed on both sides and bound: right-hand starts, outer page numbers
   double gutter = 0;      // millimetres added to the inner margin (the binding side)
   bool nameLine = false;  // a line for the pupil's name and the date on each puzzle page
+  bool kana = false;      // the book's own words in hiragana (BookWords)
 };
 
 struct BookBox {

@@ -21,6 +21,8 @@ namespace {
 // than of 16 MB: the copies are made in memory the allocator keeps, not mapped and faulted in
 // anew for each band.
 constexpr int64_t kBandPixels = int64_t{1} << 20;
+// A writer that makes the pictures' streams itself has the same bands: viewers scale each band
+// on its own, so that other bands would render differently at a lower resolution.
 
 // The name line's rules: their thickness, and the gap between a word and its rule, in millimetres.
 constexpr double kRuleWidth = 0.25;
@@ -28,14 +30,17 @@ constexpr double kRuleGap = 2;
 
 class PagePainter {
  public:
-  PagePainter(QPainter& painter, const BookPlan& plan, const SheetImage& sheet, int page)
+  PagePainter(QPainter& painter, const BookPlan& plan, const SheetImage& sheet, int page,
+              const PictureStandIns& standIns)
       : painter_(painter),
         plan_(plan),
         settings_(plan.request.settings),
+        words_(BookWordsIn(settings_.kana)),
         sheet_(sheet),
         page_(page),
         perMillimetre_(painter.device()->logicalDpiX() / 25.4),
-        paged_(dynamic_cast<QPagedPaintDevice*>(painter.device()) != nullptr) {}
+        paged_(dynamic_cast<QPagedPaintDevice*>(painter.device()) != nullptr),
+        standIns_(paged_ ? standIns : PictureStandIns()) {}
 
   // The title wrapped, bottom up in the upper half; what the book holds below.
   void TitlePage() {
@@ -51,7 +56,7 @@ class PagePainter {
     const double contentsLine = LineHeight(type.contents);
     const double first = below.top + below.height / 8;
     Write({below.left, first, below.width, contentsLine}, type.contents, Qt::AlignCenter,
-          ContentsCount(plan_.contents));
+          ContentsCount(words_, plan_.contents));
     Write({below.left, first + contentsLine, below.width, contentsLine}, type.contents,
           Qt::AlignCenter, ContentsSizes(plan_.contents));
   }
@@ -82,8 +87,8 @@ class PagePainter {
     painter_.save();
     painter_.setPen(QPen(Qt::black, kRuleWidth * perMillimetre_));
     const double split = band.left + band.width * 0.62;
-    field(kNameWord, band.left, split - kRuleGap * 2);
-    field(kDateWord, split, band.left + band.width);
+    field(words_.name, band.left, split - kRuleGap * 2);
+    field(words_.date, split, band.left + band.width);
     painter_.restore();
   }
 
@@ -92,15 +97,15 @@ class PagePainter {
     const BookType& type = plan_.type;
     const BrokenText label = PuzzleLabel(QString::number(plan_.contents.first + k),
                                          QString::number(maze.width), QString::number(maze.height));
-    Maze(plan_.puzzleLayout, slot, {PuzzleHeading(QString::number(k + 1))}, type.puzzleHeading,
-         label.Lines(type.label.lines), maze);
+    Maze(plan_.puzzleLayout, slot, {PuzzleHeading(words_, QString::number(k + 1))},
+         type.puzzleHeading, label.Lines(type.label.lines), maze);
   }
 
   // Answer k in its slot: 答え k with its puzzle's page.
   void Answer(int slot, int k, const MazeCodes& maze) {
     const BookType& type = plan_.type;
-    const BrokenText heading =
-        AnswerHeading(QString::number(k + 1), QString::number(plan_.sequence.PuzzlePage(k + 1)));
+    const BrokenText heading = AnswerHeading(words_, QString::number(k + 1),
+                                             QString::number(plan_.sequence.PuzzlePage(k + 1)));
     Maze(plan_.answerLayout, slot, heading.Lines(type.answerHeading.lines),
          type.answerHeading.points, {}, maze);
   }
@@ -152,6 +157,10 @@ class PagePainter {
     for (int top = 0; top < maze.height; top += bandRows) {
       const int rows = std::min(bandRows, maze.height - top);
       const BookBox part{box.left, box.top + top * rowHeight, box.width, rows * rowHeight};
+      if (standIns_) {
+        painter_.drawImage(Pixels(part), standIns_(MazeCodes(maze, top, rows), factor));
+        continue;
+      }
       const QImage picture =
           InFewestBits(EnlargeByBlocks(DrawMazeImage(MazeCodes(maze, top, rows), sheet_), factor));
       painter_.drawImage(Pixels(part), picture);
@@ -161,23 +170,25 @@ class PagePainter {
   QPainter& painter_;
   const BookPlan& plan_;
   const BookSettings& settings_;
+  const BookWords& words_;
   const SheetImage& sheet_;
   const int page_;
   const double perMillimetre_;
   const bool paged_;
+  const PictureStandIns standIns_;
 };
 
 }  // namespace
 
 void PaintBookPage(QPainter& painter, const BookPlan& plan, const PictureSheet& sheet,
-                   const BookMazes& mazes, int page) {
+                   const BookMazes& mazes, int page, const PictureStandIns& standIns) {
   // Sharp pixels, and the picture's own pixels in the file; set only where they differ, so that
   // a writer set so once writes nothing for them on each page.
   for (const auto& [hint, on] : {std::pair{QPainter::SmoothPixmapTransform, false},
                                  std::pair{QPainter::LosslessImageRendering, true}}) {
     if (painter.testRenderHint(hint) != on) painter.setRenderHint(hint, on);
   }
-  PagePainter paint(painter, plan, sheet.Image(), page);
+  PagePainter paint(painter, plan, sheet.Image(), page, standIns);
   const BookPlan::Mazes on = plan.MazesOn(page);
   switch (plan.KindOf(page)) {
     case BookPageKind::Title:

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QImage>
+#include <functional>
+
 class QPainter;
+struct MazeCodes;
 class BookMazes;
 class BookPlan;
 class PictureSheet;
@@ -15,5 +19,10 @@ class PictureSheet;
 // a whole block of pixels, so that it prints at kPrintPpi or more; on an image the painter scales
 // it. Pictures are drawn without smoothing. `mazes` holds the page's mazes. Throws EOutOfMemory
 // when a picture cannot be had.
+//
+// A writer that puts the pictures into its file itself gives `standIns`: on a paged device each
+// band of a picture is then handed to it with its enlargement, and the image it gives back is
+// drawn in the band's place instead.
+using PictureStandIns = std::function<QImage(const MazeCodes& band, int factor)>;
 void PaintBookPage(QPainter& painter, const BookPlan& plan, const PictureSheet& sheet,
-                   const BookMazes& mazes, int page);
+                   const BookMazes& mazes, int page, const PictureStandIns& standIns = {});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "book/book_pdf.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -13,9 +14,12 @@
 #include "book/book_plan.h"
 #include "book/book_request.h"
 #include "book/messages_once.h"
-#include "book/pdf_update.h"
+#include "book/book_finish.h"
+#include "book/picture_streams.h"
+#include "book/temporary_file.h"
 #include "book/qt_out_of_memory.h"
 #include "model/quarn.h"
+#include "picture/picture_files.h"
 #include "picture/file_replacement_device.h"
 
 namespace {
@@ -31,7 +35,18 @@ class PdfBook {
   PdfBook(const std::string& path, const BookPlan& plan, const PictureSheet& sheet)
       : plan_(plan), sheet_(sheet), file_(path), reserve_(new char[kEndingReserve]) {
     const BookSettings& settings = plan.request.settings;
-    writer_ = std::make_unique<QPdfWriter>(&file_.Device());
+    try {
+      pictures_ = std::make_unique<PictureStreams>(sheet.Image());
+      qtFile_.reset(UnnamedTemporaryFile());
+    } catch (const EOutOfMemory&) {
+      throw;
+    } catch (const Exception& e) {
+      file_.Fail(e.Message());
+    }
+    if (!qtPages_.open(fileno(qtFile_.get()), QIODevice::WriteOnly, QFile::DontCloseHandle)) {
+      file_.Fail("the PDF writer's file cannot be opened");
+    }
+    writer_ = std::make_unique<QPdfWriter>(&qtPages_);
     writer_->setCreator(QStringLiteral("korvane-maze " KORVANE_VERSION));
     writer_->setTitle(settings.title.empty() ? QStringLiteral("迷路")
                                              : QString::fromStdString(settings.title));
@@ -52,7 +67,7 @@ class PdfBook {
   // may throw again (from QPainter's destructor, which would end the process): its painter and
   // writer are then given up, a leak once memory has run out rather than a crash.
   ~PdfBook() {
-    if (!painter_->isActive()) return;
+    if (!painter_ || !painter_->isActive()) return;
     if (!writerFailed_) {
       reserve_.reset();  // room for the writer's ending
       try {
@@ -72,7 +87,12 @@ class PdfBook {
     while (pageCount_ < page) {
       NewPage();
       if (pageCount_ == page) {
-        InWriter([&] { PaintBookPage(*painter_, plan_, sheet_, mazes, page); });
+        InWriter([&] {
+          PaintBookPage(*painter_, plan_, sheet_, mazes, page,
+                        [this](const MazeCodes& band, int factor) {
+                          return PictureStandIn(pictures_->Add(band, factor));
+                        });
+        });
       }
       file_.Check();
     }
@@ -87,12 +107,14 @@ class PdfBook {
     reserve_.reset();
     bool ended = false;
     InWriter([&] { ended = painter_->end(); });
-    if (!ended) {
-      file_.Check();  // a failed write is the better reason
-      file_.Fail("the PDF writer could not finish");
+    if (!qtPages_.flush() || qtPages_.error() != QFileDevice::NoError) {
+      file_.Fail("the PDF writer's file cannot be written: " + qtPages_.errorString().toStdString());
     }
-    file_.Check();
-    AddMetadata();
+    if (!ended) file_.Fail("the PDF writer could not finish");
+    // Qt's writer and its fonts are done with: their memory goes to the finish.
+    painter_.reset();
+    writer_.reset();
+    FinishFile();
     file_.Commit();
   }
 
@@ -116,31 +138,34 @@ class PdfBook {
     if (!added) file_.Fail("the PDF writer could not add a page");
   }
 
-  // What Qt's writer cannot say, appended to its finished file.
-  void AddMetadata() {
-    PdfAdditions additions;
-    additions.width = plan_.pages.width * kPointsPerMillimetre;
-    additions.height = plan_.pages.height * kPointsPerMillimetre;
-    additions.author = plan_.request.settings.author;
+  // The pictures put in, and what Qt's writer cannot say.
+  void FinishFile() {
+    BookFinish finish;
+    finish.width = plan_.pages.width * kPointsPerMillimetre;
+    finish.height = plan_.pages.height * kPointsPerMillimetre;
+    finish.author = plan_.request.settings.author;
     for (const BookOutlineEntry& entry : plan_.Outline()) {
-      additions.outline.push_back({entry.title, entry.page});
+      finish.outline.push_back({entry.title, entry.page});
     }
-    std::string update;
     try {
-      update =
-          PdfUpdate([this](uint64_t offset, size_t size) { return file_.ReadBack(offset, size); },
-                    file_.Written(), additions);
+      FinishBook(qtFile_.get(), *pictures_, finish, file_.Device());
     } catch (const EOutOfMemory&) {
       throw;
     } catch (const Exception& e) {
+      file_.Check();  // a failed write is the better reason
       file_.Fail(e.Message());  // named with the file, as every failure of the writer is
     }
-    file_.Device().write(update.data(), static_cast<qint64>(update.size()));
+    file_.Check();
   }
 
   const BookPlan& plan_;
   const PictureSheet& sheet_;
   FileReplacementDevice file_;
+  // Qt's writer writes the pages into a temporary file, the pictures wait in another; the
+  // finished book is made of both.
+  std::unique_ptr<PictureStreams> pictures_;
+  std::unique_ptr<FILE, int (*)(FILE*)> qtFile_{nullptr, &std::fclose};
+  QFile qtPages_;
   QtOutOfMemoryWatch qtMemory_;
   std::unique_ptr<char[]> reserve_;
   std::unique_ptr<QPdfWriter> writer_;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "base/exception.h"
 #include "book/book_font.h"
@@ -175,8 +176,9 @@ BookPlan::Mazes BookPlan::MazesOn(int page) const {
 std::vector<BookOutlineEntry> BookPlan::Outline() const {
   std::vector<BookOutlineEntry> outline;
   if (sequence.titlePages > 0) outline.push_back({request.settings.title, 1});
-  outline.push_back({"迷路", sequence.firstPuzzlePage});
-  outline.push_back({"答え", sequence.firstAnswerPage});
+  const BookWords& words = BookWordsIn(request.settings.kana);
+  outline.push_back({words.maze, sequence.firstPuzzlePage});
+  outline.push_back({words.answer, sequence.firstAnswerPage});
   return outline;
 }
 
@@ -258,10 +260,9 @@ std::variant<BookPlan, BookRefusal> PlanBook(const BookRequest& request) {
     return BookRefusal{.setting = BookSetting::None, .rule = BookRule::FontMissing};
   }
   const BookSettings& settings = request.settings;
-  const std::string missing = CharactersNotShown(QString::fromStdString(settings.title));
-  if (!missing.empty()) {
-    return BookRefusal{
-        .setting = BookSetting::Title, .rule = BookRule::TitleNotShown, .characters = missing};
+  for (const auto& [setting, text] : {std::pair{BookSetting::Title, &settings.title},
+                                      std::pair{BookSetting::Author, &settings.author}}) {
+    if (std::optional<BookRefusal> refusal = CheckBookText(setting, *text)) return *refusal;
   }
   const BookPages pages =
       PlanBookPages(settings, contents.largestColumns, contents.largestRows, contents.count);

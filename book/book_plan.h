@@ -63,7 +63,7 @@ class BookPlan {
     int count = 0;
   };
   Mazes MazesOn(int page) const;
-  // The title page, 迷路 and 答え.
+  // The title page, 迷路 and 答え (in the book's words).
   std::vector<BookOutlineEntry> Outline() const;
   // The smallest cell of the book's mazes, puzzles and answers, in millimetres.
   double SmallestCell() const;

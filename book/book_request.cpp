@@ -17,6 +17,16 @@ int Between(int from, int to, int k, int steps) {
   return static_cast<int>((2 * numerator + steps) / (2 * int64_t{steps}));
 }
 
+// Whether maze k begins again from the start state: the first, and each of a new size.
+// A progression's sizes come in runs (each side grows or shrinks evenly), so no size comes back
+// once left.
+bool BeginsAgain(const BookRequest& request, int k) {
+  if (k == 0) return true;
+  const MazeSize before = BookMazeSize(request, k - 1);
+  const MazeSize size = BookMazeSize(request, k);
+  return before.columns != size.columns || before.rows != size.rows;
+}
+
 }  // namespace
 
 MazeSize BookMazeSize(MazeSize first, const std::optional<MazeSize>& last, int k, int count) {
@@ -51,22 +61,26 @@ MazeSize LargestBookMaze(const BookRequest& request) {
 
 void ForEachBookMaze(const BookRequest& request,
                      const std::function<bool(int k, quarn& maze)>& use) {
-  ResetRandomSource();
   std::unique_ptr<quarn> maze;
-  // The mazes before the first are built unseen as New builds them, at the first size, so that
-  // the random source stands where it would.
-  if (request.first > 1) {
-    const MazeSize size = BookMazeSize(request, 0);
-    maze = std::make_unique<quarn>(size.columns, size.rows);
-    for (int k = 1; k < request.first; ++k) BuildNewMaze(*maze);
-  }
   for (int k = 0; k < request.count; ++k) {
-    if (!maze || request.lastSize) {
+    if (BeginsAgain(request, k)) {
       const MazeSize size = BookMazeSize(request, k);
       maze.reset();  // the last grid is given up before the next is made
       maze = std::make_unique<quarn>(size.columns, size.rows);
+      ResetRandomSource();
+      for (int before = 1; before < request.first + k; ++before) BuildNewMaze(*maze);
     }
     BuildNewMaze(*maze);  // on a grid kept from the last maze, as the New command does
     if (!use(k, *maze)) return;
   }
+}
+
+double CellsBuiltUnseen(const BookRequest& request) {
+  double cells = 0;
+  for (int k = 0; k < request.count; ++k) {
+    if (!BeginsAgain(request, k)) continue;
+    const MazeSize size = BookMazeSize(request, k);
+    cells += (request.first + k - 1.0) * size.columns * size.rows;
+  }
+  return cells;
 }

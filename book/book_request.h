@@ -36,9 +36,16 @@ MazeSize BookMazeSize(const BookRequest& request, int k);
 MazeSize LargestBookMaze(MazeSize first, const std::optional<MazeSize>& last, int count);
 MazeSize LargestBookMaze(const BookRequest& request);
 
-// Builds the book's mazes in order from the program's start state of the random source and hands
-// each, complete, to use(k, maze), k from 0: as --first and --count print them (one grid,
-// restarted as New does), or in a progression each on a grid of its own size after the mazes
-// before the first, built at the first size. use returns false to stop.
+// Builds the book's mazes in order and hands each, complete, to use(k, maze), k from 0. Maze k
+// is maze number first + k of its size from the program's start state of the random source, the
+// one that --first (first + k) builds at that size, so that its label alone prints it again:
+// the mazes before it are built unseen as New builds them, and mazes of one size follow each
+// other on one grid, restarted as New does (as --count prints them). A progression begins again
+// from the start state at each new size. use returns false to stop.
 void ForEachBookMaze(const BookRequest& request,
                      const std::function<bool(int k, quarn& maze)>& use);
+
+// The cells of the mazes ForEachBookMaze builds unseen before the book's own, for an estimate of
+// the time they take: first - 1 mazes of the first size, and a progression's as many again
+// before each new size.
+double CellsBuiltUnseen(const BookRequest& request);

@@ -2,12 +2,15 @@
 #include "book/book_rules.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "model/size_policy.h"
+#include "picture/picture_size.h"
 
+// Sizes in inches (6x9in, 8.5x11in) are any paper's own, not names.
 const std::vector<NamedPaper> kBookPapers = {
-    {"a4", {210, 297}},         {"a5", {148, 210}},        {"b5", {182, 257}},
-    {"letter", {215.9, 279.4}}, {"6x9in", {152.4, 228.6}}, {"8.5x11in", {215.9, 279.4}},
+    {"a3", {297, 420}}, {"a4", {210, 297}}, {"a5", {148, 210}},
+    {"b4", {257, 364}}, {"b5", {182, 257}}, {"letter", {215.9, 279.4}},
 };
 
 const std::vector<int> kMazesAPage = {1, 2, 4, 6, 9};
@@ -69,4 +72,14 @@ std::optional<BookRefusal> CheckBookRequest(const BookRequest& request, MazeSize
                        .size = largest};
   }
   return std::nullopt;
+}
+
+std::optional<BookRefusal> CheckBookPictures(MazeSize largest, int tileSize) {
+  if (PictureSizeAllowed(largest.columns, largest.rows, tileSize)) return std::nullopt;
+  return BookRefusal{
+      .setting = BookSetting::Sizes,
+      .rule = BookRule::PicturesTooLarge,
+      .limit = static_cast<double>(kMaxPicturePixels / (int64_t{tileSize} * tileSize)),
+      .size = largest,
+      .tileSize = tileSize};
 }

@@ -26,6 +26,7 @@ enum class BookSetting {
   TwoSided,
   Gutter,
   NameLine,
+  Kana,
 };
 
 enum class BookRule {
@@ -35,8 +36,11 @@ enum class BookRule {
   NegativeMillimetres,    // a margin or gutter below 0
   MarginsLeaveTooLittle,  // margins (and gutter) leave less than `limit` mm of a side
   TooManyCells,           // the largest maze, columns x rows, has more than `limit` cells
+  PicturesTooLarge,       // the largest maze's picture in tiles of `tileSize` pixels has more
+                          // than `limit` cells (kMaxPicturePixels)
   FontMissing,            // the book's font is not installed: the book cannot be made
-  TitleNotShown,          // the font cannot show `characters` of the title
+  TextNotShown,           // `characters` of the title or the author cannot be shown
+  TextOnlySpaces,         // the title or the author is spaces and nothing else
   TitleDoesNotFit,        // the title does not fit its page even at `limit` points
   MazesTooSmall,          // `mazes` a page print `length` mm across at most, under `limit`
   HeadingsDoNotFit,       // the headings of `mazes` a page do not fit even at `limit` points
@@ -53,8 +57,9 @@ struct BookRefusal {
   double length = 0;            // and the paper's side, in millimetres; MazesTooSmall: the side
   bool height = false;          // the side is the paper's height (else its width)
   int mazes = 0;                // mazes a page (MazesTooSmall, HeadingsDoNotFit)
-  MazeSize size = {};           // TooManyCells: the largest maze
-  std::string characters = {};  // TitleNotShown: "X (U+XXXX)", each once
+  MazeSize size = {};           // TooManyCells, PicturesTooLarge: the largest maze
+  int tileSize = 0;             // PicturesTooLarge: the design's tile edge in pixels
+  std::string characters = {};  // TextNotShown: "X (U+XXXX)", each once
 };
 
 // What a book is warned of, as data like its refusals: it is made, but a reader or a print shop
@@ -78,7 +83,8 @@ struct BookWarning {
   double needed = 0;  // NarrowGutter: millimetres
 };
 
-// The named papers, lower case (names are taken in any case), and the largest side of a page.
+// The named papers, lower case (names are taken in any case), B sizes as JIS has them, and the
+// largest side of a page.
 struct NamedPaper {
   const char* name;
   PaperSize size;
@@ -101,3 +107,6 @@ std::optional<BookRefusal> CheckMillimetres(BookSetting setting, double millimet
 std::optional<BookRefusal> CheckBookRequest(const BookRequest& request);
 // The same where its largest maze is known (LargestBookMaze).
 std::optional<BookRefusal> CheckBookRequest(const BookRequest& request, MazeSize largest);
+
+// The pictures of a book whose largest maze is `largest`, drawn in tiles of tileSize pixels.
+std::optional<BookRefusal> CheckBookPictures(MazeSize largest, int tileSize);

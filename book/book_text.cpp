@@ -4,6 +4,10 @@
 #include <QRawFont>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/shown_text.h"
@@ -24,6 +28,47 @@ const QRawFont& MeasuringFont() {
     return raw;
   }();
   return font;
+}
+
+// The measuring font of a character the book's font lacks: its fallback's (FallbackFamily), or
+// the book's own where none has it.
+QRawFont MeasuringFontFor(char32_t c) {
+  static std::mutex mutex;
+  static std::map<QString, QRawFont> fonts;
+  const std::optional<QString> family = FallbackFamily(c);
+  if (!family) return MeasuringFont();
+  const std::lock_guard<std::mutex> lock(mutex);
+  auto [font, added] = fonts.try_emplace(*family);
+  if (added) {
+    QFont fallback(*family);
+    fallback.setHintingPreference(QFont::PreferNoHinting);
+    font->second = QRawFont::fromFont(fallback);
+    font->second.setPixelSize(kMeasuredPixels);
+  }
+  return font->second;
+}
+
+// The advance of each character of text in pixels of the measuring fonts: the book's font's, and
+// a fallback's for a character it lacks, as Qt draws them.
+double AdvancePixels(const QString& text) {
+  const auto sum = [](const QRawFont& font, const QString& part) {
+    const QList<quint32> glyphs = font.glyphIndexesForString(part);
+    double pixels = 0;
+    for (const QPointF& advance :
+         font.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics)) {
+      pixels += advance.x();
+    }
+    return std::pair{pixels, glyphs.contains(0)};
+  };
+  const QRawFont& font = MeasuringFont();
+  const auto [pixels, lacking] = sum(font, text);
+  if (!lacking) return pixels;
+  double mixed = 0;
+  for (const char32_t c : text.toUcs4()) {
+    const QString character = QString::fromUcs4(&c, 1);
+    mixed += sum(font.supportsCharacter(c) ? font : MeasuringFontFor(c), character).first;
+  }
+  return mixed;
 }
 
 double Millimetres(double pixels, double points) {
@@ -108,12 +153,7 @@ QStringList WrapUnits(const QString& text, double points, double width, bool bre
 }  // namespace
 
 double TextWidth(const QString& text, double points) {
-  const QRawFont& font = MeasuringFont();
-  const QList<quint32> glyphs = font.glyphIndexesForString(text);
-  const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
-  double pixels = 0;
-  for (const QPointF& advance : advances) pixels += advance.x();
-  return Millimetres(pixels, points);
+  return Millimetres(AdvancePixels(text), points);
 }
 
 double LineHeight(double points) {
@@ -170,21 +210,22 @@ WrappedText FitWrapped(const QString& text, double width, double height, double 
   return {};
 }
 
-std::string CharactersNotShown(const QString& text) {
+std::string CharactersNotShown(const std::string& text) {
   const QRawFont& font = MeasuringFont();
-  std::vector<char32_t> missing;
-  for (const char32_t c : text.toUcs4()) {
-    if ((IsControlCharacter(c) || !font.supportsCharacter(c)) &&
-        std::find(missing.begin(), missing.end(), c) == missing.end()) {
-      missing.push_back(c);
-    }
+  return CharactersNotShown(
+      text, [&](char32_t c) { return font.supportsCharacter(c) || FallbackFamily(c); });
+}
+
+std::optional<BookRefusal> CheckBookText(BookSetting setting, const std::string& text) {
+  if (const std::string missing = CharactersNotShown(text); !missing.empty()) {
+    return BookRefusal{.setting = setting, .rule = BookRule::TextNotShown, .characters = missing};
   }
-  std::string named;
-  for (const char32_t c : missing) {
-    named +=
-        (named.empty() ? "" : ", ") +
-        (IsControlCharacter(c) ? std::string() : QString::fromUcs4(&c, 1).toStdString() + " ") +
-        "(" + CharacterCode(c) + ")";
+  const std::u32string characters = QString::fromStdString(text).toStdU32String();
+  const bool onlySpaces = std::all_of(characters.begin(), characters.end(), [](char32_t c) {
+    return QChar::isSpace(c) || IsInvisibleCharacter(c);
+  });
+  if (!text.empty() && onlySpaces) {
+    return BookRefusal{.setting = setting, .rule = BookRule::TextOnlySpaces};
   }
-  return named;
+  return std::nullopt;
 }

@@ -3,7 +3,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <string>
+
+#include "book/book_rules.h"
 
 // Text in the book's font measured in millimetres, fitted and broken into lines. Needs the book's
 // font installed (BookFontFamily).
@@ -50,6 +53,13 @@ struct WrappedText {
 };
 WrappedText FitWrapped(const QString& text, double width, double height, double largest);
 
-// The characters of text that the font has no glyph for, each once, as "X (U+XXXX)"; a control
-// character by its code alone. Empty when it can show them all.
-std::string CharactersNotShown(const QString& text);
+// What of UTF-8 text the book cannot show, each once: the characters no installed font has a
+// glyph for (the book's font, then its fallbacks: FallbackFamily) as "X (U+XXXX)", a control
+// character by its code alone, bytes that are not UTF-8 by their values ("\xFF\xFE"). Empty when
+// it can show all of it.
+std::string CharactersNotShown(const std::string& text);
+
+// The one judgement of the book's own text, the title and the author alike: refused when it
+// holds what CharactersNotShown names, or nothing but spaces (and invisible characters), which
+// would leave a title page without a title; empty text is none and taken.
+std::optional<BookRefusal> CheckBookText(BookSetting setting, const std::string& text);

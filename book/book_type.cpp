@@ -4,9 +4,6 @@
 #include <QStringList>
 #include <algorithm>
 
-const char kNameWord[] = "名前";
-const char kDateWord[] = "日付";
-
 namespace {
 
 QString SizeText(int columns, int rows) { return QStringLiteral("%1 × %2").arg(columns).arg(rows); }
@@ -25,19 +22,26 @@ constexpr double kNameLineShares = 8;
 
 }  // namespace
 
-QString PuzzleHeading(const QString& k) { return QStringLiteral("迷路 ") + k; }
+QString PuzzleHeading(const BookWords& words, const QString& k) {
+  return QString::fromUtf8(words.maze) + u' ' + k;
+}
 
 BrokenText PuzzleLabel(const QString& number, const QString& columns, const QString& rows) {
   return {{QStringLiteral("No. ") + number, QStringLiteral("%1 × %2").arg(columns, rows)},
           QStringLiteral(" · ")};
 }
 
-BrokenText AnswerHeading(const QString& k, const QString& page) {
-  return {{QStringLiteral("答え ") + k, QStringLiteral("（%1ページ）").arg(page)}, QString()};
+BrokenText AnswerHeading(const BookWords& words, const QString& k, const QString& page) {
+  return {{QString::fromUtf8(words.answer) + u' ' + k,
+           QStringLiteral("（%1%2）").arg(page, QString::fromUtf8(words.page))},
+          QString()};
 }
 
-QString ContentsCount(const BookContents& contents) {
-  return QStringLiteral("迷路 %1 問").arg(contents.count);
+QString ContentsCount(const BookWords& words, const BookContents& contents) {
+  return QStringLiteral("%1 %2 %3")
+      .arg(QString::fromUtf8(words.maze))
+      .arg(contents.count)
+      .arg(QString::fromUtf8(words.mazes));
 }
 
 QString ContentsSizes(const BookContents& contents) {
@@ -51,6 +55,7 @@ QString ContentsSizes(const BookContents& contents) {
 BookType PlanBookType(const BookSettings& settings, const BookContents& contents,
                       const BookPages& pages, const BookSequence& sequence) {
   BookType type;
+  const BookWords& words = BookWordsIn(settings.kana);
   const PageLayout puzzles = pages.Puzzles(settings);
   const PageLayout answers = pages.Answers(settings);
   const BookBox puzzleHeading = puzzles.Heading(0);
@@ -69,23 +74,23 @@ BookType PlanBookType(const BookSettings& settings, const BookContents& contents
                                    ? type.label.lines * LineHeight(type.label.points)
                                    : LineHeight(kSmallestPoints);
     type.puzzleHeading =
-        FittingPoints({PuzzleHeading(WidestNumber(contents.count))}, puzzleHeading.width,
+        FittingPoints({PuzzleHeading(words, WidestNumber(contents.count))}, puzzleHeading.width,
                       puzzleHeading.height - labelHeight, kHeadingPoints);
   };
   fit(kLabelPoints);
   if (type.puzzleHeading > 0 && type.label.points > type.puzzleHeading) fit(type.puzzleHeading);
   type.answerHeading =
-      FitLines(AnswerHeading(WidestNumber(contents.count), WidestNumber(sequence.pageCount)),
+      FitLines(AnswerHeading(words, WidestNumber(contents.count), WidestNumber(sequence.pageCount)),
                answerHeading.width, answerHeading.height, kHeadingPoints);
   const BookBox foot = puzzles.Foot();
   type.foot =
       FittingPoints({WidestNumber(sequence.pageCount)}, foot.width, foot.height, kFootPoints);
   const BookBox name = puzzles.NameLine();
-  type.nameLine = FittingPoints({QString::fromUtf8(kNameWord), QString::fromUtf8(kDateWord)},
+  type.nameLine = FittingPoints({QString::fromUtf8(words.name), QString::fromUtf8(words.date)},
                                 name.width / kNameLineShares, name.height / 2, kNamePoints);
   const BookBox below = puzzles.ContentsArea();
-  type.contents = FittingPoints({ContentsCount(contents), ContentsSizes(contents)}, below.width,
-                                below.height / 4, kContentsPoints);
+  type.contents = FittingPoints({ContentsCount(words, contents), ContentsSizes(contents)},
+                                below.width, below.height / 4, kContentsPoints);
   if (sequence.titlePages > 0) {
     const BookBox area = puzzles.TitleArea();
     type.title =

@@ -7,6 +7,7 @@
 #include "book/book_layout.h"
 #include "book/book_sequence.h"
 #include "book/book_text.h"
+#include "book/book_words.h"
 
 // The texts a book prints, and the size each kind is set in: the largest up to its own that fits
 // every text of that kind whole in its place, or 0 when one does not fit even at
@@ -21,17 +22,14 @@ constexpr double kTitlePoints = 32;
 constexpr double kContentsPoints = 16;
 
 // 迷路 k; No. n · C × R (the maze's number in the sequence from the start state and its size);
-// 答え k（p ページ）.
-QString PuzzleHeading(const QString& k);
+// 答え k（p ページ）: in the book's words.
+QString PuzzleHeading(const BookWords& words, const QString& k);
 // The label and the answer's heading break into two lines where one is too wide.
 BrokenText PuzzleLabel(const QString& number, const QString& columns, const QString& rows);
-BrokenText AnswerHeading(const QString& k, const QString& page);
+BrokenText AnswerHeading(const BookWords& words, const QString& k, const QString& page);
 // The title page's two lines below the title: how many mazes, and their sizes.
-QString ContentsCount(const BookContents& contents);
+QString ContentsCount(const BookWords& words, const BookContents& contents);
 QString ContentsSizes(const BookContents& contents);
-// The words before the name line's rules.
-extern const char kNameWord[];
-extern const char kDateWord[];
 
 struct BookType {
   double puzzleHeading = 0;

@@ -20,10 +20,15 @@ bool IsGoal(const quarn& maze, MazeWalk::Cell cell) {
 
 void MazeWalk::Clear() {
   if (started_) {
-    for (const TrailCell& t : trail_) Changed(t.x, t.y);
+    // Every cell of the trail was walked.
+    for (const Cell& c : walkedCells_) {
+      Changed(c.x, c.y);
+      walked_[static_cast<size_t>(c.y) * columns_ + c.x] = 0;
+    }
   } else {
     changed_.clear();
   }
+  walkedCells_.clear();
   trail_.assign(1, TrailCell{0, 0, 0, false});
   started_ = finished_ = paused_ = false;
   steps_ = counted_ = runningSince_ = goalTime_ = goalSteps_ = routeLength_ = 0;
@@ -56,6 +61,18 @@ bool MazeWalk::Step(const quarn& maze, int32_t direction, int64_t now) {
   const int32_t way = OpeningBit(direction);
   const int32_t back = OpeningBit(OppositeSide(direction));
   const int32_t x = landing.x, y = landing.y;
+  if (columns_ != maze.width || rows_ != maze.height) {
+    for (const Cell& c : walkedCells_) Changed(c.x, c.y);
+    columns_ = maze.width;
+    rows_ = maze.height;
+    walked_.assign(static_cast<size_t>(columns_) * rows_, 0);
+    walkedCells_.clear();
+  }
+  Walked(trail_.back().x, trail_.back().y, way);
+  for (int32_t i = 1; i <= crossings; ++i)
+    Walked(trail_.back().x + i * StepX(direction), trail_.back().y + i * StepY(direction),
+           way | back);
+  Walked(x, y, back);
 
   // Leaving the walker's cell by the side it came in through goes back along the trail.
   Changed(trail_.back().x, trail_.back().y);
@@ -124,11 +141,30 @@ void MazeWalk::Pause(int64_t now) {
   paused_ = true;
 }
 
+void MazeWalk::Resume(int64_t now) {
+  if (!paused_) return;
+  paused_ = false;
+  runningSince_ = now;
+}
+
+uint8_t MazeWalk::WalkedSides(Cell cell) const {
+  if (cell.x < 0 || cell.y < 0 || cell.x >= columns_ || cell.y >= rows_) return 0;
+  return walked_[static_cast<size_t>(cell.y) * columns_ + cell.x];
+}
+
+void MazeWalk::Walked(int32_t x, int32_t y, int32_t sides) {
+  uint8_t& walked = walked_[static_cast<size_t>(y) * columns_ + x];
+  if (walked == 0) walkedCells_.push_back(Cell{x, y});
+  walked |= static_cast<uint8_t>(sides);
+}
+
 std::vector<MazeWalk::Cell> MazeWalk::TakeChangedCells() { return std::exchange(changed_, {}); }
 
 void MazeWalk::Changed(int32_t x, int32_t y) {
   if (changed_.empty() || !(changed_.back() == Cell{x, y})) changed_.push_back(Cell{x, y});
 }
+
+bool RouteMarked(const quarn& maze) { return CellCodeOf(maze.Get(0, 0)).route != 0; }
 
 std::vector<int32_t> MarkedRouteMoves(const quarn& maze) {
   MazeWalk walk;

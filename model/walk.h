@@ -59,9 +59,11 @@ class MazeWalk {
   int64_t Steps() const { return steps_; }
   // Time since the first move, without the pauses; stopped at the first arrival at the goal.
   int64_t Elapsed(int64_t now) const;
-  // Stops the clock until the next move (the window was left or minimised); nothing before the
-  // first move or after the goal.
+  // Stops the clock until Resume or the next move (the window was left or minimised); nothing
+  // before the first move or after the goal.
   void Pause(int64_t now);
+  // The clock goes on from now after a pause (the window is active again); nothing otherwise.
+  void Resume(int64_t now);
   // The time goes on: started, not paused, the goal not reached.
   bool ClockRunning() const { return started_ && !finished_ && !paused_; }
   bool Finished() const { return finished_; }
@@ -70,15 +72,24 @@ class MazeWalk {
   int64_t GoalSteps() const { return goalSteps_; }
   int64_t RouteLength() const { return routeLength_; }
 
-  // The cells whose trail or walker changed since the last call, in the order of change (a cell
-  // changed again after others comes again), and forgets them.
+  // The sides (opening bits) of a cell that the walker has passed through since the last Clear,
+  // on the trail or off it: what is explored. 0 for a cell never walked and outside the grid.
+  uint8_t WalkedSides(Cell cell) const;
+
+  // The cells whose trail, walker or walked sides changed since the last call, in the order of
+  // change (a cell changed again after others comes again), and forgets them.
   std::vector<Cell> TakeChangedCells();
 
  private:
   void Changed(int32_t x, int32_t y);
+  void Walked(int32_t x, int32_t y, int32_t sides);
 
   std::vector<TrailCell> trail_;
   std::vector<Cell> changed_;
+  // The walked sides of every cell of the grid walked, row by row, and the cells walked.
+  int32_t columns_ = 0, rows_ = 0;
+  std::vector<uint8_t> walked_;
+  std::vector<Cell> walkedCells_;
   bool started_ = false;
   bool finished_ = false;
   bool paused_ = false;
@@ -90,6 +101,9 @@ class MazeWalk {
   int64_t goalSteps_ = 0;
   int64_t routeLength_ = 0;
 };
+
+// Whether the route that Solve marks is shown: it always marks the start.
+bool RouteMarked(const quarn& maze);
 
 // The moves along the route that Solve marked, from the start to the goal, for walking it as a
 // player would (tests and benchmarks); empty when the marks do not lead from one to the other.

@@ -6,7 +6,13 @@
 
 void WalkRecords::NewMaze() { maze_ = Best{}; }
 
-WalkRecords::AtGoal WalkRecords::Finish(const Kind& kind, int64_t milliseconds, int64_t steps) {
+WalkRecords::AtGoal WalkRecords::Finish(const Kind& kind, int64_t milliseconds, int64_t steps,
+                                        bool answerShown) {
+  if (answerShown) {
+    AtGoal none;
+    none.answerShown = true;
+    return none;
+  }
   Best& ofKind = kinds_[kind];
   Count(maze_, milliseconds, steps);
   Count(ofKind, milliseconds, steps);

@@ -24,16 +24,19 @@ class WalkRecords {
     int64_t steps = 0;
   };
   // At an arrival: the best of this maze and of its kind, this arrival included, and whether
-  // mazes other than this one count in its kind.
+  // mazes other than this one count in its kind. The kind's fewest steps are of other mazes, so
+  // only its time compares. An arrival with the answer shown counts for no best.
   struct AtGoal {
     Best maze, kind;
     bool otherMazes = false;
+    bool answerShown = false;
   };
 
   // The tries that follow are of another maze.
   void NewMaze();
-  // Counts the first arrival of a try at the goal, and gives the bests it is shown with.
-  AtGoal Finish(const Kind& kind, int64_t milliseconds, int64_t steps);
+  // Counts the first arrival of a try at the goal, unless the answer was shown, and gives the
+  // bests it is shown with (none with the answer shown).
+  AtGoal Finish(const Kind& kind, int64_t milliseconds, int64_t steps, bool answerShown = false);
 
  private:
   static void Count(Best& best, int64_t milliseconds, int64_t steps);

@@ -12,9 +12,10 @@ std::string ClockText(int64_t milliseconds) {
 
 namespace {
 
+// A best's time, and its steps when they are fewer than `steps` (-1: time only).
 std::string BestText(const char* label, const WalkRecords::Best& best, int64_t steps) {
   return std::string("　") + label + " " + ClockText(best.milliseconds) +
-         (best.steps < steps ? "・" + std::to_string(best.steps) + "歩" : "");
+         (steps >= 0 && best.steps < steps ? "・" + std::to_string(best.steps) + "歩" : "");
 }
 
 }  // namespace
@@ -29,8 +30,10 @@ std::string WalkStatusText(const MazeWalk& walk, int64_t now, const WalkRecords:
 }
 
 std::string BestsText(const WalkRecords::AtGoal& bests, int64_t steps) {
+  if (bests.answerShown) return "　解答つき";
   std::string text;
   if (bests.maze.finishes > 1) text += BestText("ベスト", bests.maze, steps);
-  if (bests.otherMazes) text += BestText("同じ大きさのベスト", bests.kind, steps);
+  // Steps compare within one maze only: the kind's mazes differ in length.
+  if (bests.otherMazes) text += BestText("同じ大きさのベスト", bests.kind, -1);
   return text;
 }

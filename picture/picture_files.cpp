@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "picture/picture_files.h"
 
+#include "base/built_in_designs.h"
+
+#include "picture/sheet_check.h"
 #include "picture/sheet_format.h"
 #include "toolkit/graphics.h"
 
@@ -17,4 +20,20 @@ void PictureSheet::WritePicture(const quarn& maze, const std::string& path) cons
 
 void PictureSheet::WriteSheet(const std::string& path) const {
   WriteImageFile(image_->tiles->Pixels(), image_->bitsPerPixel, path);
+}
+
+std::shared_ptr<const PictureSheet> LoadPictureSheet(const std::string& design, int& height) {
+  TBitmap chosen;
+  if (IsBuiltInSheet(design)) {
+    chosen.LoadFromResourceName(design);
+  } else {
+    chosen.LoadFromFile(design);
+  }
+  TBitmap tiles;
+  int tileSize = 0;
+  if (!AdoptTileSheet(chosen, tiles, tileSize)) {
+    height = chosen.Height();
+    return nullptr;
+  }
+  return std::make_shared<const PictureSheet>(tiles, tileSize);
 }

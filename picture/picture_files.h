@@ -30,3 +30,8 @@ class PictureSheet {
  private:
   std::unique_ptr<SheetImage> image_;
 };
+
+// A design's tile sheet: a built-in design by its name, else the bitmap file at that path; null
+// when the bitmap is too small to be a sheet, with its height in `height`. Throws Exception with
+// the reader's reason when the file cannot be read or holds no bitmap, or EOutOfMemory.
+std::shared_ptr<const PictureSheet> LoadPictureSheet(const std::string& design, int& height);

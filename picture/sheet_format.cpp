@@ -23,6 +23,8 @@ SheetImage MakeSheetImage(const TBitmap& tiles, int tileSize) {
   return sheet;
 }
 
+QImage SheetPixels(const SheetImage& sheet) { return sheet.tiles->Pixels(); }
+
 QImage DrawMazeImage(const quarn& maze, const SheetImage& sheet) {
   return MakeMazePicture(maze, *sheet.tiles, sheet.tileSize, PictureColours::Sheet)->Pixels();
 }

@@ -20,6 +20,9 @@ struct SheetImage {
 // The sheet of a tile bitmap.
 SheetImage MakeSheetImage(const TBitmap& tiles, int tileSize);
 
+// The sheet's pixels, in its own format and palette, for those who read its colours.
+QImage SheetPixels(const SheetImage& sheet);
+
 // The maze's picture (MakeMazePicture) in the sheet's own format: Format_Indexed8 with the
 // sheet's palette for a palette sheet, Format_RGB32 otherwise. Throws EOutOfMemory when the
 // picture cannot be had.

@@ -17,16 +17,15 @@ class TObject {
 // handlers through the guard that shows escaping exceptions (DispatchEvent, dispatch.h).
 using TNotifyEvent = std::function<void(TObject* sender)>;
 
-// A named part of a form; the form that creates a component owns it.
+// A named part of a form. The form that creates a component owns it; a control placed on a
+// form takes it as its host (controls.h), so the owner is a constructor argument only.
 class TComponent : public TObject {
  public:
-  explicit TComponent(TComponent* owner = nullptr) : owner_(owner) {}
-  TComponent* Owner() const { return owner_; }
+  explicit TComponent([[maybe_unused]] TComponent* owner = nullptr) {}
   const std::string& Name() const { return name_; }
   void SetName(const std::string& name) { name_ = name; }
 
  private:
-  TComponent* owner_;
   std::string name_;
 };
 

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "controls.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QResizeEvent>
+#include <QSizePolicy>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTransform>
 #include <QWidget>
 
@@ -340,12 +344,47 @@ void TImage::InvalidateRects(const std::vector<TRect>& rects) {
   overlay_->update(parts.front());
 }
 
+class TStatusBar::Line : public QLabel {
+ public:
+  Line() {
+    // The strip's layout gives the line the room there is, whatever its text's width.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  }
+  void SetWhole(const QString& text) {
+    whole_ = text;
+    Fit();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    Fit();
+  }
+
+ private:
+  void Fit() {
+    const QChar separator(0x3000);
+    const QFontMetrics metrics(font());
+    const int room = contentsRect().width();
+    const auto fits = [&](const QString& text) {
+      return metrics.elidedText(text, Qt::ElideRight, room) == text;
+    };
+    QStringList parts = whole_.split(separator);
+    while (parts.size() > 1 && !fits(parts.join(separator))) parts.removeLast();
+    setText(metrics.elidedText(parts.join(separator), Qt::ElideRight, room));
+  }
+
+  QString whole_;
+};
+
 void TStatusBar::SetSimpleText(const std::string& text) {
   if (text == simpleText_) return;
   simpleText_ = text;
-  if (!label_) {
-    label_ = new QLabel;
-    static_cast<QStatusBar*>(Widget())->addWidget(label_, 1);
+  if (!line_) {
+    line_ = new Line;
+    static_cast<QStatusBar*>(Widget())->addWidget(line_, 1);
   }
-  label_->setText(QString::fromStdString(text));
+  const QString whole = QString::fromStdString(text);
+  line_->SetWhole(whole);
+  Widget()->setToolTip(whole);
 }

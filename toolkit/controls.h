@@ -150,11 +150,15 @@ class TStatusBar : public TControl {
  public:
   explicit TStatusBar(TComponent* owner);
   void SetSizeGrip(bool shown);
-  // One line of text across the strip; empty shows nothing.
+  // One line of text across the strip; empty shows nothing. A text wider than the strip loses
+  // its last parts, separated by the ideographic space (U+3000), one at a time, and is cut short
+  // with "…" when its first part alone is too wide; it fits again whenever the strip changes
+  // size. The whole text is the strip's tooltip.
   const std::string& SimpleText() const { return simpleText_; }
   void SetSimpleText(const std::string& text);
 
  private:
+  class Line;  // the label that fits the text to its width
   std::string simpleText_;
-  QLabel* label_ = nullptr;  // made with the first text, owned by the bar's widget
+  Line* line_ = nullptr;  // made with the first text, owned by the bar's widget
 };

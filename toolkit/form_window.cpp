@@ -36,6 +36,7 @@ bool FormWindow::event(QEvent* event) {
 #endif
   if (events_ && scaleChanged) Safely([&] { events_->ScaleChanged(); });
   if (events_ && event->type() == QEvent::WindowDeactivate) Safely([&] { events_->Deactivated(); });
+  if (events_ && event->type() == QEvent::WindowActivate) Safely([&] { events_->Activated(); });
   return handled;
 }
 

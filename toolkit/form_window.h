@@ -19,8 +19,9 @@ class WindowEvents {
   virtual bool CloseRequested(bool spontaneous) = 0;
   // A key no widget of the window took; true when the form used it.
   virtual bool KeyPressed(const QKeyEvent& event) = 0;
-  // The window stopped being the active one.
+  // The window stopped being the active one, or became it again.
   virtual void Deactivated() = 0;
+  virtual void Activated() = 0;
 
  protected:
   ~WindowEvents() = default;

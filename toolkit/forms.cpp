@@ -91,6 +91,7 @@ struct TForm::Data final : WindowEvents {
   bool CloseRequested(bool spontaneous) override;
   bool KeyPressed(const QKeyEvent& event) override;
   void Deactivated() override { DispatchEvent(form->OnDeactivate, form); }
+  void Activated() override { DispatchEvent(form->OnActivate, form); }
 
   void FitControls();
   void RequestResize();
@@ -135,6 +136,12 @@ void TForm::Data::Build(const FormDescription& description, const TEventTable& h
   window->setObjectName(QString::fromStdString(description.className));
   client = new ClientWidget(this);
   window->setCentralWidget(client);
+  // The client area holds the keyboard focus, so that the window always has a focus widget for
+  // the menu bar to give the keyboard back to once it is done: without one, the bar keeps the
+  // focus after a tap of Alt or a menu closed with Esc, and plain letters open its menus.
+  // A click anywhere on the controls takes it back too.
+  client->setFocusPolicy(Qt::ClickFocus);
+  client->setFocus();
 
   caption = description.caption;
   window->setWindowTitle(QString::fromStdString(caption));
@@ -220,6 +227,9 @@ bool TForm::Data::KeyPressed(const QKeyEvent& event) {
   uint16_t key = 0;
   if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
     key = static_cast<uint16_t>('A' + (event.key() - Qt::Key_A));
+  } else if ((event.modifiers() & Qt::KeypadModifier) && event.key() >= Qt::Key_0 &&
+             event.key() <= Qt::Key_9) {
+    key = static_cast<uint16_t>(VK_NUMPAD0 + (event.key() - Qt::Key_0));
   } else {
     const auto found = std::ranges::find(kKeys, event.key(), &std::pair<int, uint16_t>::first);
     if (found == std::end(kKeys)) return false;

@@ -43,6 +43,13 @@ constexpr uint16_t VK_LEFT = 0x25;
 constexpr uint16_t VK_UP = 0x26;
 constexpr uint16_t VK_RIGHT = 0x27;
 constexpr uint16_t VK_DOWN = 0x28;
+// The number pad's digits while NumLock is on, VK_NUMPAD0 to VK_NUMPAD0 + 9; with NumLock off the
+// pad's keys are the arrows, Home and the others.
+constexpr uint16_t VK_NUMPAD0 = 0x60;
+constexpr uint16_t VK_NUMPAD2 = VK_NUMPAD0 + 2;
+constexpr uint16_t VK_NUMPAD4 = VK_NUMPAD0 + 4;
+constexpr uint16_t VK_NUMPAD6 = VK_NUMPAD0 + 6;
+constexpr uint16_t VK_NUMPAD8 = VK_NUMPAD0 + 8;
 // A key pressed while the form's window is active; the handler sets `key` to 0 when it used it.
 using TKeyEvent = std::function<void(TObject* sender, uint16_t& key, TShiftState shift)>;
 
@@ -74,14 +81,20 @@ class TForm : public TComponent, public TControlHost {
   bool Visible() const;
 
   TNotifyEvent OnResize;
-  // The arrow keys, Home, Esc and the letters that no control or menu shortcut took, run as a
-  // command (through the guard, not at all while a modal box or dialog is open). A key held down
-  // repeats only as fast as the window paints: a repeat that comes while a control's repaint is
-  // still pending is dropped, so work never queues up behind the screen.
+  // The arrow keys, Home, Esc, the letters and the number pad's digits that no control or menu
+  // shortcut took, run as a command (through the guard, not at all while a modal box or dialog
+  // is open). The menu bar has the keyboard only while one of its menus is open or Alt has
+  // called it: once it is done (a choice, Esc, a click elsewhere) the keys are the form's again,
+  // and a letter reaches the menu bar only with Alt. A key held down repeats only as fast as the
+  // window paints: a repeat that comes while a control's repaint is still pending is dropped, so
+  // work never queues up behind the screen.
   TKeyEvent OnKeyDown;
   // The window stopped being the active one, or was minimised (through the guard; also while a
   // modal box or dialog opens).
   TNotifyEvent OnDeactivate;
+  // The window is the active one again (through the guard; also when a modal box or dialog
+  // closes).
+  TNotifyEvent OnActivate;
   // Called, outside the guard, when the window accepts a close; the application ends its loop
   // when the main form's window closes.
   std::function<void()> OnWindowClosed;

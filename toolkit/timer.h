@@ -19,9 +19,9 @@ class TTimer : public TComponent {
   void SetInterval(int milliseconds);
   TNotifyEvent OnTimer;
   // One tick, exactly as the timer delivers it (through the guard; nothing while the timer is
-  // disabled or its interval is 0); for tests. A tick that
-  // arrives while this timer's previous tick is still being handled (its handler or its error
-  // box runs a nested loop) is skipped, so a failing handler cannot stack up error boxes.
+  // disabled or its interval is 0); for tests. A tick that arrives while this timer's previous
+  // tick is still being handled (its handler or its error box runs a nested loop) is skipped, so
+  // a failing handler cannot stack up error boxes.
   void Tick();
 
  private:

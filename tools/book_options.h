@@ -37,7 +37,8 @@ const std::vector<BookOption>& BookOptionTable();
 std::string OptionOf(BookSetting setting);
 
 // A refusal as korvane-maze's usage error says it, naming what to change. `asTyped` is the value
-// as written on the command line, for the rules of one option's value.
+// as written on the command line, for the rules of one option's value; for PicturesTooLarge, the
+// design's name.
 std::string InOptionNames(const BookRefusal& refusal, const std::string& asTyped = "");
 
 // A warning as korvane-maze says it, naming what would help.

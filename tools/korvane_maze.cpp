@@ -3,10 +3,12 @@
 // the program's start state of the random source, prints their cell codes, and draws their
 // pictures and puzzle books.
 #include <fcntl.h>
+#include <libintl.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -36,7 +38,10 @@
 #include "picture/sheet_check.h"
 #include "toolkit/bmp_reader.h"
 #include "toolkit/graphics.h"
+#include "toolkit/translated.h"
 #include "tools/maze_options.h"
+#include "tools/terminal_progress.h"
+#include "tools/work_estimate.h"
 
 namespace {
 
@@ -46,7 +51,73 @@ const char kProgramName[] = "korvane-maze";
 // what Qt and fontconfig say, each line after the program's name. Names and titles come from
 // the user: their control characters are shown by their codes, never sent to the terminal.
 void Say(const std::string& message) {
+  TerminalProgress::EraseShown();
   std::fprintf(stderr, "%s: %s\n", kProgramName, WithControlsShown(message).c_str());
+}
+
+// A file that cannot be written, as the writer says it: "cannot write PATH: REASON", the reason
+// the system's (in the locale's words already) or one of the writer's own, translated here.
+// The path is what comes before the last ": ", as no reason holds one.
+std::string InUsersWordsCannotWrite(const std::string& message) {
+  const std::string prefix = "cannot write ";
+  const size_t split = message.rfind(": ");
+  if (!message.starts_with(prefix) || split == std::string::npos || split < prefix.size()) {
+    return message;
+  }
+  std::string path = message.substr(prefix.size(), split - prefix.size());
+  std::string reason = message.substr(split + 2);
+  static const char* const reasons[] = {
+      TrNoop("main", "a file's name cannot end in /"),
+      TrNoop("main", "not a regular file"),
+      TrNoop("main", "it is immutable and cannot be replaced"),
+      TrNoop("main", "it is append-only and cannot be replaced"),
+      TrNoop("main", "its folder is append-only, so the files in it cannot be replaced"),
+      TrNoop("main",
+             "its folder is sticky, so only the file's owner or the folder's may "
+             "replace it"),
+      TrNoop("main", "it is mounted over another file and cannot be replaced"),
+      TrNoop("main", "the current folder may not be written"),
+  };
+  const std::string folder = ": the folder ", refused = " may not be written";
+  if (const size_t at = message.rfind(folder);
+      message.ends_with(refused) && at != std::string::npos && at >= prefix.size()) {
+    path = message.substr(prefix.size(), at - prefix.size());
+    const size_t from = at + folder.size();
+    reason = Filled(Tr("main", "the folder %1 may not be written"),
+                    {message.substr(from, message.size() - refused.size() - from)});
+  } else {
+    for (const char* known : reasons) {
+      if (reason == known) reason = Tr("main", known);
+    }
+  }
+  return Filled(Tr("main", "cannot write %1: %2"), {path, reason});
+}
+
+// The window's own words are fixed Japanese; those that reach korvane-maze's messages (a design
+// that cannot be used, memory running out) are said in the user's words like the rest. A
+// broken or unsupported bitmap's details stay as the reader gives them.
+std::string InUsersWords(const std::string& message) {
+  struct Known {
+    std::string window;  // the window's words, whole or as the start of the message
+    const char* own;     // korvane-maze's
+    bool whole;
+  };
+  static const Known known[] = {
+      {EOutOfMemory().Message(), TrNoop("main", "out of memory"), true},
+      {kTileSheetMessage, TrNoop("main", "a design is a .bmp file of 10 rows of 6 square tiles"),
+       true},
+      {"Windows ビットマップファイルではありません。", TrNoop("main", "not a Windows bitmap file"),
+       true},
+      {"ビットマップファイルが壊れています: ", TrNoop("main", "a broken bitmap file: %1"), false},
+      {"このビットマップファイルには対応していません: ",
+       TrNoop("main", "a kind of bitmap file not read: %1"), false},
+  };
+  for (const Known& k : known) {
+    if (k.whole ? message == k.window : message.starts_with(k.window)) {
+      return Filled(Tr("main", k.own), {message.substr(k.window.size())});
+    }
+  }
+  return InUsersWordsCannotWrite(message);
 }
 
 // Descriptors 0 to 2 opened on /dev/null where they are closed, so that no file the program
@@ -81,16 +152,16 @@ bool DescriptorsFree(int count) {
 }
 
 // Standard output, whose failures (a full disk, a closed pipe) end the run with their reason.
+std::string OutputError(int error) {
+  return Filled(Tr("main", "write error on standard output: %1"), {std::strerror(error)});
+}
+
 void Print(const std::string& text) {
-  if (std::fputs(text.c_str(), stdout) == EOF) {
-    throw Exception(std::string("write error on standard output: ") + std::strerror(errno));
-  }
+  if (std::fputs(text.c_str(), stdout) == EOF) throw Exception(OutputError(errno));
 }
 
 void FlushOutput() {
-  if (std::fflush(stdout) != 0) {
-    throw Exception(std::string("write error on standard output: ") + std::strerror(errno));
-  }
+  if (std::fflush(stdout) != 0) throw Exception(OutputError(errno));
 }
 
 void PrintMaze(const quarn& maze) {
@@ -138,22 +209,24 @@ void LoadSheet(const std::string& design, Sheet& sheet) {
     } catch (const EOutOfMemory&) {
       throw;
     } catch (const Exception& e) {
-      throw Exception(design + ": " + e.Message());
+      throw Exception(design + ": " + InUsersWords(e.Message()));
     }
   } else {
-    throw Exception("no design " + design + ": choose one of " + BuiltInDesignNames() +
-                    ", or a .bmp file");
+    throw Exception(Filled(Tr("main", "no design %1: choose one of %2, or a .bmp file"),
+                           {design, BuiltInDesignNames()}));
   }
   if (!AdoptTileSheet(chosen, sheet.tiles, sheet.tileSize)) {
-    throw Exception(design + " is too small to be a design: " + std::to_string(chosen.Height()) +
-                    " pixels high, and a design is at least 20 (ten tiles of 2 pixels)");
+    throw Exception(Filled(Tr("main",
+                              "%1 is too small to be a design: %2 pixels high, and a design is at "
+                              "least 20 (ten tiles of 2 pixels)"),
+                           {design, std::to_string(chosen.Height())}));
   }
 }
 
 int ExportDesign(const MazeOptions& options) {
   if (!IsBuiltInSheet(options.exportDesign)) {
-    throw Exception("no built-in design " + options.exportDesign + " (there are " +
-                    BuiltInDesignNames() + ")");
+    throw Exception(Filled(Tr("main", "no built-in design %1 (there are %2)"),
+                           {options.exportDesign, BuiltInDesignNames()}));
   }
   CheckOutputFile(options.exportFile, kDesignExtensions);
   Sheet sheet;
@@ -161,6 +234,8 @@ int ExportDesign(const MazeOptions& options) {
   PictureSheet(sheet.tiles, sheet.tileSize).WriteSheet(options.exportFile);
   return 0;
 }
+
+int RefuseUsage(const std::string& message);
 
 // The book korvane-maze was asked for, planned, or what keeps it from being made; nothing
 // without --book.
@@ -170,14 +245,20 @@ using PlannedBook = std::variant<std::monostate, BookPlan, BookRefusal>;
 // its design and its file, as a file that cannot be written.
 void WriteBook(const MazeOptions& options, const PlannedBook& book, const PictureSheet& pictures) {
   if (const BookRefusal* refusal = std::get_if<BookRefusal>(&book)) {
-    throw Exception("cannot write " + options.book + ": " + InOptionNames(*refusal));
+    throw Exception(
+        Filled(Tr("main", "cannot write %1: %2"), {options.book, InOptionNames(*refusal)}));
   }
   const BookPlan& plan = std::get<BookPlan>(book);
   for (const BookWarning& warning : plan.Warnings()) {
     MessageDlg(InOptionNames(warning), mtCustom, mbOK, 0);
   }
   const std::atomic<bool> never{false};
-  WriteBookPdf(options.book, plan, pictures, nullptr, never);
+  BookDrawing drawing = DrawingOf(options.design);
+  drawing.tileSize = pictures.TileSize();
+  TerminalProgress progress(Tr("progress", "writing the book"), BookSeconds(plan.request, drawing));
+  progress.Show(0, 1);  // before the skip, which reports nothing
+  WriteBookPdf(
+      options.book, plan, pictures, [&](int built, int all) { progress.Show(built, all); }, never);
 }
 
 int BuildMazes(const MazeOptions& options, const PlannedBook& book) {
@@ -191,13 +272,19 @@ int BuildMazes(const MazeOptions& options, const PlannedBook& book) {
   if (!options.picture.empty() || !options.book.empty()) {
     // A progression's largest maze; otherwise the one size, as the grid takes it.
     const MazeSize largest = LargestBookMaze(BookRequestOf(options));
+    // Too large for the design's pictures is a usage error of the book's sizes or design.
+    if (const std::optional<BookRefusal> refusal = CheckBookPictures(largest, sheet.tileSize);
+        refusal && !options.book.empty()) {
+      return RefuseUsage(InOptionNames(*refusal, options.design));
+    }
     const int64_t columns = largest.columns;
     const int64_t rows = largest.rows;
     const int64_t n = sheet.tileSize;
     if (!PictureSizeAllowed(columns, rows, n)) {
-      throw Exception("a picture of " + std::to_string(columns * n) + " x " +
-                      std::to_string(rows * n) + " pixels is too large: at most " +
-                      std::to_string(kMaxPicturePixels) + " pixels");
+      throw Exception(
+          Filled(Tr("main", "a picture of %1 x %2 pixels is too large: at most %3 pixels"),
+                 {std::to_string(columns * n), std::to_string(rows * n),
+                  std::to_string(kMaxPicturePixels)}));
     }
     pictures = std::make_unique<PictureSheet>(sheet.tiles, sheet.tileSize);
   }
@@ -207,14 +294,26 @@ int BuildMazes(const MazeOptions& options, const PlannedBook& book) {
   }
 
   quarn maze(options.columns, options.rows);
+  // The codes on a terminal are their own sign of life; elsewhere the progress is shown.
+  const bool codesShown = isatty(STDOUT_FILENO);
+  const BookRequest request = BookRequestOf(options);
+  TerminalProgress progress(Tr("progress", "building the mazes"),
+                            codesShown ? SkipSeconds(request, 1) : MazesSeconds(request));
+  const int64_t all = int64_t{options.first} - 1 + options.count;
   // The mazes before the first are built unseen, so that the random source stands where it would.
-  for (int i = 1; i < options.first; ++i) BuildNewMaze(maze);
+  for (int i = 1; i < options.first; ++i) {
+    progress.Show(i - 1, all);
+    BuildNewMaze(maze);
+  }
+  if (codesShown) progress.Erase();
   for (int i = 0; i < options.count; ++i) {
+    if (!codesShown) progress.Show(int64_t{options.first} - 1 + i, all);
     if (i > 0) Print("\n");
     Build(maze, options.trace);
     if (options.solve) maze.Solve();
     PrintMaze(maze);
   }
+  if (!codesShown) progress.Show(all, all);
   // The codes reached standard output before the picture is put in place: a run that fails
   // writes nothing.
   FlushOutput();
@@ -246,7 +345,7 @@ bool WritesStandardOutput(const MazeOptions& options) {
 
 // A usage error: its message with the pointer to --help, and the status 2.
 int RefuseUsage(const std::string& message) {
-  Say(message + " (" + kProgramName + " --help shows the usage)");
+  Say(message + Tr("main", " (korvane-maze --help shows the usage)"));
   return 2;
 }
 
@@ -257,6 +356,11 @@ int main(int argc, char** argv) {
   // /dev/null below only for what nothing is written to.
   const bool outputClosed = fcntl(STDOUT_FILENO, F_GETFD) == -1 && errno == EBADF;
   if (!MakeSureOfStandardDescriptors()) return 1;
+  // The system's reasons (strerror) in the user's language too, as the program's own words, in
+  // UTF-8 like the rest whatever the locale's character set.
+  std::setlocale(LC_MESSAGES, "");
+  UseCatalogue(kProgramName);
+  bind_textdomain_codeset("libc", "UTF-8");
   // Qt's messages are the program's to handle (Say): the variables that would turn a warning
   // into an abort without a word are not for it.
   unsetenv("QT_FATAL_WARNINGS");
@@ -269,21 +373,23 @@ int main(int argc, char** argv) {
     Say(request.text);
     return static_cast<int>(mrOk);
   });
-  const ParsedOptions parsed = ParseMazeOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parsed.options) return RefuseUsage(parsed.error);
-  if (outputClosed && WritesStandardOutput(*parsed.options)) {
-    Say(std::string("write error on standard output: ") + std::strerror(EBADF));
-    return 1;
-  }
   // Fonts need Qt's Gui application: made for a book only, as codes and pictures start faster
   // without it. It outlives everything Run makes.
   std::unique_ptr<OffscreenApplication> application;
   try {
+    // Reading the options loads the catalogue of their words, which may run out of memory too.
+    const ParsedOptions parsed = ParseMazeOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) return RefuseUsage(parsed.error);
+    if (outputClosed && WritesStandardOutput(*parsed.options)) {
+      Say(OutputError(EBADF));
+      return 1;
+    }
     const MazeOptions& options = *parsed.options;
     PlannedBook book;
     if (!options.book.empty()) {
       if (!DescriptorsFree(kBookDescriptors)) {
-        throw Exception("cannot write " + options.book + ": " + std::strerror(errno));
+        const std::string reason = std::strerror(errno);  // before the catalogue is read
+        throw Exception(Filled(Tr("main", "cannot write %1: %2"), {options.book, reason}));
       }
       application = std::make_unique<OffscreenApplication>(kProgramName, Say);
       // Text that cannot be printed whole is the options' fault, refused before any work.
@@ -302,9 +408,9 @@ int main(int argc, char** argv) {
     FlushOutput();
     return status;
   } catch (const Exception& e) {
-    Say(e.Message());
+    Say(InUsersWords(e.Message()));
   } catch (const std::bad_alloc&) {
-    Say(EOutOfMemory().Message());
+    Say(InUsersWords(EOutOfMemory().Message()));
   }
   return 1;
 }

@@ -14,6 +14,9 @@
 #include "base/built_in_designs.h"
 #include "base/file_name.h"
 #include "model/size_policy.h"
+#include "toolkit/translated.h"
+#include "tools/work_estimate.h"
+#include "tools/wrapped_text.h"
 
 const std::vector<std::string> kPictureExtensions = {".png", ".bmp"};
 const std::vector<std::string> kBookExtensions = {".pdf"};
@@ -40,28 +43,41 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
-// "A", "A and B", "A, B and C".
-std::string Listed(const std::vector<std::string>& items, const char* last = " and ") {
+// "A", "A and B", "A, B and C", in the user's words.
+std::string Listed(const std::vector<std::string>& items, const std::string& last) {
   std::string text;
   for (size_t i = 0; i < items.size(); ++i) {
-    text += (i == 0 ? "" : i + 1 == items.size() ? last : ", ") + items[i];
+    text += (i == 0 ? "" : i + 1 == items.size() ? last : Tr("options", ", ")) + items[i];
   }
   return text;
 }
+std::string Listed(const std::vector<std::string>& items) {
+  return Listed(items, Tr("options", " and "));
+}
 
-// A file path whose name is only one of the extensions (".png", "out/.PDF") names no file.
+// A file's name is a usage error unless it ends in one of the extensions (in any case) after a
+// name of its own: ".png" and "out/.PDF" name no file, "x.txt" no type the option writes.
 std::string CheckFileName(const char* option, const std::string& path,
                           const std::vector<std::string>& extensions) {
   const std::string name = LowerAscii(path.substr(path.find_last_of('/') + 1));
-  if (std::find(extensions.begin(), extensions.end(), name) == extensions.end()) return "";
-  return std::string(option) + " " + path + " names no file: a name is needed before " + name;
+  if (std::find(extensions.begin(), extensions.end(), name) != extensions.end()) {
+    return Filled(Tr("options", "%1 %2 names no file: a name is needed before %3"),
+                  {option, path, name});
+  }
+  // A name ending in / or /. is judged with the folders it names, when the file is checked.
+  if (name.empty() || name == "." || name == "..") return "";
+  for (const std::string& extension : extensions) {
+    if (name.ends_with(extension)) return "";
+  }
+  return Filled(Tr("options", "%1 %2: the name must end in %3"),
+                {option, path, Listed(extensions, Tr("options", " or "))});
 }
 
-// A whole number of at least `least` for the option, or its usage error.
-std::string TakeWholeNumber(const char* option, const std::string& text, int least, int& value) {
-  if (ParseInt(text, value) != Number::Valid || value < least) {
-    return std::string(option) + " needs a whole number of at least " + std::to_string(least) +
-           ", not " + text;
+// A whole number from 1 to the largest int for the option, or its usage error.
+std::string TakeCount(const char* option, const std::string& text, int& value) {
+  if (ParseInt(text, value) != Number::Valid || value < 1) {
+    return Filled(Tr("options", "%1 needs a whole number from 1 to %2, not %3"),
+                  {option, std::to_string(std::numeric_limits<int>::max()), text});
   }
   return "";
 }
@@ -85,10 +101,11 @@ MazeOption BookRow(const BookOption& book) {
 std::string DesignHelp() {
   std::vector<std::string> names;
   for (const BuiltInDesign& design : kBuiltInDesigns) {
-    names.push_back(std::string(design.resource) + (&design == &kStartDesign ? " (default)" : ""));
+    names.push_back(std::string(design.resource) +
+                    (&design == &kStartDesign ? Tr("help", " (default)") : ""));
   }
-  names.push_back("or a .bmp file of 6 x 10 square tiles");
-  return "the tile sheet: " + Listed(names, ", ");
+  names.push_back(Tr("help", "or a .bmp file of 6 x 10 square tiles"));
+  return Filled(Tr("help", "the tile sheet: %1"), {Listed(names, Tr("options", ", "))});
 }
 
 // The options of the mazes and what is made of them, up to --book.
@@ -96,22 +113,23 @@ std::vector<MazeOption> MazesRows() {
   return {
       {.name = "--first",
        .values = "K",
-       .help = "begin with the K-th maze (default 1): --first 11 --count 10 gives mazes 11 to 20 "
-               "of --count 20",
+       .help = Tr("help",
+                  "begin with the K-th maze (default 1): --first 11 --count 10 gives mazes 11 to "
+                  "20 of --count 20"),
        .take = [](MazeOptions& o, const char* name,
-                  const Values& v) { return TakeWholeNumber(name, v[0], 1, o.first); }},
+                  const Values& v) { return TakeCount(name, v[0], o.first); }},
       {.name = "--count",
        .values = "N",
-       .help = "build N mazes (default 1), each restarting the grid as New does",
+       .help = Tr("help", "build N mazes (default 1), each restarting the grid as New does"),
        .take = [](MazeOptions& o, const char* name,
-                  const Values& v) { return TakeWholeNumber(name, v[0], 1, o.count); }},
+                  const Values& v) { return TakeCount(name, v[0], o.count); }},
       {.name = "--trace",
-       .help = "before each maze, print its steps and the random draws of each",
+       .help = Tr("help", "before each maze, print its steps and the random draws of each"),
        .take = [](MazeOptions& o, const char*,
                   const Values&) { return o.trace = true, std::string(); },
        .usage = UsageLine::Mazes},
       {.name = "--solve",
-       .help = "mark the route from start to goal before printing",
+       .help = Tr("help", "mark the route from start to goal before printing"),
        .take = [](MazeOptions& o, const char*,
                   const Values&) { return o.solve = true, std::string(); },
        .usage = UsageLine::Mazes},
@@ -122,7 +140,7 @@ std::vector<MazeOption> MazesRows() {
                   const Values& v) { return o.design = v[0], std::string(); }},
       {.name = "--picture",
        .values = "FILE",
-       .help = "write the last maze's picture as .png or .bmp",
+       .help = Tr("help", "write the last maze's picture as .png or .bmp"),
        .take =
            [](MazeOptions& o, const char* name, const Values& v) {
              o.picture = v[0];
@@ -131,8 +149,9 @@ std::vector<MazeOption> MazesRows() {
        .usage = UsageLine::Mazes},
       {.name = "--book",
        .values = "FILE.pdf",
-       .help = "write a printable book instead: the N puzzles, then their answers; with TO_COLUMNS "
-               "TO_ROWS the sizes grow evenly to these",
+       .help = Tr("help",
+                  "write a printable book instead: the N puzzles, then their answers; with "
+                  "TO_COLUMNS TO_ROWS the sizes grow evenly to these"),
        .take =
            [](MazeOptions& o, const char* name, const Values& v) {
              o.book = v[0];
@@ -148,7 +167,7 @@ std::vector<MazeOption> OtherActionRows() {
   return {
       {.name = "--export-design",
        .values = "NAME FILE",
-       .help = "write a built-in tile sheet as .bmp or .png",
+       .help = Tr("help", "write a built-in tile sheet as .bmp or .png"),
        .take =
            [](MazeOptions& o, const char* name, const Values& v) {
              o.action = MazeOptions::Action::ExportDesign;
@@ -161,22 +180,19 @@ std::vector<MazeOption> OtherActionRows() {
        .usage = UsageLine::Own},
       {.name = "--help",
        .alias = "-h",
-       .help = "show this help",
+       .help = Tr("help", "show this help"),
        .take = [](MazeOptions& o, const char*,
                   const Values&) { return o.action = MazeOptions::Action::Help, std::string(); },
        .answersAlone = true,
        .usage = UsageLine::Answer},
       {.name = "--version",
-       .help = "show the version",
+       .help = Tr("help", "show the version"),
        .take = [](MazeOptions& o, const char*,
                   const Values&) { return o.action = MazeOptions::Action::Version, std::string(); },
        .answersAlone = true,
        .usage = UsageLine::Answer},
   };
 }
-
-const std::string kTooLarge =
-    "is too large: a maze has at most " + std::to_string(kMaxMazeCells) + " cells";
 
 // Reads the pairs of sizes; a pair that goes with an option not given is not on the line.
 std::string ParseSizes(MazeOptions& options, const std::vector<std::string>& operands,
@@ -195,18 +211,21 @@ std::string ParseSizes(MazeOptions& options, const std::vector<std::string>& ope
     const size_t extra = operands.size() - names.size();
     const auto from = operands.begin() + static_cast<ptrdiff_t>(names.size());
     if (extra <= kNamed) {
-      return "too many operands: " + Listed(std::vector<std::string>(from, operands.end())) +
-             " after " + Listed(names);
+      return Filled(Tr("options", "too many operands: %1 after %2"),
+                    {Listed(std::vector<std::string>(from, operands.end())), Listed(names)});
     }
-    return "too many operands: " + std::to_string(extra) + " after " + Listed(names) + " (" +
-           Listed(std::vector<std::string>(from, from + kNamed), ", ") + " and " +
-           std::to_string(extra - kNamed) + " more)";
+    return Filled(Tr("options", "too many operands: %1 after %2 (%3 and %4 more)"),
+                  {std::to_string(extra), Listed(names),
+                   Listed(std::vector<std::string>(from, from + kNamed), Tr("options", ", ")),
+                   std::to_string(extra - kNamed)});
   }
   for (size_t k = 0; k < pairs.size(); ++k) {
     const MazeSizeOperands& pair = pairs[k];
     const size_t given = std::min<size_t>(operands.size() - std::min(operands.size(), 2 * k), 2);
     if (given == 0 && !pair.required) break;
-    if (given < 2) return pair.columnsName + std::string(" and ") + pair.rowsName + " are needed";
+    if (given < 2) {
+      return Filled(Tr("options", "%1 and %2 are needed"), {pair.columnsName, pair.rowsName});
+    }
     int* sizes[] = {&(options.*pair.columns), &(options.*pair.rows)};
     for (size_t i = 0; i < 2; ++i) {
       const std::string& text = operands[2 * k + i];
@@ -214,28 +233,31 @@ std::string ParseSizes(MazeOptions& options, const std::vector<std::string>& ope
       if (number == Number::TooLarge && text[0] == '-') {
         *sizes[i] = 0;  // as small as any count below the smallest side
       } else if (number == Number::TooLarge) {
-        return text + " " + kTooLarge;
+        return Filled(Tr("options", "%1 is too large: a maze has at most %2 cells"),
+                      {text, std::to_string(kMaxMazeCells)});
       } else if (number == Number::Invalid) {
-        return pair.columnsName + std::string(" and ") + pair.rowsName +
-               " must be whole numbers, not " + text;
+        return Filled(Tr("options", "%1 and %2 must be whole numbers, not %3"),
+                      {pair.columnsName, pair.rowsName, text});
       }
     }
     const int64_t columns = SideAsTaken(*sizes[0]);
     const int64_t rows = SideAsTaken(*sizes[1]);
     if (!MazeSizeAllowed(columns, rows)) {
-      return std::to_string(columns) + " x " + std::to_string(rows) + " cells " + kTooLarge;
+      return Filled(Tr("options", "%1 x %2 cells is too large: a maze has at most %3 cells"),
+                    {std::to_string(columns), std::to_string(rows), std::to_string(kMaxMazeCells)});
     }
   }
   return "";
 }
 
-// CLI11 reads "--count=" as "--count" and takes the next argument for its value; here an empty
-// value is an error, as "--count ''" is. Arguments are walked as CLI11 takes them, so that
-// "--title --count=" stays a title.
-std::string EmptyValueError(const std::vector<std::string>& args,
-                            const std::vector<MazeOption>& table) {
+// What CLI11 reads otherwise: "--count=" as "--count" taking the next argument for its value
+// (an empty value is an error, as "--count ''" is); "--trace=false" as a flag given (a flag
+// takes no value, whatever it is); "---count" as an operand (it is an unknown option).
+// Arguments are walked as CLI11 takes them, so that "--title --count=" stays a title.
+std::string WordError(const std::vector<std::string>& args, const std::vector<MazeOption>& table) {
   for (size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
     const std::string& arg = args[i];
+    if (arg.starts_with("---")) return Filled(Tr("options", "unknown option %1"), {arg});
     const size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
     const auto row = std::find_if(table.begin(), table.end(),
@@ -244,11 +266,40 @@ std::string EmptyValueError(const std::vector<std::string>& args,
     const size_t values = Words(row->values).size();
     if (equals == std::string::npos) {
       i += values;
+    } else if (values == 0) {
+      return Filled(Tr("options", "%1 takes no value"), {name});
     } else if (equals + 1 == arg.size()) {
-      return name + (values ? " needs a value" : " takes no value");
-    } else if (values > 0) {
+      return Filled(Tr("options", "%1 needs a value"), {name});
+    } else {
       i += values - 1;
     }
+  }
+  return "";
+}
+
+// Work nobody would wait for is refused before it begins, with its estimate: a skip to --first
+// of more than about a minute, a book of more than an hour.
+std::string TooLong(const MazeOptions& options) {
+  if (options.action != MazeOptions::Action::Mazes) return "";
+  const BookRequest request = BookRequestOf(options);
+  const int passes = options.book.empty() ? 1 : 2;  // a book builds them again for its answers
+  if (const int largest = LargestFirst(request, passes); options.first > largest) {
+    const MazeSize size = BookMazeSize(request, 0);
+    return Filled(Tr("options",
+                     "--first %1 would first build the %2 mazes before it, %3: at %4 x %5 cells "
+                     "--first goes up to %6%7"),
+                  {std::to_string(options.first), std::to_string(options.first - 1),
+                   DurationText(SkipSeconds(request, passes)), std::to_string(size.columns),
+                   std::to_string(size.rows), std::to_string(largest),
+                   passes == 2 ? Tr("options", " in a book") : ""});
+  }
+  if (const double seconds =
+          options.book.empty() ? 0 : BookSeconds(request, DrawingOf(options.design));
+      seconds > kLongestWorkSeconds) {
+    return Filled(Tr("options",
+                     "a book of %1 mazes would take %2, and at most an hour's work is begun: a "
+                     "smaller --count, or the book in parts with --first"),
+                  {std::to_string(options.count), DurationText(seconds)});
   }
   return "";
 }
@@ -306,14 +357,15 @@ std::string UsageLines() {
   lines[1].push_back(book);
   lines.push_back({answers});
   constexpr size_t kWidth = 88;
-  const std::string first = "usage: " + program;
-  const std::string indent(first.size(), ' ');
+  const std::string first = Tr("help", "usage: ") + program;
+  // Columns, not bytes: "usage: " may be in wide characters.
+  const std::string indent(TextWidth(first), ' ');
   std::string text;
   for (size_t i = 0; i < lines.size(); ++i) {
-    std::string line = i == 0 ? first : std::string(first.size() - program.size(), ' ') + program;
+    std::string line = i == 0 ? first : std::string(indent.size() - program.size(), ' ') + program;
     bool empty = true;
     for (const std::string& item : lines[i]) {
-      if (!empty && line.size() + 1 + item.size() > kWidth) {
+      if (!empty && TextWidth(line) + 1 + item.size() > kWidth) {
         text += line + "\n";
         line = indent;
         empty = true;
@@ -371,7 +423,7 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
     parsed.push_back(option->multi_option_policy(CLI::MultiOptionPolicy::TakeAll));
   }
 
-  const std::string emptyValue = EmptyValueError(args, table);
+  const std::string wordError = WordError(args, table);
   std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 reads from the back
   std::string missingValue;
   try {
@@ -381,8 +433,9 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
     for (const MazeOption& row : table) {
       if (std::string(e.what()).rfind(std::string(row.name) + ":", 0) == 0) {
         const std::vector<std::string> names = Words(row.values);
-        missingValue =
-            std::string(row.name) + " needs " + (names.size() == 1 ? "a value" : Listed(names));
+        missingValue = names.size() == 1
+                           ? Filled(Tr("options", "%1 needs a value"), {row.name})
+                           : Filled(Tr("options", "%1 needs %2"), {row.name, Listed(names)});
       }
     }
     if (missingValue.empty()) missingValue = e.what();
@@ -395,11 +448,11 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
     answer->take(options, answer->name, {});
     return {options, ""};
   }
-  if (!emptyValue.empty()) return Error(emptyValue);
+  if (!wordError.empty()) return Error(wordError);
   if (!missingValue.empty()) return Error(missingValue);
   // CLI11 keeps the "--" that ends the options among the arguments it did not take.
   for (const std::string& unknown : app.remaining()) {
-    if (unknown != "--") return Error("unknown option " + unknown);
+    if (unknown != "--") return Error(Filled(Tr("options", "unknown option %1"), {unknown}));
   }
 
   // The rules (forOption, excludes) are checked here, not as CLI11's needs and excludes: those are
@@ -419,23 +472,25 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
     if (n == 0) {
       // CLI11 gives a flag's value "true" unless one was written after "=".
       for (const std::string& result : results) {
-        if (result != "true") return Error(std::string(row.name) + " takes no value");
+        if (result != "true") return Error(Filled(Tr("options", "%1 takes no value"), {row.name}));
       }
     }
     const std::vector<std::string> values(results.end() - static_cast<ptrdiff_t>(n), results.end());
     for (const std::string& value : values) {
-      if (value.empty()) return Error(std::string(row.name) + " needs a value");
+      if (value.empty()) return Error(Filled(Tr("options", "%1 needs a value"), {row.name}));
     }
     if (std::string error = row.take(options, row.name, values); !error.empty())
       return Error(error);
     if (*row.forOption && !given(row.forOption)) {
-      return Error(std::string(row.name) + " is for " + row.forOption);
+      return Error(Filled(Tr("options", "%1 is for %2"), {row.name, row.forOption}));
     }
     for (const std::string& other : row.excludes) {
-      if (given(other)) return Error(std::string(row.name) + " cannot be combined with " + other);
+      if (given(other)) {
+        return Error(Filled(Tr("options", "%1 cannot be combined with %2"), {row.name, other}));
+      }
     }
     if (!row.takesSizes) {
-      if (!operands.empty()) return Error(std::string(row.name) + " takes no sizes");
+      if (!operands.empty()) return Error(Filled(Tr("options", "%1 takes no sizes"), {row.name}));
       sizesTaken = false;
     }
   }
@@ -445,12 +500,15 @@ ParsedOptions ParseMazeOptions(const std::vector<std::string>& args) {
     }
   }
   if (options.first > std::numeric_limits<int>::max() - (options.count - 1)) {
-    return Error("--first " + std::to_string(options.first) + " and --count " +
-                 std::to_string(options.count) + " go past maze " +
-                 std::to_string(std::numeric_limits<int>::max()));
+    return Error(Filled(Tr("options", "--first %1 and --count %2 go past maze %3"),
+                        {std::to_string(options.first), std::to_string(options.count),
+                         std::to_string(std::numeric_limits<int>::max())}));
   }
+  if (!options.book.empty() && operands.size() == 4) {
+    options.bookOptions.to = MazeSize{options.toColumns, options.toRows};
+  }
+  if (std::string error = TooLong(options); !error.empty()) return Error(error);
   if (!options.book.empty()) {
-    if (operands.size() == 4) options.bookOptions.to = MazeSize{options.toColumns, options.toRows};
     if (std::optional<BookRefusal> refusal = CheckBookRequest(BookRequestOf(options))) {
       return Error(InOptionNames(*refusal));
     }
@@ -468,11 +526,11 @@ BookRequest BookRequestOf(const MazeOptions& options) {
 
 std::string MazeHelp() {
   std::string help =
-      UsageLines() +
-      "\n"
-      "Builds N mazes of COLUMNS x ROWS cells, the ones the korvane window builds for that\n"
-      "size, and prints each as its cell codes, one line a row, mazes separated by an empty\n"
-      "line.\n"
+      UsageLines() + "\n" +
+      Tr("help",
+         "Builds N mazes of COLUMNS x ROWS cells, the ones the korvane window builds for that\n"
+         "size, and prints each as its cell codes, one line a row, mazes separated by an empty\n"
+         "line.\n") +
       "\n";
   // Each option with its values, then its help from column 21 on, wrapped at 88 like the text
   // above (which CLI11's formatter does not wrap); after an option too long for the column, from
@@ -484,25 +542,12 @@ std::string MazeHelp() {
                        (*row.values ? std::string(" ") + row.values : "");
     line += line.size() + 2 <= kColumn ? std::string(kColumn - line.size(), ' ')
                                        : "\n" + std::string(kColumn, ' ');
-    size_t width = kColumn;
-    bool first = true;
-    for (const std::string& word : Words(row.help)) {
-      if (!first && width + 1 + word.size() > kWidth) {
-        line += "\n" + std::string(kColumn, ' ');
-        width = kColumn;
-      } else if (!first) {
-        line += ' ';
-        ++width;
-      }
-      line += word;
-      width += word.size();
-      first = false;
-    }
+    line += Wrapped(row.help, kColumn, kWidth);
     help += line + "\n";
   }
-  return help +
-         "  --                 end of the options: what follows are operands\n"
-         "\n"
-         "Exit status: 0 on success, 1 when something cannot be read or written, 2 on a\n"
-         "usage error.\n";
+  return help + "  --                 " +
+         Tr("help", "end of the options: what follows are operands") + "\n\n" +
+         Tr("help",
+            "Exit status: 0 on success, 1 when something cannot be read or written, 2 on a\n"
+            "usage error.\n");
 }

@@ -18,6 +18,7 @@
 #include "toolkit/graphics.h"
 #include "toolkit/menus.h"
 #include "toolkit/timer.h"
+#include "ui/board_cells.h"
 
 // The main window: the maze on Board, fitted to the window, the current tile sheet, and the
 // commands of the menu. Built from the window description TKORVANE.
@@ -58,17 +59,18 @@ class TKorvane : public TForm {
   // Drawing.
   void ShowMaze();
 
-  // Walking the maze (korvane_walk.cpp): an arrow key (or W A S D, h j k l) steps, with Shift
-  // it runs along the corridor, Esc and Home go back to the start, a drag from the walker's cell
-  // walks with the pointer and a click walks to a cell straight ahead; the trail is drawn over
-  // the board on the screen only, and the status bar shows the steps and the time.
+  // Walking the maze (korvane_walk.cpp): a walking key (walk_keys.h) steps, with Shift it runs
+  // along the corridor, Esc and Home go back to the start, a drag from the walker's cell walks
+  // with the pointer and a click walks to a cell straight ahead; the walk is drawn over the
+  // board on the screen only (walk_painter.h), and the status bar shows the steps and the time.
   void WalkKey(TObject* sender, uint16_t& key, TShiftState shift);
   void WalkMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
   void WalkMouseMove(TObject* sender, TShiftState shift, int x, int y);
   void WalkMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
   void WalkClockTick(TObject* sender);
-  // The window was left or minimised: the clock waits for the next move.
+  // The window was left or minimised: the clock waits until it is active again or the next move.
   void WalkPause(TObject* sender);
+  void WalkResume(TObject* sender);
   // Back to the start of the same maze: no trail, the walker on the start, an empty status bar.
   void RestartWalk();
   // Ends the walk of this maze: the next one is of another maze.
@@ -107,9 +109,7 @@ class TKorvane : public TForm {
   bool CanWalk() const;
   void Walked();
   void ShowWalkStatus();
-  void PaintWalk(TOverlayCanvas& canvas, const TRect& area) const;
-  TRect CellRect(int x, int y) const;
-  MazeWalk::Cell CellAt(int x, int y) const;
+  BoardCells Cells() const;  // there is a maze
   MazeWalk walk;
   WalkRecords walkRecords;
   std::optional<WalkRecords::AtGoal> walkBests;  // from this try's arrival at the goal

@@ -9,3 +9,7 @@ IndexedPicture DrawIcon();
 // The icon for the smallest sizes, 16 × 16 in the same colours: 迷 alone, where both characters
 // would have no room for their walls.
 IndexedPicture DrawSmallIcon();
+// 迷路プリント's icon: 迷 as corridors on a sheet of paper with a folded corner and a name line,
+// on the same dark blue, 32 × 32; and 16 × 16 without the line.
+IndexedPicture DrawPrintIcon();
+IndexedPicture DrawSmallPrintIcon();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // korvane-art OUTDIR: draws the built-in tile sheets and the program icon into OUTDIR as
-// Windows bitmap files (NAME.bmp, MAINICON.bmp, and SMALLICON.bmp for the smallest icon sizes).
+// Windows bitmap files (NAME.bmp, MAINICON.bmp, and SMALLICON.bmp for the smallest icon sizes), and
+// 迷路プリント's icon (PRINTICON.bmp, SMALLPRINTICON.bmp).
 #include <cstdio>
 #include <string>
 
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     }
     WriteFileBytes(dir + "/MAINICON.bmp", EncodeBmp(DrawIcon()));
     WriteFileBytes(dir + "/SMALLICON.bmp", EncodeBmp(DrawSmallIcon()));
+    WriteFileBytes(dir + "/PRINTICON.bmp", EncodeBmp(DrawPrintIcon()));
+    WriteFileBytes(dir + "/SMALLPRINTICON.bmp", EncodeBmp(DrawSmallPrintIcon()));
   } catch (const Exception& e) {
     std::fprintf(stderr, "korvane-art: %s\n", e.Message().c_str());
     return 1;

@@ -48,4 +48,28 @@ TEST(BookProgression, LargestMazeMayLieBetweenTheEnds) {
   EXPECT_EQ(single.rows, 7);
 }
 
+// Maze n of a size is built after the n - 1 before it at that size: a progression builds them
+// again at each new size.
+TEST(BookMazesBuiltUnseen, AreTheMazesBeforeEachNewSize) {
+  struct Case {
+    int first;
+    int count;
+    MazeSize from;
+    std::optional<MazeSize> to;
+    double cells;
+  };
+  for (const Case& c : {
+           Case{1, 10, {6, 6}, std::nullopt, 0},
+           Case{3, 10, {6, 6}, std::nullopt, 2 * 36},
+           Case{1, 2, {5, 5}, MazeSize{6, 6}, 1 * 36},
+           Case{3, 2, {5, 5}, MazeSize{6, 6}, 2 * 25 + 3 * 36},
+           // 5 x 5, 6 x 6, 6 x 6: the third follows the second on its grid.
+           Case{1, 3, {5, 5}, MazeSize{6, 6}, 1 * 36},
+       }) {
+    const BookRequest request{
+        .firstSize = c.from, .lastSize = c.to, .first = c.first, .count = c.count};
+    EXPECT_EQ(CellsBuiltUnseen(request), c.cells) << c.first << " " << c.count;
+  }
+}
+
 }  // namespace

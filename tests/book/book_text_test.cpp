@@ -96,8 +96,19 @@ TEST_F(BookText, FitsATitleOrGivesUp) {
   EXPECT_EQ(unspaced.points, 32) << unspaced.lines.join('|').toStdString();
 }
 
+// A character from a fallback font is drawn in that font and measured in it: an ideograph of the
+// fallback is an em wide like the book font's own.
+TEST_F(BookText, FallsBackToAFontThatHasTheCharacter) {
+  const std::optional<QString> family = FallbackFamily(U'\U00020BB7');
+  ASSERT_TRUE(family) << "no installed font has 𠮷 (Debian package fonts-noto-cjk)";
+  EXPECT_TRUE(BookFont(10).families().contains(*family));
+  EXPECT_EQ(BookFont(10).families().front(), *BookFontFamily());
+  EXPECT_NEAR(TextWidth(u"𠮷野"_s, 72), 2 * 25.4, 0.2);
+  EXPECT_FALSE(FallbackFamily(U'\u0378'));
+}
+
 TEST_F(BookText, BreaksIntoItsPartsBeforeGivingUp) {
-  const BrokenText heading = AnswerHeading(QStringLiteral("18"), QStringLiteral("3"));
+  const BrokenText heading = AnswerHeading(kKanjiWords, QStringLiteral("18"), QStringLiteral("3"));
   const double oneLine = TextWidth(heading.Lines(1).front(), kSmallestPoints);
   const LinesSetting wide = FitLines(heading, 100, 9, 16);
   EXPECT_EQ(wide.lines, 1);
@@ -108,10 +119,15 @@ TEST_F(BookText, BreaksIntoItsPartsBeforeGivingUp) {
   EXPECT_EQ(FitLines(heading, 5, 9, 16).points, 0);
 }
 
-TEST_F(BookText, NamesCharactersTheFontCannotShow) {
-  EXPECT_EQ(CharactersNotShown(QStringLiteral("やさしい迷路 Maze 1")), "");
-  EXPECT_EQ(CharactersNotShown(QString::fromUtf8("迷路😀ᚠ😀")), "😀 (U+1F600), ᚠ (U+16A0)");
-  EXPECT_EQ(CharactersNotShown(QStringLiteral("a\tb")), "(U+0009)");
+// What the book's font lacks comes from another installed font (Debian's fonts-noto-cjk has 𠮷);
+// only what none has is named: here code points no character is assigned to.
+TEST_F(BookText, NamesCharactersNoFontCanShow) {
+  EXPECT_EQ(CharactersNotShown("やさしい迷路 Maze 1"), "");
+  EXPECT_EQ(CharactersNotShown("𠮷野家の迷路"), "");
+  EXPECT_EQ(CharactersNotShown("迷路\u0378\u0379\u0378"), "\u0378 (U+0378), \u0379 (U+0379)");
+  EXPECT_EQ(CharactersNotShown("a\tb"), "(U+0009)");
+  // Bytes that are not UTF-8 by their values, not as the replacement character they decode to.
+  EXPECT_EQ(CharactersNotShown("bad\xFF\xFE"), "\\xFF\\xFE");
 }
 
 struct CheckCase {
@@ -127,6 +143,7 @@ struct CheckCase {
   bool nameLine = false;
   BookOrientation orientation = BookOrientation::Automatic;
   int first = 1;
+  std::string author = "";
 };
 
 class BookTextCheck : public testing::TestWithParam<CheckCase> {};
@@ -139,6 +156,7 @@ TEST_P(BookTextCheck, RefusesWhatCannotBePrintedWhole) {
   settings.perPage = c.perPage;
   settings.answersPerPage = c.answersPerPage;
   settings.title = c.title;
+  settings.author = c.author;
   settings.nameLine = c.nameLine;
   settings.orientation = c.orientation;
   const BookRequest request{
@@ -175,8 +193,30 @@ INSTANTIATE_TEST_SUITE_P(
                   BookRule::TitleDoesNotFit, BookSetting::Title},
         CheckCase{"TitleWordTooLong", kA4, 15, 1, 0, 1, std::string(200, 'M'),
                   BookRule::TitleDoesNotFit, BookSetting::Title},
-        CheckCase{"TitleCharacterNotShown", kA4, 15, 1, 0, 1, "迷路😀", BookRule::TitleNotShown,
+        CheckCase{"TitleCharacterNotShown", kA4, 15, 1, 0, 1, "迷路\u0378", BookRule::TextNotShown,
                   BookSetting::Title},
+        CheckCase{"TitleFromAFallbackFont", kA4, 15, 1, 0, 1, "𠮷野家の迷路", std::nullopt},
+        CheckCase{"TitleNotUtf8", kA4, 15, 1, 0, 1, "bad\xFF\xFE", BookRule::TextNotShown,
+                  BookSetting::Title},
+        // Spaces alone would make a title page without a title.
+        CheckCase{"TitleOnlySpaces", kA4, 15, 1, 0, 1, "   ", BookRule::TextOnlySpaces,
+                  BookSetting::Title},
+        CheckCase{"TitleOnlyIdeographicSpaces", kA4, 15, 1, 0, 1, "\u3000\u3000",
+                  BookRule::TextOnlySpaces, BookSetting::Title},
+        CheckCase{"TitleWithSpacesAround", kA4, 15, 1, 0, 1, "  迷路  ", std::nullopt},
+        // The author goes into the file's information, judged as the title is.
+        CheckCase{"AuthorTaken", kA4, 15, 1, 0, 1, "", std::nullopt, BookSetting::None, false,
+                  BookOrientation::Automatic, 1, "山田 花子"},
+        CheckCase{"AuthorWithEscape", kA4, 15, 1, 0, 1, "", BookRule::TextNotShown,
+                  BookSetting::Author, false, BookOrientation::Automatic, 1, "a\x1B[2Jb"},
+        CheckCase{"AuthorWithNewline", kA4, 15, 1, 0, 1, "", BookRule::TextNotShown,
+                  BookSetting::Author, false, BookOrientation::Automatic, 1, "a\nb"},
+        CheckCase{"AuthorWithRightToLeftOverride", kA4, 15, 1, 0, 1, "", BookRule::TextNotShown,
+                  BookSetting::Author, false, BookOrientation::Automatic, 1, "a\u202Eb"},
+        CheckCase{"AuthorNotUtf8", kA4, 15, 1, 0, 1, "", BookRule::TextNotShown,
+                  BookSetting::Author, false, BookOrientation::Automatic, 1, "\xFF"},
+        CheckCase{"AuthorOnlySpaces", kA4, 15, 1, 0, 1, "T", BookRule::TextOnlySpaces,
+                  BookSetting::Author, false, BookOrientation::Automatic, 1, " "},
         // A landscape page 50 mm high: three rows of slots below the name line leave mazes
         // too small to solve.
         CheckCase{"SpecksBelowTheHeadings", PaperSize{60, 300}, 5, 9, 0, 9, "",

@@ -3,7 +3,8 @@
 # Walking the maze in the real program under a real X server: an arrow key shows the walker and
 # the status bar, Shift+arrow runs, Copy and Answer stay as they were (the trail is on the
 # screen only), New ends the walk, a drag walks the walker back, W A S D walk like the arrows,
-# Esc starts the same maze again and a click walks to a cell ahead.
+# Esc starts the same maze again, a click walks to a cell ahead, and after any use of the menu bar
+# the keys walk again.
 # Usage: walk_e2e.sh KORVANE KORVANE_MAZE OUTDIR   (starts its own Xvfb)
 set -euo pipefail
 source "$(dirname "$0")/x11_helpers.sh"
@@ -40,9 +41,11 @@ bar_written() { [[ "$(bar_colours)" -gt 1 ]]; }
 
 copies() { clipboard_is "$1"; }
 left() { ! at "$1" && has "$walker"; }
-walker_at() {  # walker_at X Y: the walker's disc has its top-left corner there
-  local geometry; geometry=$(where "$walker")
-  [[ -n $geometry ]] && [[ ${geometry#*+} == "$1+$2" ]]
+walker_at() {  # walker_at X Y: the walker (a disc, or a frame on the start) is centred there
+  local geometry w h x y; geometry=$(where "$walker")
+  [[ -n $geometry ]] || return 1
+  IFS='x+' read -r w h x y <<< "$geometry"
+  ((x + w / 2 == $1 && y + h / 2 == $2))
 }
 wait_until 10 bar_empty || fail "the status bar is not empty at start"
 "$maze" --picture "$out/expected1.png" 34 20 > "$out/codes1.txt" 2>/dev/null
@@ -92,16 +95,16 @@ cx=$((x + w / 2)); cy=$((y + h / 2))
 xdotool mousemove --window "$win" "$cx" "$cy" mousedown 1
 xdotool mousemove --window "$win" $((cx + dx / 2)) $((cy + dy / 2))
 xdotool mousemove --window "$win" $((cx + dx)) $((cy + dy)) mouseup 1
-wait_until 10 walker_at $((x + dx)) $((y + dy)) ||
+wait_until 10 walker_at $((cx + dx)) $((cy + dy)) ||
   fail "the drag did not take the walker back to the start"
 echo "ok: a drag walks the walker back"
 
 # The letters: D or S one cell out, A or W back.
 if [[ $way == Down ]]; then fore=s; aft=w; else fore=d; aft=a; fi
 key "$fore"
-wait_until 10 walker_at "$x" "$y" || fail "$fore: the walker did not step"
+wait_until 10 walker_at "$cx" "$cy" || fail "$fore: the walker did not step"
 key "$aft"
-wait_until 10 walker_at $((x + dx)) $((y + dy)) || fail "$aft: the walker did not step back"
+wait_until 10 walker_at $((cx + dx)) $((cy + dy)) || fail "$aft: the walker did not step back"
 echo "ok: $fore and $aft walk like the arrows"
 
 key Escape
@@ -123,9 +126,32 @@ far=1
 while [[ ${line[far]} == "$straight" ]]; do far=$((far + 1)); done
 sx=$((-dx * (far - 1))); sy=$((-dy * (far - 1)))
 xdotool mousemove --window "$win" $((cx + sx)) $((cy + sy)) click 1
-wait_until 10 walker_at $((x + sx)) $((y + sy)) || fail "a click on cell $far did not walk there"
+wait_until 10 walker_at $((cx + sx)) $((cy + sy)) || fail "a click on cell $far did not walk there"
 wait_until 10 bar_written || fail "the click: nothing in the status bar"
 echo "ok: a click walks $far cells to a cell ahead"
+
+# The menu bar gives the keyboard back after every use: Esc restarts and the letters walk again,
+# D and S (one of them leaves the start) walk rather than open the デザイン menu.
+menu_open() { (($(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l) > 1)); }
+by_pointer() {  # by_pointer KEY...: opens the ファイル menu with a click, then the keys
+  xdotool mousemove --window "$win" 30 8 click 1
+  wait_until 10 menu_open || fail "a click on ファイル opened no menu"
+  key "$@"
+}
+# Each use: what it is, then how.
+uses=("a tap of Alt, then Esc" "key alt; key Escape"
+      "Alt+D closed with Esc" "key alt+d; key Escape Escape"
+      "a menu opened by the pointer, closed with Esc" "by_pointer Escape Escape"
+      "a design chosen with Alt+D ↓ ↓ ↓ Return" "key alt+d; key Down Down Down Return")
+for ((i = 0; i < ${#uses[@]}; i += 2)); do
+  name=${uses[i]}
+  eval "${uses[i + 1]}"
+  key Escape
+  wait_until 10 hasnt "$walker" || fail "after $name: Esc no longer restarts"
+  key d s
+  wait_until 10 has "$walker" || fail "after $name: the letters no longer walk"
+  echo "ok: after $name the keys walk and Esc restarts"
+done
 
 key ctrl+q
 wait_until 15 ended $pid || fail "Ctrl+Q did not end the program"

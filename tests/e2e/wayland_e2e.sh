@@ -196,6 +196,19 @@ closes() { key Escape; wait_until 15 only_main_window; }
 opens 'get_popup(' alt+f || fail "Alt+F opened no menu"
 closes || fail "Escape did not close the File menu"
 echo "ok: Alt+F opens the File menu as a Wayland popup"
+# The keys are the board's again after the menu: Esc leaves the menu bar, then D and S walk (one
+# of them leaves the start) and Esc starts again. The walker is read off weston's X window.
+walker_shown() {
+  import -window "$weston_window" "$out/weston.png" 2>/dev/null &&
+    [[ $(convert "$out/weston.png" -fill black +opaque "#1E64FF" -trim -format '%w' info: 2>/dev/null) != 1 ]]
+}
+walker_gone() { ! walker_shown; }
+key Escape
+key d s
+wait_until 10 walker_shown || fail "after the File menu the letters do not walk"
+key Escape
+wait_until 10 walker_gone || fail "after the File menu Esc does not start again"
+echo "ok: after the File menu the letters walk and Esc starts again"
 toplevel='xdg_toplevel@[0-9]*\.set_title('
 opens "$toplevel" alt+d o || fail "Design > Other... opened no dialog"
 wait_until 20 keyboard_on_other || fail "the file dialog never got the keyboard focus"

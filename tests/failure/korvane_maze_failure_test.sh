@@ -9,6 +9,9 @@
 set -euo pipefail
 maze=$1
 preload=$2
+# The memory message in English, whatever the locale of the run.
+unset LC_ALL LC_MESSAGES LANGUAGE
+export LANG=C.UTF-8
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail() {
@@ -31,7 +34,7 @@ for ((n = 1; ; ++n)); do
   case $status in
     0) cmp -s "$dir/out.png" "$dir/reference.png" || fail "run $n: status 0, another picture" ;;
     1)
-      grep -q '^korvane-maze: メモリが不足しています。' "$dir/err" || fail "run $n: not the memory message"
+      grep -q '^korvane-maze: out of memory$' "$dir/err" || fail "run $n: not the memory message"
       [[ $(cat "$dir/out.png") == old ]] || fail "run $n: the existing file changed"
       [[ -z $(find "$dir" -name '*.tmp*' -o -name '.out*') ]] || fail "run $n: a half file remains"
       ;;

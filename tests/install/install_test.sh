@@ -13,6 +13,7 @@ src=$(cd "$(dirname "$0")/../.." && pwd)
 [[ $bindir == /* ]] || bindir=$prefix/$bindir
 [[ $datadir == /* ]] || datadir=$prefix/$datadir
 app_id=io.github.korvane.korvane
+print_app_id=io.github.korvane.korvane_print
 icon_sizes=(16 24 32 48 64 96 128 256)
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -31,15 +32,21 @@ expected=$({
   printf '%s\n' \
     "$bindir/korvane" \
     "$bindir/korvane-maze" \
+    "$bindir/korvane-print" \
     "$korvane_datadir/korvane.hlp" \
     "$datadir/applications/$app_id.desktop" \
     "$datadir/metainfo/$app_id.metainfo.xml" \
+    "$datadir/applications/$print_app_id.desktop" \
+    "$datadir/metainfo/$print_app_id.metainfo.xml" \
+    "$datadir/man/man1/korvane-print.1.gz" \
     "$datadir/man/man1/korvane.1.gz" \
     "$datadir/man/man1/korvane-maze.1.gz" \
+    "$datadir/man/ja/man1/korvane-maze.1.gz" \
     "$datadir/doc/korvane/copyright" \
     "$datadir/doc/korvane/changelog.Debian.gz"
   for size in "${icon_sizes[@]}"; do
     echo "$datadir/icons/hicolor/${size}x$size/apps/korvane.png"
+    echo "$datadir/icons/hicolor/${size}x$size/apps/korvane-print.png"
   done
 } | sort)
 actual=$(cd "$root" && find . -type f -o -type l | sed 's|^\.||' | sort)
@@ -49,7 +56,7 @@ else
   fail "installed files"; diff <(echo "$expected") <(echo "$actual")
 fi
 
-for program in korvane korvane-maze; do
+for program in korvane korvane-maze korvane-print; do
   [[ -x "$root$bindir/$program" ]] && ok "$program is executable" || fail "$program not executable"
 done
 
@@ -106,7 +113,8 @@ for size in "${icon_sizes[@]}"; do
 done
 
 # Manual pages and the Debian changelog compressed without a time stamp, for identical rebuilds.
-for gz in man/man1/korvane.1.gz man/man1/korvane-maze.1.gz doc/korvane/changelog.Debian.gz; do
+for gz in man/man1/korvane.1.gz man/man1/korvane-maze.1.gz man/ja/man1/korvane-maze.1.gz \
+  doc/korvane/changelog.Debian.gz; do
   if [[ $(od -An -tx1 -j4 -N4 "$root$datadir/$gz" | tr -d ' \n') == 00000000 ]]; then
     ok "$gz has no time stamp"
   else
@@ -142,11 +150,17 @@ fi
   ok "metainfo launches $app_id.desktop" || fail "metainfo names another desktop entry"
 
 # The manual pages render without a warning from groff or man.
-for page in korvane korvane-maze; do
+for page in korvane korvane-maze korvane-print; do
   report=$(LC_ALL=C.UTF-8 MANROFFSEQ='' man --warnings -E UTF-8 -l \
     "$root$datadir/man/man1/$page.1.gz" 2>&1 >/dev/null)
   [[ -z $report ]] && ok "man page $page(1) renders" || fail "man page $page(1): $report"
 done
+report=$(LC_ALL=C.UTF-8 MANROFFSEQ='' man --warnings -E UTF-8 -l \
+  "$root$datadir/man/ja/man1/korvane-maze.1.gz" 2>&1 >/dev/null)
+[[ -z $report ]] && ok "Japanese man page renders" || fail "Japanese man page: $report"
+found=$(MANPATH=$root$datadir/man man -L ja -w korvane-maze 2>&1)
+[[ $found == "$root$datadir/man/ja/man1/korvane-maze.1.gz" ]] && ok "man -L ja finds the Japanese page" ||
+  fail "man -L ja finds $found"
 
 key() { sed -n "s/^$1=//p" "$entry" | head -n 1; }
 [[ $(key 'Name\[ja\]') == 迷路 ]] && ok "Name[ja] is 迷路" || fail "Name[ja] is '$(key 'Name\[ja\]')'"
@@ -160,6 +174,18 @@ elif [[ $command == korvane && -x $root$bindir/$command ]]; then
 else
   fail "Exec '$command' is not the installed program"
 fi
+
+# 迷路プリント's own entry and metainfo: valid, in Japanese, its icon, the installed program.
+print_entry=$root$datadir/applications/$print_app_id.desktop
+report=$(desktop-file-validate "$print_entry" 2>&1) && ! grep -v ": hint: " <<<"$report" | grep -q . &&
+  ok "迷路プリント's desktop entry validates" || fail "迷路プリント's desktop entry: $report"
+report=$(appstreamcli validate --no-net --strict "$root$datadir/metainfo/$print_app_id.metainfo.xml" 2>&1) &&
+  ok "迷路プリント's metainfo validates" || fail "迷路プリント's metainfo: $report"
+entry=$print_entry
+[[ $(key 'Name\[ja\]') == 迷路プリント && $(key Icon) == korvane-print && $(key Exec) == korvane-print ]] &&
+  ok "迷路プリント's entry: its name, icon and program" || fail "迷路プリント's entry names another"
+[[ $(key Categories) == Education\;* ]] && ok "迷路プリント is listed under Education" ||
+  fail "迷路プリント's categories are '$(key Categories)'"
 
 # The installed command-line program runs from its new place.
 if [[ $("$root$bindir/korvane-maze" 5 5 2>/dev/null | head -n 1) == "20 14 2 9 7" ]]; then

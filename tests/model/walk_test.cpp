@@ -282,6 +282,26 @@ TEST_F(Walk, ADragFollowsThePointer) {
   }
 }
 
+// What was explored: every side the walker passed through, on the trail or left behind, until
+// the restart, which redraws every cell walked.
+TEST_F(Walk, TheWalkedSidesKeepWhatWasExplored) {
+  ASSERT_TRUE(Go("RRDU"));  // through the crossing to (2, 2) and back
+  ASSERT_TRUE(Go("l"));     // back to the start
+  ASSERT_TRUE(Go("DD"));    // down another branch
+  const std::pair<Cell, int> sides[] = {
+      {{0, 0}, 2 | 8}, {{1, 0}, 1 | 2}, {{2, 0}, 1 | 8}, {{2, 1}, 4 | 8}, {{2, 2}, 4},
+      {{0, 1}, 4 | 8}, {{0, 2}, 4},     {{3, 0}, 0},     {{1, 1}, 0},     {{-1, 0}, 0},
+      {{6, 0}, 0},     {{0, 6}, 0},
+  };
+  for (const auto& [cell, walked] : sides)
+    EXPECT_EQ(walk.WalkedSides(cell), walked) << cell.x << ", " << cell.y;
+  walk.TakeChangedCells();
+  walk.Clear();
+  EXPECT_EQ(walk.TakeChangedCells(),
+            (std::vector<Cell>{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {0, 1}, {0, 2}}));
+  for (const auto& [cell, walked] : sides) EXPECT_EQ(walk.WalkedSides(cell), 0);
+}
+
 TEST_F(Walk, ARestartGoesBackToTheStartAndRedrawsOnlyTheTrail) {
   walk.Clear();
   EXPECT_TRUE(walk.TakeChangedCells().empty()) << "nothing to redraw before the first move";
@@ -298,10 +318,11 @@ TEST_F(Walk, ARestartGoesBackToTheStartAndRedrawsOnlyTheTrail) {
   EXPECT_EQ(walk.Elapsed(61'000), 1000) << "the clock starts again at the first move";
 }
 
-// The clock counts from the first move, stops at each pause until the next move, and stops for
-// good at the goal. Events: a move ('m', right then left along the top) or a pause ('p'), each at
-// its time; then the time shown at `at`.
-TEST_F(Walk, TheClockPausesUntilTheNextMove) {
+// The clock counts from the first move, stops at each pause until the window is active again or
+// the next move, and stops for good at the goal. Events: a move ('m', right then left along the
+// top), a pause ('p') or the window active again ('a'), each at its time; then the time shown at
+// `at`.
+TEST_F(Walk, TheClockPausesUntilTheWindowIsBackOrTheNextMove) {
   struct Event {
     char what;
     int64_t time;
@@ -325,6 +346,14 @@ TEST_F(Walk, TheClockPausesUntilTheNextMove) {
        21'000,
        4000,
        true},
+      {"on when the window is back", {{'m', 1000}, {'p', 3000}, {'a', 50'000}}, 51'000, 3000, true},
+      {"back, then a move",
+       {{'m', 1000}, {'p', 3000}, {'a', 10'000}, {'m', 12'000}},
+       13'000,
+       5000,
+       true},
+      {"back without a pause", {{'m', 1000}, {'a', 3000}}, 4000, 3000, true},
+      {"back before the first move", {{'a', 1000}}, 9000, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -333,6 +362,8 @@ TEST_F(Walk, TheClockPausesUntilTheNextMove) {
     for (const Event& e : c.events) {
       if (e.what == 'p') {
         walk.Pause(e.time);
+      } else if (e.what == 'a') {
+        walk.Resume(e.time);
       } else {
         ASSERT_TRUE(Go(right ? "R" : "L", e.time));
         right = !right;
@@ -357,13 +388,15 @@ TEST_F(Walk, APauseBeforeTheGoalLeavesItsTimeOutOfTheResult) {
 
 // The bests shown at the goal. Each try is of a maze (a letter: a new letter is another maze,
 // the same letter again another try of it, as after Esc), of a size and design, and ends at the
-// goal after so many seconds and steps.
+// goal after so many seconds and steps, with the answer shown or not. Steps compare within one
+// maze only.
 TEST(WalkBests, TheGoalShowsTheBestsOfThisMazeAndOfItsSizeAndDesign) {
   struct Try {
     char maze;
     WalkRecords::Kind kind;
     int64_t seconds, steps;
     const char* shown;  // what follows "時間 m:ss" at the goal
+    bool answerShown = false;
   };
   const WalkRecords::Kind small{34, 20, "YELLOMAP"}, fine{68, 40, "BLACKMAP"},
       other{34, 20, "/home/a/sheet.bmp"};
@@ -379,18 +412,24 @@ TEST(WalkBests, TheGoalShowsTheBestsOfThisMazeAndOfItsSizeAndDesign) {
        {{'a', small, 80, 336, ""}, {'a', small, 70, 350, "　ベスト 1:10・336歩"}}},
       {"fewer steps before",
        {{'a', small, 50, 334, ""}, {'a', small, 60, 400, "　ベスト 0:50・334歩"}}},
-      {"another maze of the size",
-       {{'a', small, 58, 300, ""}, {'b', small, 74, 336, "　同じ大きさのベスト 0:58・300歩"}}},
+      {"another maze of the size: its time only",
+       {{'a', small, 58, 300, ""}, {'b', small, 74, 336, "　同じ大きさのベスト 0:58"}}},
       {"both",
        {{'a', small, 58, 300, ""},
-        {'b', small, 90, 340, "　同じ大きさのベスト 0:58・300歩"},
-        {'b', small, 80, 330, "　ベスト 1:20　同じ大きさのベスト 0:58・300歩"}}},
+        {'b', small, 90, 340, "　同じ大きさのベスト 0:58"},
+        {'b', small, 80, 330, "　ベスト 1:20　同じ大きさのベスト 0:58"}}},
+      {"the answer shown: no best, and said so",
+       {{'a', small, 70, 336, ""},
+        {'a', small, 40, 300, "　解答つき", true},
+        {'a', small, 80, 340, "　ベスト 1:10・336歩"},
+        {'b', small, 90, 400, "　同じ大きさのベスト 1:10"}}},
+      {"the answer shown on the first try", {{'a', small, 40, 300, "　解答つき", true}}},
       {"another size or design is apart",
        {{'a', fine, 30, 200, ""}, {'b', other, 40, 250, ""}, {'c', small, 74, 336, ""}}},
       {"a maze after others is new again",
        {{'a', small, 60, 300, ""},
-        {'b', small, 70, 310, "　同じ大きさのベスト 1:00・300歩"},
-        {'a', small, 80, 320, "　同じ大きさのベスト 1:00・300歩"}}},
+        {'b', small, 70, 310, "　同じ大きさのベスト 1:00"},
+        {'a', small, 80, 320, "　同じ大きさのベスト 1:00"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -400,7 +439,7 @@ TEST(WalkBests, TheGoalShowsTheBestsOfThisMazeAndOfItsSizeAndDesign) {
       if (t.maze != maze) records.NewMaze();
       maze = t.maze;
       const std::string shown =
-          BestsText(records.Finish(t.kind, t.seconds * 1000, t.steps), t.steps);
+          BestsText(records.Finish(t.kind, t.seconds * 1000, t.steps, t.answerShown), t.steps);
       EXPECT_EQ(shown, t.shown) << "the try of " << t.maze << " in " << t.seconds << " s";
     }
   }
@@ -412,7 +451,7 @@ TEST_F(Walk, TheStatusTextAtTheGoalAddsTheBests) {
   ASSERT_TRUE(walk.Finished());
   WalkRecords::AtGoal bests{{2, 62'000, 10}, {3, 50'000, 9}, true};
   EXPECT_EQ(WalkStatusText(walk, 74'000, &bests),
-            "ゴール！ 歩数 10（最短 10）　時間 1:14　ベスト 1:02　同じ大きさのベスト 0:50・9歩");
+            "ゴール！ 歩数 10（最短 10）　時間 1:14　ベスト 1:02　同じ大きさのベスト 0:50");
   bests = {{1, 74'000, 10}, {1, 74'000, 10}, false};
   EXPECT_EQ(WalkStatusText(walk, 74'000, &bests), "ゴール！ 歩数 10（最短 10）　時間 1:14")
       << "a first arrival has nothing to compare";

@@ -2,19 +2,27 @@
 // What a form and an image control report of the keyboard and the pointer, and the image's
 // overlay, drawn on the screen over its picture.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QStatusBar>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "base/exception.h"
 #include "toolkit/dispatch.h"
+#include "toolkit/menus.h"
 #include "window_test_support.h"
 
 namespace {
@@ -58,8 +66,9 @@ TEST_F(InputTest, TheFormsKeysReachItAsCommands) {
   EXPECT_TRUE(Key(Qt::Key_Escape));
   EXPECT_TRUE(Key(Qt::Key_A));
   EXPECT_TRUE(Key(Qt::Key_J, Qt::ShiftModifier)) << "a letter by its capital's code";
+  EXPECT_TRUE(Key(Qt::Key_6, Qt::KeypadModifier)) << "the number pad with NumLock on";
   EXPECT_FALSE(Key(Qt::Key_F5)) << "other keys are not the form's";
-  EXPECT_FALSE(Key(Qt::Key_1));
+  EXPECT_FALSE(Key(Qt::Key_1)) << "nor the digits above the letters";
   {
     const ModalScope modal;
     Key(Qt::Key_Left);  // no commands while a modal box is open
@@ -72,20 +81,86 @@ TEST_F(InputTest, TheFormsKeysReachItAsCommands) {
                                                             {VK_ESCAPE, 0},
                                                             {'A', 0},
                                                             {'J', ssShift},
+                                                            {VK_NUMPAD6, 0},
                                                             {VK_DOWN, 0}}));
   ASSERT_EQ(boxes.size(), 1u) << "through the guard";
   EXPECT_EQ(boxes[0].text, "下へは行けません。");
 }
 
-TEST_F(InputTest, TheFormHearsWhenItIsLeftOrMinimised) {
-  int left = 0;
+// After any use of the menu bar, by keyboard or pointer, the keyboard is the form's again: a
+// plain letter and Esc reach OnKeyDown, and only Alt with a letter is the menu's. Keys go the way
+// the window system sends them, to whatever has the focus, shortcuts first.
+TEST_F(InputTest, TheKeysComeBackToTheFormAfterTheMenuBar) {
+  QWindow* window = form->Window()->windowHandle();
+  QMenuBar* bar = static_cast<QMainWindow*>(form->Window())->menuBar();
+  const auto type = [&](std::initializer_list<QKeyCombination> keys) {
+    for (const QKeyCombination key : keys) {
+      QTest::keyClick(window, key.key(), key.keyboardModifiers());
+      Application->ProcessMessages();
+    }
+  };
+  const auto openFileMenuByPointer = [&] {
+    const QRect file = bar->actionGeometry(form->Menu()->Items(0)->Action());
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, file.center());
+    Application->ProcessMessages();
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> use;
+  };
+  const Case cases[] = {
+      {"a tap of Alt, then Esc", [&] { type({Qt::Key_Alt, Qt::Key_Escape}); }},
+      {"a tap of Alt, then another", [&] { type({Qt::Key_Alt, Qt::Key_Alt}); }},
+      {"Alt+F closed with Esc", [&] { type({Qt::ALT | Qt::Key_F, Qt::Key_Escape, Qt::Key_Escape}); }},
+      {"Alt+F, an item chosen with Return", [&] { type({Qt::ALT | Qt::Key_F, Qt::Key_Return}); }},
+      {"a menu opened by the pointer, closed with Esc",
+       [&] {
+         openFileMenuByPointer();
+         type({Qt::Key_Escape, Qt::Key_Escape});
+       }},
+      {"a menu opened by the pointer, closed by a click on the board",
+       [&] {
+         openFileMenuByPointer();
+         QTest::mouseClick(QApplication::activePopupWidget(), Qt::LeftButton, Qt::NoModifier,
+                           QPoint(-20, 100));
+         Application->ProcessMessages();
+       }},
+  };
+  std::vector<uint16_t> keys;
+  form->OnKeyDown = [&](TObject*, uint16_t& key, TShiftState) {
+    keys.push_back(key);
+    key = 0;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->clicks.clear();
+    c.use();
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu is still open";
+    keys.clear();
+    type({Qt::Key_H, Qt::Key_F, Qt::Key_Escape, Qt::Key_Right});
+    EXPECT_EQ(keys, (std::vector<uint16_t>{'H', 'F', VK_ESCAPE, VK_RIGHT}))
+        << "the menu bar took some";
+    type({Qt::ALT | Qt::Key_H});
+    EXPECT_EQ(form->clicks.back(), "H1") << "Alt with the access key is the menu's";
+  }
+}
+
+TEST_F(InputTest, TheFormHearsWhenItIsLeftOrMinimisedAndWhenItIsBack) {
+  int left = 0, back = 0;
   form->OnDeactivate = [&](TObject* sender) {
     EXPECT_EQ(sender, form.get());
     ++left;
   };
+  form->OnActivate = [&](TObject* sender) {
+    EXPECT_EQ(sender, form.get());
+    ++back;
+  };
   QEvent deactivate(QEvent::WindowDeactivate);
   QApplication::sendEvent(form->Window(), &deactivate);
   EXPECT_EQ(left, 1);
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(form->Window(), &activate);
+  EXPECT_EQ(back, 1);
   form->SetWindowState(wsMinimized);
   Application->ProcessMessages();
   EXPECT_EQ(left, 2);
@@ -212,6 +287,46 @@ TEST_F(InputTest, TheStatusBarShowsOneLineOfText) {
   EXPECT_TRUE(static_cast<QStatusBar*>(bar->Widget())->isSizeGripEnabled()) << "the grip stays";
   bar->SetSimpleText("");
   EXPECT_EQ(label->text().toStdString(), "");
+}
+
+// A text too wide for the strip loses its last parts first, then is cut short; the whole is the
+// strip's tooltip, and it fits again when the strip changes size.
+TEST_F(InputTest, ATooWideStatusTextKeepsItsFirstParts) {
+  auto* bar = form->Component<TStatusBar>("StatusBar1");
+  const QString first = "ゴール！ 歩数 212（最短 148）長い長い長い長い最初の部分";
+  const QString whole = first + "　時間 1:07　ベスト 1:02";
+  bar->SetSimpleText(whole.toStdString());
+  const auto* label = bar->Widget()->findChild<QLabel*>();
+  ASSERT_NE(label, nullptr);
+  const QFontMetrics metrics(label->font());
+  // The form's width that leaves the text this much room.
+  Resize(800, 200);
+  const int extra = form->ClientWidth() - label->contentsRect().width();
+  struct Case {
+    int room;
+    QString shown;  // empty: the first part, cut short with "…"
+  };
+  const Case cases[] = {
+      {metrics.horizontalAdvance(whole) + 50, whole},
+      {metrics.horizontalAdvance(whole) - 5, first + "　時間 1:07"},
+      {metrics.horizontalAdvance(first + "　時間 1:07") + 5, first + "　時間 1:07"},
+      {metrics.horizontalAdvance(first) + 5, first},
+      {metrics.horizontalAdvance(first) - 20, ""},
+      {metrics.horizontalAdvance(whole) + 5, whole},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room);
+    Resize(c.room + extra, 200);
+    ASSERT_EQ(label->contentsRect().width(), c.room);
+    if (c.shown.isEmpty()) {
+      EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+      EXPECT_TRUE(first.startsWith(label->text().chopped(1)));
+    } else {
+      EXPECT_EQ(label->text().toStdString(), c.shown.toStdString());
+    }
+    EXPECT_EQ(bar->Widget()->toolTip().toStdString(), whole.toStdString());
+    EXPECT_EQ(bar->SimpleText(), whole.toStdString());
+  }
 }
 
 }  // namespace

@@ -59,17 +59,25 @@ TEST_P(BookOptionValue, IsTakenOrRefused) {
   EXPECT_EQ(s.twoSided, c.expected.twoSided);
   EXPECT_DOUBLE_EQ(s.gutter, c.expected.gutter);
   EXPECT_EQ(s.nameLine, c.expected.nameLine);
+  EXPECT_EQ(s.kana, c.expected.kana);
 }
 
-const std::string kPapers = "--paper is a4, a5, b5, letter, 6x9in, 8.5x11in or WxHmm, not ";
+const std::string kPapers = "--paper is a3, a4, a5, b4, b5, letter, WxHmm or WxHin, not ";
 
 const OptionCase kOptionCases[] = {
+    OptionCase{"--paper", "a3", "", Paper(297, 420)},
     OptionCase{"--paper", "a4", "", Paper(210, 297)},
     OptionCase{"--paper", "a5", "", Paper(148, 210)},
+    OptionCase{"--paper", "b4", "", Paper(257, 364)},  // JIS, as the schools' B sizes are
     OptionCase{"--paper", "b5", "", Paper(182, 257)},
     OptionCase{"--paper", "letter", "", Paper(215.9, 279.4)},
+    // Any size in inches, as in millimetres.
     OptionCase{"--paper", "6x9in", "", Paper(152.4, 228.6)},
     OptionCase{"--paper", "8.5x11in", "", Paper(215.9, 279.4)},
+    OptionCase{"--paper", "7x10in", "", Paper(177.8, 254)},
+    OptionCase{"--paper", "5.5x8.5in", "", Paper(139.7, 215.9)},
+    OptionCase{"--paper", "8.25x11in", "", Paper(209.55, 279.4)},
+    OptionCase{"--paper", "11x8.5in", "", Paper(215.9, 279.4)},  // kept upright
     OptionCase{"--paper", "100x150mm", "", Paper(100, 150)},
     OptionCase{"--paper", "297.5x210mm", "", Paper(210, 297.5)},  // kept upright
     OptionCase{"--paper", "5080x5080mm", "", Paper(5080, 5080)},
@@ -78,8 +86,13 @@ const OptionCase kOptionCases[] = {
     OptionCase{"--paper", "Letter", "", Paper(215.9, 279.4)},
     OptionCase{"--paper", "6X9IN", "", Paper(152.4, 228.6)},
     OptionCase{"--paper", "100X150MM", "", Paper(100, 150)},
-    OptionCase{"--paper", "a3", kPapers + "a3", kDefault},
-    OptionCase{"--paper", "A3", kPapers + "A3", kDefault},
+    OptionCase{"--paper", "A3", "", Paper(297, 420)},
+    OptionCase{"--paper", "B4", "", Paper(257, 364)},
+    OptionCase{"--paper", "7X10IN", "", Paper(177.8, 254)},
+    OptionCase{"--paper", "a6", kPapers + "a6", kDefault},
+    OptionCase{"--paper", "6x9", kPapers + "6x9", kDefault},
+    OptionCase{"--paper", "6x9inch", kPapers + "6x9inch", kDefault},
+    OptionCase{"--paper", "6inx9in", kPapers + "6inx9in", kDefault},
     OptionCase{"--paper", "100x150", kPapers + "100x150", kDefault},
     OptionCase{"--paper", "100mm", kPapers + "100mm", kDefault},
     OptionCase{"--paper", "infxinfmm", kPapers + "infxinfmm", kDefault},
@@ -92,6 +105,10 @@ const OptionCase kOptionCases[] = {
                kDefault},
     OptionCase{"--paper", "100x5080.5mm",
                "--paper needs each side at most 5080 mm, not 100x5080.5mm", kDefault},
+    OptionCase{"--paper", "0x9in", "--paper needs each side above 0 mm, not 0x9in", kDefault},
+    OptionCase{"--paper", "6x200.1in", "--paper needs each side at most 5080 mm, not 6x200.1in",
+               kDefault},
+    OptionCase{"--paper", "6x200in", "", Paper(152.4, 5080)},
     OptionCase{"--orientation", "portrait", "",
                With([](BookSettings& s) { s.orientation = BookOrientation::Portrait; })},
     OptionCase{"--orientation", "Landscape", "",
@@ -116,7 +133,8 @@ const OptionCase kOptionCases[] = {
                With([](BookSettings& s) { s.title = "やさしい迷路"; })},
     OptionCase{"--author", "山田 花子", "", With([](BookSettings& s) { s.author = "山田 花子"; })},
     OptionCase{"--two-sided", "", "", With([](BookSettings& s) { s.twoSided = true; })},
-    OptionCase{"--name-line", "", "", With([](BookSettings& s) { s.nameLine = true; })}};
+    OptionCase{"--name-line", "", "", With([](BookSettings& s) { s.nameLine = true; })},
+    OptionCase{"--kana", "", "", With([](BookSettings& s) { s.kana = true; })}};
 
 INSTANTIATE_TEST_SUITE_P(Table, BookOptionValue, testing::ValuesIn(kOptionCases));
 
@@ -240,6 +258,43 @@ TEST(BookWording, TrueFiguresAndAdviceThatHelps) {
                           .mazes = 1};
   EXPECT_EQ(InOptionNames(speck),
             "the puzzles, 1 a page, would print 9.96 mm across, less than 10 mm: a larger --paper");
+}
+
+// A book's pictures are bounded in pixels: the limit in cells is the design's, and the hint names
+// the built-in design of the largest tiles that would do.
+TEST(BookPictures, TooLargeForTheDesignNamesItsLimitAndADesignThatFits) {
+  struct Case {
+    MazeSize largest;
+    int tileSize;
+    std::string design;
+    std::string error;
+  };
+  const std::string kPixels = " cells (268435456 pixels); ";
+  for (const Case& c : {
+           Case{{819, 819}, 20, "YELLOMAP", ""},
+           Case{{820, 819},
+                20,
+                "YELLOMAP",
+                "820 x 819 cells is too large for a book in YELLOMAP: its 20-pixel tiles make "
+                "pictures of at most 671088" +
+                    kPixels + "--design LINEMAP (15-pixel tiles) or smaller mazes would do"},
+           Case{{600, 600},
+                40,
+                "GREENMAP",
+                "600 x 600 cells is too large for a book in GREENMAP: its 40-pixel tiles make "
+                "pictures of at most 167772" +
+                    kPixels + "--design YELLOMAP (20-pixel tiles) or smaller mazes would do"},
+           Case{{1024, 1024}, 10, "BLACKMAP", ""},
+           Case{{1024, 1024},
+                64,
+                "big.bmp",
+                "1024 x 1024 cells is too large for a book in big.bmp: its 64-pixel tiles make "
+                "pictures of at most 65536" +
+                    kPixels + "--design LINEMAP (15-pixel tiles) or smaller mazes would do"},
+       }) {
+    const std::optional<BookRefusal> refusal = CheckBookPictures(c.largest, c.tileSize);
+    EXPECT_EQ(refusal ? InOptionNames(*refusal, c.design) : "", c.error) << c.design;
+  }
 }
 
 }  // namespace

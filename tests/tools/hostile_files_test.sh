@@ -96,7 +96,7 @@ ln -s ../ro/new.pdf "$links/into-ro.pdf"
 ln -s missing.png "$links/dangling.png"
 ln -s loop-b.png "$links/loop-a.png"
 ln -s loop-a.png "$links/loop-b.png"
-ln -s ../free "$links/folder"
+ln -s ../free "$links/folder.png"  # named as a picture, so that only where it leads is refused
 long=$(printf 'n%.0s' {1..251}).png  # 255 bytes, the longest name a folder takes
 japanese=$(printf '迷%.0s' {1..83}).png  # 253 bytes
 echo old >"$free/$long"
@@ -106,7 +106,7 @@ expect "a name of 255 bytes" 0 "*" "" -- --picture "$free/$long" 6 6
 expect "a new name of 253 bytes in UTF-8" 0 "*" "" -- --picture "$free/$japanese" 6 6
 expect "a dangling link writes the file it names" 0 "*" "" -- --picture "$links/dangling.png" 6 6
 expect "a link loop is refused" 1 "" "korvane-maze: cannot write $links/loop-a.png: Too many levels of symbolic links" -- --picture "$links/loop-a.png" 6 6
-expect "a link to a folder is refused" 1 "" "korvane-maze: cannot write $links/folder: Is a directory" -- --picture "$links/folder" 6 6
+expect "a link to a folder is refused" 1 "" "korvane-maze: cannot write $links/folder.png: Is a directory" -- --picture "$links/folder.png" 6 6
 if [[ -n $ro_reason ]]; then
   expect "a link into a folder that cannot be written" 1 "" "korvane-maze: cannot write $links/into-ro.png: $ro_reason" -- --picture "$links/into-ro.png" 6 6
   expect "a book through such a link" 1 "" "korvane-maze: cannot write $links/into-ro.pdf: $ro_reason" -- --book "$links/into-ro.pdf" 6 6

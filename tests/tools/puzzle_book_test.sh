@@ -13,6 +13,9 @@ set -u
 maze=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Messages in English unless a row chooses its locale.
+unset LC_ALL LC_MESSAGES LANGUAGE
+export LANG=C.UTF-8
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/command_table.sh"
 # The table's own figures with a decimal point, whatever the locale it runs in (mawk prints
@@ -62,7 +65,7 @@ if [[ ${2:-} == memory ]]; then
         check "limit $limit: a book" "%PDF" "$(head -c 4 "$work/m.pdf")"
         ;;
       1)
-        check "limit $limit: the memory message" "korvane-maze: メモリが不足しています。" "${err##*$'\n'}"
+        check "limit $limit: the memory message" "korvane-maze: out of memory" "${err##*$'\n'}"
         check "limit $limit: the old file kept" old "$(cat "$work/m.pdf")"
         ;;
       127) echo "limit $limit: too little to load the program" ;;
@@ -77,7 +80,7 @@ if [[ ${2:-} == memory ]]; then
     err=$( (ulimit -v "$limit"; "$maze" --paper 841x1189mm --book "$work/a0.pdf" 5 5) 2>&1)
     case $? in
       0) check "A0, limit $limit: every image whole" "" "$(pdftoppm -r 4 "$work/a0.pdf" 2>&1 >/dev/null)" ;;
-      1) check "A0, limit $limit: the memory message" "korvane-maze: メモリが不足しています。" "${err##*$'\n'}" ;;
+      1) check "A0, limit $limit: the memory message" "korvane-maze: out of memory" "${err##*$'\n'}" ;;
       *) fail "A0, limit $limit: $err" ;;
     esac
     [[ -f $work/a0.pdf ]] && whole=1
@@ -96,6 +99,8 @@ while read -r paper columns rows per_page size; do
     "$(pages "$work/p.pdf") $(page_size "$work/p.pdf")"
   check "resolution: $paper, $columns x $rows, $per_page a page" 1 "$(($(least_ppi "$work/p.pdf") >= 300))"
 done <<'TABLE'
+a3 6 9 1 841.89x1190.55
+b4 6 9 1 728.504x1031.81
 a4 6 9 1 595.276x841.89
 a4 12 7 1 841.89x595.276
 a4 5 3 1 595.276x841.89
@@ -107,6 +112,9 @@ b5 31 30 1 728.504x515.906
 letter 6 9 1 612x792
 6x9in 6 9 1 432x648
 8.5x11in 6 9 1 612x792
+7x10in 6 9 1 504x720
+5.5x8.5in 6 9 1 396x612
+8.25x11in 6 9 1 594x792
 100x150mm 6 9 1 283.465x425.197
 150x100mm 9 6 1 425.197x283.465
 a4 30 20 2 595.276x841.89
@@ -177,6 +185,24 @@ nth_picture "$work/bw.pdf" 1 "$(echo 80x60{,,,})" "$work/bw-reduced.png"
 same_pixels "black and white: the picture" "$work/bw.png" "$work/bw-reduced.png"
 check "no second pair: one size" blocks "$(whole_blocks "$work/flat.pdf" "$(echo 240x180{,,,,,})")"
 
+# A puzzle's label is enough to print its maze again: maze n of C x R is the one --first n
+# builds at that size, in a progression too, whatever the book's first maze and count.
+# book's options and sizes | page
+while IFS='|' read -r args page; do
+  # shellcheck disable=SC2086
+  "$maze" --design LINEMAP $args --book "$work/re.pdf" 2>/dev/null
+  label=$(text_of_page "$work/re.pdf" "$page" | grep -o 'No\. [0-9]* · [0-9]* × [0-9]*')
+  read -r _ n _ columns _ rows <<<"$label"
+  "$maze" --first "$n" --design LINEMAP --picture "$work/re.png" "$columns" "$rows" >/dev/null 2>&1
+  page_picture "$work/re.pdf" "$page" "$((columns * 15))x$((rows * 15))" "$work/re-page.png"
+  same_pixels "reprinted from its label: $args, page $page ($label)" "$work/re.png" "$work/re-page.png"
+done <<'TABLE'
+--count 20 8 8 20 16|17
+--first 17 --count 4 8 8 20 16|1
+--first 17 --count 4 8 8 20 16|4
+--first 3 --count 3 6 6|2
+TABLE
+
 # The picture on page P rendered at 72 dpi (a pixel a point) with every word painted over, as
 # "x y w h" in points: the box of what is not white.
 picture_box() {  # picture_box FILE P
@@ -192,6 +218,32 @@ text_bottom_above() {  # text_bottom_above FILE P Y
   pdftotext -bbox -f "$2" -l "$2" "$1" - | awk -F'"' -v y="$3" '
     /<word / && $8 <= y + 0.5 && $8 > m {m = $8} END {print m + 0}'
 }
+
+# Every design's pictures at the fewest bits that hold its colours (black and white as gray),
+# puzzle and answer each the maze's own picture when sampled at one pixel a block; the book sound
+# to qpdf, its font embedded as a subset and named as one.
+for row in "YELLOMAP index 4" "CASLEMAP index 4" "GREENMAP index 4" "LINEMAP index 4" "BLACKMAP gray 1"; do
+  read -r design colour bits <<<"$row"
+  "$maze" --design "$design" --book "$work/d.pdf" 8 6 2>/dev/null
+  "$maze" --design "$design" --picture "$work/d.png" 8 6 >/dev/null 2>&1
+  "$maze" --design "$design" --solve --picture "$work/ds.png" 8 6 >/dev/null 2>&1
+  size=$(identify -format %wx%h "$work/d.png")
+  check "$design: $colour colour, bits a pixel $bits" "$colour $bits" \
+    "$(pdfimages -list "$work/d.pdf" | tail -n +3 | awk '{print $6, $8}' | sort -u | xargs)"
+  nth_picture "$work/d.pdf" 1 "$size $size" "$work/d-puzzle.png"
+  nth_picture "$work/d.pdf" 2 "$size $size" "$work/d-answer.png"
+  same_pixels "$design: the puzzle's picture" "$work/d.png" "$work/d-puzzle.png"
+  same_pixels "$design: the answer's picture" "$work/ds.png" "$work/d-answer.png"
+  check "$design: sound to qpdf" 0 "$(qpdf --check "$work/d.pdf" >/dev/null 2>&1; echo $?)"
+  check "$design: the font a named subset" "yes yes" \
+    "$(pdffonts "$work/d.pdf" | tail -n +3 | awk '{print $(NF - 4), $(NF - 3)}' | sort -u | xargs)"
+done
+
+# A large paper in flat memory: a picture of 24,000 pixels a side goes into the file a row at a
+# time.
+check "2000 mm paper in 250 MB of address space, at 300 ppi" "0 1" "$(
+  (ulimit -v 250000; "$maze" --paper 2000x2000mm --book "$work/large.pdf" 6 6 2>/dev/null)
+  echo "$? $(($(least_ppi "$work/large.pdf") >= 300))")"
 
 # On a rendered page the picture lies inside the printable area, below its heading band and
 # above the foot band, centred in the room left: across for a tall maze, up and down for a
@@ -323,6 +375,12 @@ TABLE
 check "portrait 6x9in of wide mazes: every page" "432x648 432x648 432x648 432x648" \
   "$(pdfinfo -f 1 -l 4 "$work/o.pdf" | awk '/^Page.*size:/ {printf "%s%sx%s", sep, $4, $6; sep = " "}')"
 check "labels from --first" "迷路 1 No. 17 · 20 × 14 2" "$(text_of_page "$work/o.pdf" 2)"
+# The documents' worksheets of week 2: headings from 1 as the pupil reads them, labels from K.
+"$maze" --first 19 --count 18 --per-page 9 --name-line --book "$work/week2.pdf" 10 10 2>/dev/null
+numbers_after() { text_of_page "$work/week2.pdf" 1 | grep -o "$1 [0-9]*" | cut -d' ' -f2 | sort -n | xargs; }
+check "--first 19: headings 1 to 9" "$(seq -s ' ' 1 9)" "$(numbers_after 迷路)"
+check "--first 19: labels 19 to 27" "$(seq -s ' ' 19 27)" "$(numbers_after 'No\.')"
+check "--first 19: answers from 1" "答え 1（1ページ）" "$(text_of_page "$work/week2.pdf" 3 | cut -d' ' -f1-2)"
 "$maze" --orientation landscape --title "T" --book "$work/o.pdf" 6 9 2>/dev/null
 check "landscape of a tall maze: every page" "841.89x595.276 841.89x595.276 841.89x595.276" \
   "$(pdfinfo -f 1 -l 3 "$work/o.pdf" | awk '/^Page.*size:/ {printf "%s%sx%s", sep, $4, $6; sep = " "}')"
@@ -352,6 +410,26 @@ check "name line: on the puzzle page" "名前 日付" "$(text_of_page "$work/w.p
 check "name line: not on the answers" 0 "$(text_of_page "$work/w.pdf" 2 | grep -c 名前)"
 check "nine a page: pages and pictures" "2 18" "$(pages "$work/w.pdf") $(pdfimages -list "$work/w.pdf" | tail -n +3 | wc -l)"
 
+# For the lower grades the book's own words are in hiragana: title page, headings, name line,
+# answers and outline.
+"$maze" --kana --name-line --title "はじめての めいろ" --count 2 --per-page 2 --book "$work/k.pdf" 8 8 2>/dev/null
+check "kana: title page" "はじめての めいろ めいろ 2 もん 8 × 8 マス" "$(text_of_page "$work/k.pdf" 1)"
+check "kana: puzzles" "なまえ ひづけ めいろ 1 めいろ 2 No. 1 · 8 × 8 No. 2 · 8 × 8 2" "$(text_of_page "$work/k.pdf" 2)"
+check "kana: answers" "こたえ 1（2ページ） こたえ 2（2ページ） 3" "$(text_of_page "$work/k.pdf" 3)"
+check "kana: outline" "はじめての めいろ:1 めいろ:2 こたえ:3" "$(qpdf --json "$work/k.pdf" |
+  python3 -c 'import json, sys; print(" ".join("%s:%s" % (o["title"], o["destpageposfrom1"]) for o in json.load(sys.stdin)["outlines"]))')"
+
+# A character the book's font lacks is taken from another installed font that has it (𠮷 from
+# Debian's fonts-noto-cjk), embedded beside the book's own; the file stays sound.
+"$maze" --title "𠮷野家の迷路" --author "𠮷田 花子" --book "$work/y.pdf" 6 6 >"$work/out" 2>&1
+check "fallback font: a book, silently" 0 "$?$(cat "$work/out")"
+check "fallback font: both fonts embedded" "IPAPGothic yes NotoSansCJKjp-Regular yes" \
+  "$(pdffonts "$work/y.pdf" | awk 'NR > 2 {sub(/.*\+/, "", $1); print $1, $(NF - 4)}' | sort | xargs)"
+check "fallback font: the title and the author" "𠮷野家の迷路 𠮷田 花子" \
+  "$(pdfinfo "$work/y.pdf" | sed -n 's/^Title: *//p; s/^Author: *//p' | xargs)"
+check "fallback font: sound to qpdf" 0 "$(qpdf --check "$work/y.pdf" >/dev/null 2>&1; echo $?)"
+check "fallback font: renders without errors" "" "$(pdftoppm -r 20 -f 1 -l 1 "$work/y.pdf" 2>&1 >/dev/null)"
+
 # The author, and an outline: the title page, 迷路 (the first puzzle page), 答え (the first answer
 # page).
 "$maze" --two-sided --title "迷路 第2集" --author "山田 花子" --count 3 --book "$work/m.pdf" 6 6 2>/dev/null
@@ -369,16 +447,33 @@ expect "second pair without a book" 2 "" "korvane-maze: too many operands: 9 and
 expect "three sizes" 2 "" "korvane-maze: TO_COLUMNS and TO_ROWS are needed $usage" -- --book "$work/r.pdf" 7 7 9
 expect "second pair above the limit" 2 "" "korvane-maze: 1025 x 1024 cells is too large*" -- --count 2 --book "$work/r.pdf" 7 7 1025 1024
 expect "largest maze in the middle" 2 "" "korvane-maze: 1028 x 1028 cells is too large*" -- --count 3 --book "$work/r.pdf" 5 2050 2050 5
-expect "progression's picture too large" 1 "" "korvane-maze: a picture of 40960 x 40800 pixels is too large*" -- --count 2 --design GREENMAP --book "$work/r.pdf" 6 6 1024 1020
+expect "progression's pictures too large" 2 "" "korvane-maze: 1024 x 1020 cells is too large for a book in GREENMAP: its 40-pixel tiles make pictures of at most 167772 cells*--design LINEMAP*" -- --count 2 --design GREENMAP --book "$work/r.pdf" 6 6 1024 1020
+expect "pictures too large for the default design" 2 "" "korvane-maze: 1024 x 1024 cells is too large for a book in YELLOMAP: its 20-pixel tiles make pictures of at most 671088 cells (268435456 pixels); --design LINEMAP (15-pixel tiles) or smaller mazes would do $usage" -- --book "$work/r.pdf" 1024 1024
 expect "margins too wide" 2 "" "korvane-maze: margins of 30 mm leave less than 50 mm of the paper's 100 mm width: a smaller --margin or a larger --paper is needed $usage" -- --paper 100x150mm --margin 30 --book "$work/r.pdf" 7 7
 expect "no margin: no smaller one advised" 2 "" "korvane-maze: margins of 0 mm leave less than 50 mm of the paper's 40 mm width: a larger --paper is needed $usage" -- --paper 40x100mm --margin 0 --book "$work/r.pdf" 7 7
-expect "paper in inches not known" 2 "" "korvane-maze: --paper is a4, a5, b5, letter, 6x9in, 8.5x11in or WxHmm, not 5x8in $usage" -- --paper 5x8in --book "$work/r.pdf" 7 7
-expect "title the font cannot show" 2 "" "korvane-maze: --title: the font IPAPGothic cannot show 😀 (U+1F600), ᚠ (U+16A0) $usage" -- --title "迷路😀ᚠ😀" --book "$work/r.pdf" 7 7
-expect "title with a control character" 2 "" "korvane-maze: --title: the font IPAPGothic cannot show (U+0009) $usage" -- --title $'a\tb' --book "$work/r.pdf" 7 7
+expect "paper without a unit" 2 "" "korvane-maze: --paper is a3, a4, a5, b4, b5, letter, WxHmm or WxHin, not 5x8 $usage" -- --paper 5x8 --book "$work/r.pdf" 7 7
+expect "title no installed font can show" 2 "" "korvane-maze: --title: cannot show "$'\u0378'" (U+0378), "$'\u0379'" (U+0379) $usage" -- --title "迷路"$'\u0378\u0379\u0378' --book "$work/r.pdf" 7 7
+# The title and the author are judged alike: controls, bidirectional overrides, bytes that are
+# not UTF-8 (by their values), and spaces alone.
+while IFS='|' read -r option value shown; do
+  said=": cannot show $shown" && [[ -z $shown ]] && said=" is only spaces*"
+  expect "$option ${shown:-of spaces}" 2 "" "korvane-maze: $option$said $usage" -- \
+    "$option" "$(printf '%b' "$value")" --book "$work/r.pdf" 7 7
+done <<'TABLE'
+--title|a\tb|(U+0009)
+--title|bad\xff\xfe|\\xFF\\xFE
+--title|   |
+--title|\u3000|
+--author|a\x1b[2Jb|(U+001B)
+--author|line\none|(U+000A)
+--author|a\u202eb|(U+202E)
+--author|\xff|\\xFF
+--author| |
+TABLE
 expect "title too long for its page" 2 "" "korvane-maze: --title does not fit on its page even at 6 pt: a shorter title or a larger --paper $usage" -- --title "$(printf '迷%.0s' $(seq 34000))" --book "$work/r.pdf" 7 7
 expect "title word wider than the page" 2 "" "korvane-maze: --title does not fit on its page even at 6 pt*" -- --title "$(printf 'M%.0s' $(seq 200))" --book "$work/r.pdf" 7 7
 expect "answers' headings that cannot fit" 2 "" "korvane-maze: the headings of 9 answers a page do not fit their place even at 6 pt: fewer --answers-per-page, a larger --paper or a smaller --margin $usage" -- --paper 80x120mm --per-page 6 --answers-per-page 9 --count 10000 --book "$work/r.pdf" 6 6
-expect "labels that cannot fit" 2 "" "korvane-maze: the headings of 9 puzzles a page do not fit their place even at 6 pt: fewer --per-page, a larger --paper or a smaller --margin $usage" -- --paper 80x120mm --per-page 9 --first 2000000000 --count 9 --book "$work/r.pdf" 6 6
+expect "labels that cannot fit" 2 "" "korvane-maze: the headings of 9 puzzles a page do not fit their place even at 6 pt: fewer --per-page, a larger --paper or a smaller --margin $usage" -- --paper 80x120mm --per-page 9 --first 2000000 --count 9 --book "$work/r.pdf" 6 6
 expect "slots lower than their headings" 2 "" "korvane-maze: the puzzles, 9 a page, would print 6.7 mm across, less than 10 mm: fewer --per-page, a larger --paper or a smaller --margin $usage" -- --paper 300x60mm --margin 5 --orientation landscape --name-line --per-page 9 --book "$work/r.pdf" 8 8
 expect "specks nine a page" 2 "" "korvane-maze: the puzzles, 9 a page, would print 8.8 mm across, less than 10 mm: fewer --per-page, a larger --paper or a smaller --margin $usage" -- --paper 60x60mm --margin 5 --per-page 9 --count 9 --book "$work/r.pdf" 10 10
 expect "specks of answers at no margin" 2 "" "korvane-maze: the answers, 9 a page, would print * mm across, less than 10 mm: fewer --answers-per-page or a larger --paper $usage" -- --paper 60x60mm --margin 0 --answers-per-page 9 --count 9 --book "$work/r.pdf" 10 10

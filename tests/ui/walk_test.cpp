@@ -7,11 +7,14 @@
 #include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPixmap>
 #include <QRegion>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <bit>
@@ -159,7 +162,10 @@ TEST_F(WalkWindow, TheTrailIsOnTheScreenOnlyAndAStepRepaintsOnlyItsCells) {
   const QImage screen = Screen();
   const QPoint centre = CellRect(to).center();
   EXPECT_EQ(screen.pixel(centre) & 0xFFFFFF, 0x1E64FFu) << "the walker";
-  const QPoint trail = CellRect(0, 0).center() + (way == SideRight ? QPoint(7, 0) : QPoint(0, 7));
+  // The trail leaves the start at its edge, beside the label.
+  const QRect start = CellRect(0, 0);
+  const QPoint trail = way == SideRight ? QPoint(start.right() - 1, start.center().y())
+                                        : QPoint(start.center().x(), start.bottom() - 1);
   EXPECT_EQ(screen.pixel(trail) & 0xFFFFFF, 0xE0007Cu) << "the trail leaving the start";
 
   EXPECT_EQ(window->Board->Picture()->ToImage(), picture) << "the board picture keeps no trail";
@@ -247,27 +253,69 @@ TEST_F(WalkWindow, ShiftRunsAndTheGoalStopsTheClock) {
   EXPECT_EQ(Status(), expected);
 }
 
-// On the goal the walker frames the cell, and the goal's label inside stays as the design drew it.
-TEST_F(WalkWindow, TheGoalsLabelStaysInSightUnderTheWalker) {
+// The labels of スタート and ゴール stay in sight as the design drew them: under the trail, which
+// stops at their edge, and under the walker, which frames the cell there.
+TEST_F(WalkWindow, TheLabelsStayInSightUnderTheTrailAndTheWalker) {
   for (const BuiltInDesign& design : kBuiltInDesigns) {
     SCOPED_TRACE(design.resource);
     Choose(design.menuItem);
-    WalkToTheGoal();
-    ASSERT_TRUE(window->Walk().Finished());
     const int n = window->TileSize();
     const QImage picture =
         window->Board->Picture()->ToImage().convertToFormat(QImage::Format_RGB32);
-    const QRect goal(QPoint((picture.width() - Maze().width * n) / 2 + (Maze().width - 1) * n,
-                            (picture.height() - Maze().height * n) / 2 + (Maze().height - 1) * n),
-                     QSize(n, n));
-    const QImage screen = Screen().convertToFormat(QImage::Format_RGB32);
+    const QPoint origin((picture.width() - Maze().width * n) / 2,
+                        (picture.height() - Maze().height * n) / 2);
     const int frame = 2 + std::max(1, n / 16);
-    const QRect label = goal.adjusted(frame, frame, -frame, -frame);
-    EXPECT_EQ(screen.copy(label), picture.copy(label)) << "the label is covered";
-    EXPECT_EQ(screen.pixel(goal.left() + 2, goal.center().y()) & 0xFFFFFF, 0x1E64FFu)
+    const auto label = [&](int x, int y) {
+      return QRect(origin + QPoint(x * n, y * n), QSize(n, n)).adjusted(frame, frame, -frame, -frame);
+    };
+    const QRect start = label(0, 0), goal = label(Maze().width - 1, Maze().height - 1);
+    const auto inSight = [&](const QRect& r) {
+      return Screen().convertToFormat(QImage::Format_RGB32).copy(r) == picture.copy(r);
+    };
+    struct Step {
+      const char* where;
+      std::function<void()> walk;
+    };
+    const Step steps[] = {
+        {"the trail leaving the start", [this] { Press(FirstWay()); }},
+        {"the walker back on the start", [this] { Press(OppositeSide(FirstWay())); }},
+        {"the walker on the goal", [this] { WalkToTheGoal(); }},
+    };
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.where);
+      step.walk();
+      EXPECT_TRUE(inSight(start)) << "スタート covered";
+      EXPECT_TRUE(inSight(goal)) << "ゴール covered";
+    }
+    const QImage screen = Screen().convertToFormat(QImage::Format_RGB32);
+    const QRect goalCell(origin + QPoint((Maze().width - 1) * n, (Maze().height - 1) * n),
+                         QSize(n, n));
+    EXPECT_EQ(screen.pixel(goalCell.left() + 2, goalCell.center().y()) & 0xFFFFFF, 0x1E64FFu)
         << "no walker round the goal";
     PressKey(Qt::Key_Escape);
   }
+}
+
+// Where the walker has been: a side walked and left keeps a faint line, on the screen only, until
+// Esc.
+TEST_F(WalkWindow, TheSidesWalkedAndLeftKeepAFaintLine) {
+  Choose("C1");
+  const QImage copied = QGuiApplication::clipboard()->image();
+  const QImage picture = window->Board->Picture()->ToImage();
+  const int32_t way = FirstWay();
+  const MazeWalk::Cell to{way == SideRight, way == SideDown};
+  Press(way);
+  Press(OppositeSide(way));
+  const QRgb faint = Screen().pixel(CellRect(to).center()) & 0xFFFFFF;
+  EXPECT_NE(faint, picture.pixel(CellRect(to).center()) & 0xFFFFFF) << "nothing left behind";
+  EXPECT_NE(faint, 0xE0007Cu) << "as strong as the trail";
+  Choose("C1");
+  EXPECT_EQ(QGuiApplication::clipboard()->image(), copied) << "Copy holds it";
+  PressKey(Qt::Key_Escape);
+  EXPECT_EQ(
+      Screen().copy(0, 0, picture.width(), picture.height()).convertToFormat(picture.format()),
+      picture)
+      << "Esc left it";
 }
 
 TEST_F(WalkWindow, CommandsThatMakeANewMazeEndTheWalk) {
@@ -339,6 +387,41 @@ TEST_F(WalkWindow, MovesWalkOnceASlowBuildIsCutShort) {
     EXPECT_FALSE(window->Timer1->Enabled());
     EXPECT_EQ(window->Walk().Steps(), 2) << "the last tick leaves the walk";
     EXPECT_EQ(Status(), "歩数 2　時間 0:00");
+  }
+}
+
+// After the menu bar was used from the keyboard, the keys are the walk's again: the letters walk
+// rather than open the menus their letters name, and Esc starts again. Typed as the window
+// system delivers keys: to whatever has the focus, shortcuts and access keys first.
+TEST_F(WalkWindow, AfterTheMenuBarTheKeysWalkAgain) {
+  const auto type = [this](std::initializer_list<QKeyCombination> keys) {
+    for (const QKeyCombination key : keys) {
+      QTest::keyClick(window->Window()->windowHandle(), key.key(), key.keyboardModifiers());
+      Application->ProcessMessages();
+    }
+  };
+  struct Case {
+    const char* name;
+    std::initializer_list<QKeyCombination> keys;
+    int tileSize;  // of the design in use afterwards
+  };
+  const Case cases[] = {
+      {"a tap of Alt, then Esc", {Qt::Key_Alt, Qt::Key_Escape}, BuiltInDesignOf("YELLOMAP").tileSize},
+      {"a design chosen with Alt+D ↓ ↓ ↓ Return",
+       {Qt::ALT | Qt::Key_D, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return},
+       BuiltInDesignOf("CASLEMAP").tileSize},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    type(c.keys);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu is still open";
+    EXPECT_EQ(window->TileSize(), c.tileSize);
+    type({Qt::Key_H, Qt::Key_D, Qt::Key_S});
+    EXPECT_TRUE(window->Walk().Started()) << "D and S walk: one of them leaves the start";
+    EXPECT_TRUE(helpRequests.empty()) << "h opened the help";
+    type({Qt::Key_Escape});
+    EXPECT_FALSE(window->Walk().Started()) << "Esc did not start again";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a letter opened a menu";
   }
 }
 
@@ -463,21 +546,80 @@ TEST_F(WalkWindow, TheGoalShowsTheBestOfEarlierTries) {
   Choose("N1");  // another maze of the same size and design
   WalkToTheGoal();
   EXPECT_NE(Status().find("同じ大きさのベスト"), std::string::npos) << Status();
+
+  // With the answer shown, through Esc too, a walk is no best and the bar says so.
+  Choose("A1");
+  PressKey(Qt::Key_Escape);
+  WalkToTheGoal();
+  const std::string aided = Status();
+  EXPECT_EQ(aided.substr(aided.size() - std::string("　解答つき").size()), "　解答つき") << aided;
+  EXPECT_EQ(aided.find("ベスト"), std::string::npos) << aided;
 }
 
-// Leaving the window or minimising it stops the clock; the next move starts it again.
+// In a narrow window the status bar keeps the goal and the steps and drops the bests first; its
+// tooltip holds the whole line.
+TEST_F(WalkWindow, ANarrowStatusBarKeepsTheGoalAndTheSteps) {
+  Resize(240, 406);
+  WalkToTheGoal();
+  PressKey(Qt::Key_Escape);
+  now += 5000;
+  WalkToTheGoal();
+  const std::string whole = Status();
+  ASSERT_NE(whole.find("ベスト"), std::string::npos) << whole;
+  const auto* line = window->StatusBar1->Widget()->findChild<QLabel*>();
+  ASSERT_NE(line, nullptr);
+  const std::string shown = line->text().toStdString();
+  EXPECT_EQ(shown.rfind("ゴール！ 歩数", 0), 0u) << shown;
+  EXPECT_EQ(shown.find("ベスト"), std::string::npos) << shown;
+  EXPECT_EQ(whole.rfind(shown, 0), 0u) << "not the line's beginning: " << shown;
+  EXPECT_EQ(window->StatusBar1->Widget()->toolTip().toStdString(), whole);
+}
+
+// A sheet from a file is a design of its own: its mazes are compared with its mazes only, even
+// when its tiles are as large as those of the design before it.
+TEST_F(WalkWindow, ASheetFromAFileKeepsItsOwnBests) {
+  WalkToTheGoal();  // a maze of the size in 中 黄丸
+  IndexedPicture picture;
+  const int n = window->TileSize();
+  picture.width = 6 * n;
+  picture.height = 10 * n;
+  picture.bitsPerPixel = 4;
+  picture.palette = {0xFFFFFF, 0x808080};
+  picture.pixels.assign(static_cast<size_t>(picture.width) * picture.height, 1);
+  const std::string path = testing::TempDir() + "walk_bests_sheet.bmp";
+  WriteFileBytes(path, EncodeBmp(picture));
+  chosenFile = path;
+  Choose("O1");
+  ASSERT_EQ(window->TileSize(), n);
+  Choose("N1");  // another maze of the same size, on the sheet
+  WalkToTheGoal();
+  EXPECT_EQ(Status().find("同じ大きさのベスト"), std::string::npos) << "compared with 中 黄丸";
+  Choose("N1");
+  WalkToTheGoal();
+  EXPECT_NE(Status().find("同じ大きさのベスト"), std::string::npos) << "the sheet's first maze";
+}
+
+// Leaving the window or minimising it stops the clock; it goes on from the moment the window is
+// active again, or at the next move, whichever comes first.
 TEST_F(WalkWindow, TheClockPausesWhileTheWindowIsInactiveOrMinimised) {
+  const auto activate = [this] {
+    QEvent event(QEvent::WindowActivate);
+    QApplication::sendEvent(window->Window(), &event);
+  };
   struct Case {
     const char* name;
     std::function<void()> leave;
+    bool moveFirst;  // a move before the window is active again
   };
   const Case cases[] = {
       {"inactive",
        [this] {
          QEvent event(QEvent::WindowDeactivate);
          QApplication::sendEvent(window->Window(), &event);
-       }},
-      {"minimised", [this] { window->SetWindowState(wsMinimized); }},
+       },
+       false},
+      {"minimised", [this] { window->SetWindowState(wsMinimized); }, false},
+      {"minimised, then a move", [this] { window->SetWindowState(wsMinimized); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -492,15 +634,16 @@ TEST_F(WalkWindow, TheClockPausesWhileTheWindowIsInactiveOrMinimised) {
     EXPECT_FALSE(window->WalkClock()->Enabled());
     EXPECT_EQ(Status(), "歩数 1　時間 0:10");
     now += 600'000;
-    window->SetWindowState(wsNormal);
-    Application->ProcessMessages();
     window->WalkClock()->Tick();
-    EXPECT_EQ(Status(), "歩数 1　時間 0:10") << "the clock waits for the next move";
-    Press(OppositeSide(way));
+    EXPECT_EQ(Status(), "歩数 1　時間 0:10") << "the time went on while away";
+    window->SetWindowState(wsNormal);
+    if (c.moveFirst) Press(OppositeSide(way));
+    activate();
+    Application->ProcessMessages();
     EXPECT_TRUE(window->WalkClock()->Enabled());
     now += 5000;
     window->WalkClock()->Tick();
-    EXPECT_EQ(Status(), "歩数 2　時間 0:15");
+    EXPECT_EQ(Status(), c.moveFirst ? "歩数 2　時間 0:15" : "歩数 1　時間 0:15");
   }
 }
 
