@@ -29,7 +29,10 @@ class DecimalCommaLocale : public ::testing::Test {
   void TearDown() override {
     std::setlocale(LC_NUMERIC, "C");
     ::unsetenv("LOCPATH");
-    std::filesystem::remove_all(folder_);
+    // Once over: the locale's files stay mapped, and a FUSE file system keeps a removed file that
+    // is still in use under a new hidden name, which removing again and again would never end.
+    const std::string remove = "rm -rf '" + folder_.string() + "' 2>/dev/null";
+    [[maybe_unused]] const int removed = std::system(remove.c_str());
   }
 
  private:

@@ -36,6 +36,15 @@ std::string MessageOf(Call call) {
   return "";
 }
 
+// Whether the folder's file system makes unnamed temporary files (some FUSE and network file
+// systems do not, and the writer takes a hidden named one there).
+bool MakesUnnamedFiles(const std::string& folder) {
+  const int fd = openat(AT_FDCWD, folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
+}
+
 }  // namespace
 
 TEST(FileReplacement, ReplacesTheFileKeepingItsPermissions) {
@@ -46,8 +55,10 @@ TEST(FileReplacement, ReplacesTheFileKeepingItsPermissions) {
   FileReplacement file(path);
   file.Write("new content", 11);
   EXPECT_EQ(Content(path), "old") << "nothing is written before Commit";
-  EXPECT_EQ(Names(folder), std::vector<std::string>{"out.txt"})
-      << "while it is written, the new content has no name that a signal could leave behind";
+  if (MakesUnnamedFiles(folder)) {
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"out.txt"})
+        << "while it is written, the new content has no name that a signal could leave behind";
+  }
   file.Commit();
   EXPECT_EQ(Content(path), "new content");
   struct stat status;
@@ -243,6 +254,10 @@ TEST(FileReplacement, AFailedWriteLeavesTheOldFileAndNoTemporaryOne) {
 
 TEST(FileReplacement, AFolderGoneBeforeCommitLeavesNothingAndNamesTheReason) {
   const std::string parent = Folder("replacement-vanished");
+  if (!MakesUnnamedFiles(parent)) {
+    GTEST_SKIP()
+        << "no unnamed temporary files here: a named one keeps its folder from being removed";
+  }
   const std::string path = parent + "/gone/out.txt";
   fs::create_directory(parent + "/gone");
   FileReplacement file(path);

@@ -6,31 +6,63 @@
 # pictures taller or wider than a million pixels, owners, extended attributes and default ACLs,
 # links planted in shared folders, another user's file in a sticky folder, a standard output that
 # is closed or full, and design files that are no bitmap. Each output is refused before any maze is built (nothing on standard
-# output) or written whole, and nothing is left behind. Run as root, the table runs again as
-# nobody.
+# output) or written whole, and nothing is left behind. The table then runs again in the other
+# conditions a user may bring: the locales C, ja_JP.UTF-8 and de_DE.UTF-8, as nobody (where
+# root runs it), and on a file system without unnamed temporary files (a FUSE mount, where
+# bindfs may make one).
 # Usage: hostile_files_test.sh KORVANE_MAZE [PRELOAD]: with the preloaded library that hides
 # unnamed temporary files, the signals are sent again to a writer that has a named one.
 set -u
-export LC_ALL=C.UTF-8  # the system's reasons in English, names sorted by their bytes
+# The table's own words are C.UTF-8's: the system's reasons in English, names sorted by their
+# bytes. Run again in another locale (HOSTILE_FILES_LOCALE, from LOCPATH), the program's messages
+# may be in that locale's words: there a message is only checked to be one.
+locale=${HOSTILE_FILES_LOCALE:-C.UTF-8}
+export LC_ALL=$locale
+exact_words=$([[ $locale == C.UTF-8 || $locale == C ]] && echo yes || echo no)
+# Run again in other conditions, the table leaves out what no locale, user or file system
+# changes: the signals and the pictures of a million pixels.
+short=${HOSTILE_FILES_SHORT:-}
 ulimit -c 0           # the signals that dump a core write none
 maze=$1
 no_unnamed_files=${2:-}
 work=$(mktemp -d)
 mounts=()
 cleanup() {
-  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount "${mounts[i]}" 2>/dev/null; done
+  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
+    umount "${mounts[i]}" 2>/dev/null || fusermount -u "${mounts[i]}" 2>/dev/null  # a user's FUSE mount
+  done
   chmod -R u+w "$work"
   rm -rf "$work"
 }
 trap cleanup EXIT
 chmod 755 "$work"
 root=$([[ $(id -u) == 0 ]] && echo yes || echo no)
-echo "as $(id -un)"
+echo "as $(id -un), in $locale, on $(stat -f -c %T "$work")"
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/command_table.sh"
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/../wait_until.sh"
-listing() { ls -A "$1" | xargs; }
+listing() { LC_ALL=C.UTF-8 ls -A "$1" | xargs; }
+# said NAME EXPECTED ACTUAL: a message of the program's, in the table's words where they are
+# the program's too.
+said() {
+  if [[ $exact_words == yes ]]; then
+    check "$@"
+  elif [[ $3 == "korvane-maze: "?* && $3 != *$'\n'* ]]; then
+    ok "$1"
+  else
+    fail "$1"
+    echo "  got: $3"
+  fi
+}
+if [[ $exact_words == no ]]; then
+  eval "exact_$(declare -f expect)"
+  expect() {  # as command_table.sh's, an expected message standing for any one
+    local err=$4
+    [[ -n $err ]] && err="korvane-maze: ?*"
+    exact_expect "$1" "$2" "$3" "$err" "${@:5}"
+  }
+fi
 # Another user, for root to run the program as: nobody, where it may run the program.
 as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 other_user=no
@@ -161,14 +193,18 @@ else
 fi
 
 # Pictures taller or wider than a million pixels: PNG allows 2^31 - 1 a side.
-convert -size 36x60 xc:white -type TrueColor "BMP3:$work/rgb.bmp"  # 24 bits, 6-pixel tiles
-expect "a tall palette PNG" 0 "*" "" -- --design BLACKMAP --picture "$free/tall.png" 6 100001
-expect "a wide palette PNG" 0 "*" "" -- --design BLACKMAP --picture "$free/wide.png" 100001 6
-expect "a tall 24-bit PNG" 0 "*" "" -- --design "$work/rgb.bmp" --picture "$free/rgb.png" 6 166668
-check "  tall" "PNG image data, 60 x 1000010, 1-bit colormap, non-interlaced" "$(file -b "$free/tall.png")"
-check "  wide" "PNG image data, 1000010 x 60, 1-bit colormap, non-interlaced" "$(file -b "$free/wide.png")"
-check "  24-bit" "PNG image data, 36 x 1000008, 8-bit/color RGB, non-interlaced" "$(file -b "$free/rgb.png")"
-rm -f "$free"/{tall,wide,rgb}.png
+if [[ -n $short ]]; then
+  echo "skip: pictures of a million pixels, here as in the first run"
+else
+  convert -size 36x60 xc:white -type TrueColor "BMP3:$work/rgb.bmp"  # 24 bits, 6-pixel tiles
+  expect "a tall palette PNG" 0 "*" "" -- --design BLACKMAP --picture "$free/tall.png" 6 100001
+  expect "a wide palette PNG" 0 "*" "" -- --design BLACKMAP --picture "$free/wide.png" 100001 6
+  expect "a tall 24-bit PNG" 0 "*" "" -- --design "$work/rgb.bmp" --picture "$free/rgb.png" 6 166668
+  check "  tall" "PNG image data, 60 x 1000010, 1-bit colormap, non-interlaced" "$(file -b "$free/tall.png")"
+  check "  wide" "PNG image data, 1000010 x 60, 1-bit colormap, non-interlaced" "$(file -b "$free/wide.png")"
+  check "  24-bit" "PNG image data, 36 x 1000008, 8-bit/color RGB, non-interlaced" "$(file -b "$free/rgb.png")"
+  rm -f "$free"/{tall,wide,rgb}.png
+fi
 
 # Design files that are no bitmap say which file and why, at once.
 mkfifo "$work/pipe.bmp"
@@ -226,7 +262,11 @@ else
       check "a default ACL, $kind temporary file: $name.png written" 0 $?
     done
     check "  a new file has what touch gives" "$(getfacl -cp "$acl/touched-$kind")" "$(getfacl -cp "$acl/new-$kind.png")"
-    check "  that is, no access for others, the group's write kept" "660" "$(stat -c %a "$acl/new-$kind.png")"
+    if [[ $(stat -c %a "$acl/touched-$kind") == 660 ]]; then
+      check "  that is, no access for others, the group's write kept" "660" "$(stat -c %a "$acl/new-$kind.png")"
+    else  # FUSE without ACLs of its own: the kernel applies the mask before the folder's ACL
+      echo "skip: touch's file has no 660 from the default ACL here"
+    fi
     check "  a replaced file keeps its ACL, or its having none" "$before" "$(getfacl -cp "$acl/own-$kind.png") $(getfacl -cp "$acl/none-$kind.png")"
   done
   umask "$mask_before"
@@ -235,75 +275,83 @@ fi
 # Signals during a write (a 17 MB picture): nothing is left but the old file; a SIGKILL leaves at
 # most one hidden file. strace sends the signal on the program's 100th write, well into the
 # picture: the maze's codes take a write or two, the picture more than 250.
-convert -size 120x200 xc:white -type TrueColor "BMP3:$work/rgb20.bmp"
-# big_picture FOLDER SIGNAL [VARIABLE=VALUE...]: writes FOLDER/big.bmp with SIGNAL sent on the
-# 100th write, strace's log in FOLDER.log, the messages in FOLDER.err; its status is the run's.
-# Every signal at its default action, as a shell that runs the test in the background ignores
-# SIGINT and SIGQUIT; LeakSanitizer cannot work under strace, so the sanitizer build looks for no
-# leaks here.
-big_picture() {
-  local folder=$1 signal=$2
-  shift 2
-  strace -f -y -o "$folder.log" -e trace=write -e inject=write:signal="$signal":when=100 \
-    env --default-signal ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    "$@" "$maze" --design "$work/rgb20.bmp" --picture "$folder/big.bmp" 120 120 \
-    >/dev/null 2>"$folder.err"
-}
-kinds=(unnamed)
-[[ -n $no_unnamed_files ]] && kinds+=(named)
-for kind in "${kinds[@]}"; do
-  preload=()
-  [[ $kind == named ]] && preload=(LD_PRELOAD="$no_unnamed_files")
-  for signal in TERM INT HUP QUIT USR1 USR2 ALRM XCPU VTALRM PROF PIPE KILL; do
-    name="SIG$signal, $kind temporary file"
-    folder=$work/signal-$signal-$kind
-    mkdir "$folder"
-    echo old >"$folder/big.bmp"
-    { big_picture "$folder" "$signal" "${preload[@]}"; } 2>/dev/null  # without the shell's word
-    status=$?
-    written=$(grep -B1 -m1 -e "--- SIG$signal" -e "+++ killed by SIG$signal" "$folder.log" | head -1)
-    check "$name: the signal came while the file was written" 1 "$(grep -c "write([0-9]*<$folder/" <<<"$written")"
-    check "$name: the run ends by the signal" "$((128 + $(kill -l "$signal")))" "$status"
-    check "$name: the old file is kept" "old" "$(cat "$folder/big.bmp")"
-    hidden=$(ls -A "$folder" | grep -c '^\.')
-    if [[ $signal == KILL ]]; then
-      check "$name: at most one hidden file" 1 "$((hidden <= 1))"
-    else
-      check "$name: nothing left behind" "big.bmp" "$(listing "$folder")"
-    fi
+if [[ -n $short ]]; then
+  echo "skip: the signals, here as in the first run"
+else
+  convert -size 120x200 xc:white -type TrueColor "BMP3:$work/rgb20.bmp"
+  # big_picture FOLDER SIGNAL [VARIABLE=VALUE...]: writes FOLDER/big.bmp with SIGNAL sent on the
+  # 100th write, strace's log in FOLDER.log, the messages in FOLDER.err; its status is the run's.
+  # Every signal at its default action, as a shell that runs the test in the background ignores
+  # SIGINT and SIGQUIT; LeakSanitizer cannot work under strace, so the sanitizer build looks for no
+  # leaks here.
+  big_picture() {
+    local folder=$1 signal=$2
+    shift 2
+    strace -f -y -o "$folder.log" -e trace=write -e inject=write:signal="$signal":when=100 \
+      env --default-signal ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+      "$@" "$maze" --design "$work/rgb20.bmp" --picture "$folder/big.bmp" 120 120 \
+      >/dev/null 2>"$folder.err"
+  }
+  kinds=(unnamed)
+  [[ -n $no_unnamed_files ]] && kinds+=(named)
+  for kind in "${kinds[@]}"; do
+    preload=()
+    [[ $kind == named ]] && preload=(LD_PRELOAD="$no_unnamed_files")
+    for signal in TERM INT HUP QUIT USR1 USR2 ALRM XCPU VTALRM PROF PIPE KILL; do
+      name="SIG$signal, $kind temporary file"
+      folder=$work/signal-$signal-$kind
+      mkdir "$folder"
+      echo old >"$folder/big.bmp"
+      { big_picture "$folder" "$signal" "${preload[@]}"; } 2>/dev/null  # without the shell's word
+      status=$?
+      written=$(grep -B1 -m1 -e "--- SIG$signal" -e "+++ killed by SIG$signal" "$folder.log" | head -1)
+      check "$name: the signal came while the file was written" 1 "$(grep -c "write([0-9]*<$folder/" <<<"$written")"
+      if [[ $kind == named ]]; then
+        check "$name: the file written was a hidden one beside the target" 1 \
+          "$(grep -c "write([0-9]*<$folder/\." <<<"$written")"
+      fi
+      check "$name: the run ends by the signal" "$((128 + $(kill -l "$signal")))" "$status"
+      check "$name: the old file is kept" "old" "$(cat "$folder/big.bmp")"
+      hidden=$(ls -A "$folder" | grep -c '^\.')
+      if [[ $signal == KILL ]]; then
+        check "$name: at most one hidden file" 1 "$((hidden <= 1))"
+      else
+        check "$name: nothing left behind" "big.bmp" "$(listing "$folder")"
+      fi
+    done
   done
-done
-# SIGXFSZ is ignored, so that a file-size limit fails the write with its reason (below).
-folder=$work/signal-XFSZ
-mkdir "$folder"
-echo old >"$folder/big.bmp"
-big_picture "$folder" XFSZ
-check "SIGXFSZ is ignored: the run ends well" 0 $?
-check "  and the picture is written whole" 17280054 "$(stat -c %s "$folder/big.bmp")"  # 2400 x 2400 x 3 and the header
+  # SIGXFSZ is ignored, so that a file-size limit fails the write with its reason (below).
+  folder=$work/signal-XFSZ
+  mkdir "$folder"
+  echo old >"$folder/big.bmp"
+  big_picture "$folder" XFSZ
+  check "SIGXFSZ is ignored: the run ends well" 0 $?
+  check "  and the picture is written whole" 17280054 "$(stat -c %s "$folder/big.bmp")"  # 2400 x 2400 x 3 and the header
 
-# A target that becomes a pipe during the work: the run is stopped at its 100th write, a pipe is
-# made in the target's place, and the run goes on. Judged again just before the new file would
-# take its place, the pipe is refused and left as it is.
-folder=$work/becomes-pipe
-mkdir "$folder"
-echo old >"$folder/big.bmp"
-big_picture "$folder" STOP &
-run=$!
-stopped() { grep -q -e "--- stopped by SIGSTOP ---" "$folder.log" 2>/dev/null; }
-wait_until 60 stopped && rm "$folder/big.bmp" && mkfifo "$folder/big.bmp"
-kill -CONT "$(awk '{ print $1; exit }' "$folder.log")"  # strace's lines begin with the pid
-wait "$run"
-check "a target that became a pipe: status" 1 $?
-check "  the message" "korvane-maze: cannot write $folder/big.bmp: not a regular file" "$(cat "$folder.err")"
-check "  it is still a pipe" p "$(stat -c %A "$folder/big.bmp" | head -c 1)"
-check "  nothing else is left" "big.bmp" "$(listing "$folder")"
+  # A target that becomes a pipe during the work: the run is stopped at its 100th write, a pipe is
+  # made in the target's place, and the run goes on. Judged again just before the new file would
+  # take its place, the pipe is refused and left as it is.
+  folder=$work/becomes-pipe
+  mkdir "$folder"
+  echo old >"$folder/big.bmp"
+  big_picture "$folder" STOP &
+  run=$!
+  stopped() { grep -q -e "--- stopped by SIGSTOP ---" "$folder.log" 2>/dev/null; }
+  wait_until 60 stopped && rm "$folder/big.bmp" && mkfifo "$folder/big.bmp"
+  kill -CONT "$(awk '{ print $1; exit }' "$folder.log")"  # strace's lines begin with the pid
+  wait "$run"
+  check "a target that became a pipe: status" 1 $?
+  said "  the message" "korvane-maze: cannot write $folder/big.bmp: not a regular file" "$(cat "$folder.err")"
+  check "  it is still a pipe" p "$(stat -c %A "$folder/big.bmp" | head -c 1)"
+  check "  nothing else is left" "big.bmp" "$(listing "$folder")"
+fi
 
 # Limits: a file-size limit fails the write with its reason; too few descriptors are named as
 # such (Qt's platform plugin and fontconfig would fail for want of them, and say other things).
 echo old >"$free/limited.pdf"
 err=$( (ulimit -f 20; "$maze" --count 50 --design CASLEMAP --book "$free/limited.pdf" 30 20) 2>&1 >/dev/null)
 check "a file-size limit: status" 1 $?
-check "  the message" "korvane-maze: cannot write $free/limited.pdf: File too large" "$err"
+said "  the message" "korvane-maze: cannot write $free/limited.pdf: File too large" "$err"
 check "  the old file is kept" old "$(cat "$free/limited.pdf")"
 limits=(4 5 6)
 if [[ -n ${KORVANE_SANITIZED:-} ]]; then
@@ -322,7 +370,7 @@ only_standard_descriptors() {
 for n in "${limits[@]}"; do
   err=$( (only_standard_descriptors; ulimit -n $n; "$maze" --book "$free/limited.pdf" 8 8) 2>&1 >/dev/null)
   check "ulimit -n $n: status" 1 $?
-  check "  the message" "korvane-maze: cannot write $free/limited.pdf: Too many open files" "$err"
+  said "  the message" "korvane-maze: cannot write $free/limited.pdf: Too many open files" "$err"
 done
 check "  the old file is kept, no hidden file left" "old 0" \
   "$(cat "$free/limited.pdf") $(ls -A "$free" | grep -c '^\.')"
@@ -352,7 +400,7 @@ for way in closed full; do
       status=$? reason="No space left on device"
     fi
     check "standard output $way, $run: exit 1" 1 "$status"
-    check "  the message" "korvane-maze: write error on standard output: $reason" "$err"
+    said "  the message" "korvane-maze: write error on standard output: $reason" "$err"
   done
   check "  no picture is put in place" "" "$(find "$free" -maxdepth 1 \( -name "$way.png" -o -name ".$way*" \))"
 done
@@ -377,17 +425,54 @@ check "  the book is written" "%PDF" "$(head -c 4 "$free/fatal.pdf")"
 
 # Names in messages show what a terminal would hide: stray bytes by their values, control and
 # invisible characters (zero-width, line and paragraph separators) by their codes.
-odd=$'a\xff\xfe\u200bb\u2028c\ufeff'
+odd=$'a\xff\xfe\xe2\x80\x8bb\xe2\x80\xa8c\xef\xbb\xbf'  # U+200B, U+2028 and U+FEFF in UTF-8 in any locale
 expect "a name with stray bytes and invisible characters" 1 "" "korvane-maze: cannot write $work/a\\\\xFF\\\\xFEU+200BbU+2028cU+FEFF/x.png: No such file or directory" -- --picture "$work/$odd/x.png" 6 6
 
-# The same table as a user who may not write everywhere.
-if [[ $root == yes && -z ${HOSTILE_FILES_NESTED:-} ]]; then
+# The same table in the other conditions, each run by itself: the locales (made here, no system
+# change needed), nobody where root runs the table, and a FUSE mount (bindfs's) where unnamed
+# temporary files cannot be made, so that the writer takes its hidden named one. What no
+# condition changes runs again only as nobody here and as root on the FUSE mount, where the
+# signals meet a writer with a named temporary file of the system's own.
+if [[ -z ${HOSTILE_FILES_NESTED:-} ]]; then
+  locales=(C.UTF-8 C)
+  mkdir "$work/locale"
+  for made in ja_JP.UTF-8 de_DE.UTF-8; do
+    if localedef -i "${made%.UTF-8}" -f UTF-8 "$work/locale/$made" >/dev/null 2>&1; then
+      locales+=("$made")
+    else
+      fail "locale $made could not be made (Debian's locales)"
+    fi
+  done
+  users=(self)
   if [[ $other_user == yes ]]; then
-    "${as_user[@]}" env HOSTILE_FILES_NESTED=1 bash "$0" "$maze" "$no_unnamed_files" ||
-      failures=$((failures + 1))
-  else
+    users+=(nobody)
+  elif [[ $root == yes ]]; then
     echo "skip: nobody cannot run $maze"
   fi
+  places=(here)
+  mkdir -m 1777 "$work/below" "$work/fuse"
+  if ! command -v bindfs >/dev/null; then
+    echo "skip: no FUSE file system without unnamed temporary files (Debian's bindfs)"
+  elif ! why=$(bindfs "$work/below" "$work/fuse" 2>&1); then
+    echo "skip: no FUSE mount here: ${why:-bindfs failed}"
+  else
+    mounts+=("$work/fuse")
+    places+=(fuse)
+  fi
+  for place in "${places[@]}"; do
+    for user in "${users[@]}"; do
+      for run_locale in "${locales[@]}"; do
+        condition=$place/$user/$run_locale
+        [[ $condition == here/self/C.UTF-8 ]] && continue  # this run
+        run=(env HOSTILE_FILES_NESTED=1 HOSTILE_FILES_LOCALE="$run_locale" LOCPATH="$work/locale")
+        [[ $place == fuse ]] && run+=(TMPDIR="$work/fuse")
+        [[ $condition != here/nobody/C.UTF-8 && $condition != fuse/self/C.UTF-8 ]] &&
+          run+=(HOSTILE_FILES_SHORT=1)
+        [[ $user == nobody ]] && run=("${as_user[@]}" "${run[@]}")
+        "${run[@]}" bash "$0" "$maze" "$no_unnamed_files" || fail "the table $condition"
+      done
+    done
+  done
 fi
 
 exit $((failures > 0))

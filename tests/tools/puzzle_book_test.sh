@@ -18,6 +18,9 @@ unset LC_ALL LC_MESSAGES LANGUAGE
 export LANG=C.UTF-8
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/command_table.sh"
+# The table's own figures with a decimal point, whatever the locale it runs in (mawk prints
+# 42,5 under de_DE).
+awk() { LC_ALL=C.UTF-8 command awk "$@"; }
 pages() { pdfinfo "$1" | awk '/^Pages:/ {print $2}'; }
 page_size() { pdfinfo "$1" | awk '/^Page size:/ {print $3 "x" $5}'; }
 text_of_page() { pdftotext -f "$2" -l "$2" "$1" - | grep -v '^$' | xargs; }
