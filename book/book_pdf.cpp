@@ -89,9 +89,7 @@ class PdfBook {
       if (pageCount_ == page) {
         InWriter([&] {
           PaintBookPage(*painter_, plan_, sheet_, mazes, page,
-                        [this](const MazeCodes& band, int factor) {
-                          return PictureStandIn(pictures_->Add(band, factor));
-                        });
+                        [this](const MazeCodes& band, int factor) { return StandIn(band, factor); });
         });
       }
       file_.Check();
@@ -128,6 +126,18 @@ class PdfBook {
     calls();
     qtMemory_.Check();  // an image Qt had no memory for is left out of the page with a warning
     writerFailed_ = false;
+  }
+
+  // A picture made into its stream and its stand-in for Qt's page; a failure to write the
+  // stream fails the book, named with its file.
+  QImage StandIn(const MazeCodes& band, int factor) {
+    try {
+      return PictureStandIn(pictures_->Add(band, factor));
+    } catch (const EOutOfMemory&) {
+      throw;
+    } catch (const Exception& e) {
+      file_.Fail(e.Message());
+    }
   }
 
   void NewPage() {

@@ -30,6 +30,14 @@ constexpr int64_t kBandPixels = int64_t{1} << 20;
 // Compressed bytes are passed on in pieces of this size.
 constexpr size_t kPiece = size_t{256} << 10;
 
+// Why the pictures' file could not be written: the system's reason, as for the book's own file
+// (a file-size limit is the same limit); a full disk is named where it is, the temporary folder.
+std::string WriteFailure(int error) {
+  std::string reason = std::strerror(error);
+  if (error == ENOSPC || error == EDQUOT) reason += " (the temporary folder of the pictures)";
+  return reason;
+}
+
 int BitsFor(size_t colours) {
   for (const int bits : {1, 2, 4}) {
     if (colours <= (size_t{1} << bits)) return bits;
@@ -167,8 +175,7 @@ PictureStreams::~PictureStreams() { std::fclose(file_); }
 
 void PictureStreams::Append(const unsigned char* data, size_t size) {
   if (size > 0 && std::fwrite(data, 1, size, file_) != size) {
-    throw Exception(std::string("the temporary file of the pictures cannot be written: ") +
-                    std::strerror(errno));
+    throw Exception(WriteFailure(errno));
   }
   written_ += size;
 }
@@ -309,10 +316,7 @@ int PictureStreams::Add(const MazeCodes& maze, int factor) {
 
 void PictureStreams::Read(int n, const std::function<void(const unsigned char*, size_t)>& out) {
   const Stream& stream = At(n);
-  if (std::fflush(file_) != 0) {
-    throw Exception(std::string("the temporary file of the pictures cannot be written: ") +
-                    std::strerror(errno));
-  }
+  if (std::fflush(file_) != 0) throw Exception(WriteFailure(errno));
   std::vector<unsigned char>& piece = readPiece_;
   piece.resize(kPiece);
   for (uint64_t done = 0; done < stream.length;) {
