@@ -85,8 +85,8 @@ wait_until 60 test -s "$out/nine.pdf" || fail "no PDF saved"
 echo "ok: Ctrl+S saved $out/nine.pdf"
 
 "$maze" --count 9 --per-page 9 --name-line --book "$out/expected.pdf" 10 10
-# The time of making is all that may differ.
-timeless() { perl -pe 's{/CreationDate \(D:\d{14}Z\)}{/CreationDate ()}g' "$1"; }
+# The time of making and the file's identifiers (new for every file) are all that may differ.
+timeless() { perl -pe 's{/CreationDate \(D:\d{14}Z\)}{/CreationDate ()}g; s{/ID \[<[0-9a-f]*><[0-9a-f]*>\]}{/ID []}g' "$1"; }
 cmp <(timeless "$out/nine.pdf") <(timeless "$out/expected.pdf") ||
   fail "the saved PDF is not the book korvane-maze makes"
 echo "ok: the saved PDF is korvane-maze's book"

@@ -298,7 +298,7 @@ TEST_F(PrintWindowTest, ThePreviewShowsThePagesThePdfHas) {
 }
 
 // What PDFに保存 writes is what the command the window shows writes: the same bytes but the
-// time of making.
+// time of making and the file's identifiers.
 TEST_F(PrintWindowTest, TheSavedPdfIsTheBookTheShownCommandMakes) {
   PrintSettings settings;
   settings.title = "さんすう めいろ";
@@ -329,6 +329,12 @@ TEST_F(PrintWindowTest, TheSavedPdfIsTheBookTheShownCommandMakes) {
     // The time is in the first information and again in the update that adds the author.
     for (qsizetype at = 0; (at = bytes.indexOf("/CreationDate (D:", at)) >= 0; at += 32) {
       bytes.replace(at, 32, QByteArray(32, '-'));
+    }
+    // The file's identifiers are new for every file made.
+    for (qsizetype at = 0; (at = bytes.indexOf("/ID [<", at)) >= 0; at += 6) {
+      const qsizetype end = bytes.indexOf(']', at);
+      if (end < 0) break;
+      bytes.replace(at, end - at, QByteArray(end - at, '-'));
     }
     return bytes;
   };
