@@ -27,6 +27,7 @@ enum class BookSetting {
   Gutter,
   NameLine,
   Kana,
+  NoAnswers,
 };
 
 enum class BookRule {

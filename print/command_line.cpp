@@ -46,6 +46,7 @@ QString KorvaneMazeCommand(const PrintSettings& s, const QString& file) {
   }
   if (s.perPage != cli.perPage) add("--per-page", QString::number(s.perPage));
   if (s.answersPerPage > 0) add("--answers-per-page", QString::number(s.answersPerPage));
+  if (s.answersPerPage == PrintSettings::kNoAnswers) add("--no-answers");
   if (!s.title.isEmpty()) add("--title", s.title);
   if (!s.author.isEmpty()) add("--author", s.author);
   if (s.margin != cli.margin) add("--margin", Millimetres(s.margin));

@@ -291,8 +291,6 @@ QWidget* PrintWindow::MakeCommand() {
   auto* copy = new QPushButton(QStringLiteral("コピー(&C)"));
   connect(copy, &QPushButton::clicked, this,
           [this] { QGuiApplication::clipboard()->setText(command_->text()); });
-  commandNote_ = new QLabel;
-  commandNote_->hide();
   auto* label = new QLabel(QStringLiteral("同じ本を作るコマンド:"));
   label->setBuddy(command_);
   auto* panel = new QWidget;
@@ -303,7 +301,6 @@ QWidget* PrintWindow::MakeCommand() {
   row->addWidget(command_, 1);
   row->addWidget(copy);
   layout->addLayout(row);
-  layout->addWidget(commandNote_);
   return panel;
 }
 
@@ -446,8 +443,6 @@ void PrintWindow::Replan() {
   chooseDesign_->setEnabled(ownDesign);
   command_->setText(
       KorvaneMazeCommand(settings_, lastFile_.isEmpty() ? QStringLiteral("迷路.pdf") : lastFile_));
-  commandNote_->setVisible(settings_.answersPerPage == PrintSettings::kNoAnswers);
-  commandNote_->setText(QStringLiteral("korvane-maze の本には答えも入ります。"));
   for (auto& [field, label] : refusals_) label->hide();
 
   PrintedBook::Planned planned = PrintedBook::Plan(settings_);
@@ -463,14 +458,10 @@ void PrintWindow::Replan() {
     return;
   }
   book_ = std::get<std::shared_ptr<const PrintedBook>>(planned);
-  if (settings_.answersPerPage == PrintSettings::kNoAnswers) {
-    ShowRefusal(PrintField::AnswersPerPage,
-                QStringLiteral("答えのない本は PDF にできません。印刷はできます。"));
-  }
   const QStringList warnings = book_->Warnings();
   warning_->setText(warnings.join(QLatin1Char('\n')));
   warning_->setVisible(!warnings.isEmpty());
-  page_ = std::clamp(page_, 1, book_->ShownPages());
+  page_ = std::clamp(page_, 1, book_->PageCount());
   ShowPage();
 }
 
@@ -479,7 +470,7 @@ void PrintWindow::ShowPage() {
   if (!book_ || working_) return;
   previewReady_ = false;
   UpdateActions();
-  pageLabel_->setText(QStringLiteral("%1 / %2 ページ").arg(page_).arg(book_->ShownPages()));
+  pageLabel_->setText(QStringLiteral("%1 / %2 ページ").arg(page_).arg(book_->PageCount()));
   // The page's mazes are built and the page painted off the GUI thread; only the newest
   // request's image is shown.
   const std::shared_ptr<const PrintedBook> book = book_;
@@ -548,7 +539,7 @@ QString PrintWindow::RefusalOf(PrintField field) const {
 bool PrintWindow::CanPrint() const { return print_->isEnabled(); }
 bool PrintWindow::CanSave() const { return save_->isEnabled(); }
 
-int PrintWindow::ShownPages() const { return book_ ? book_->ShownPages() : 0; }
+int PrintWindow::ShownPages() const { return book_ ? book_->PageCount() : 0; }
 
 QString PrintWindow::Command() const { return command_->text(); }
 
@@ -562,16 +553,16 @@ QImage PrintWindow::PreviewPage(int page, int dotsPerInch) {
 
 void PrintWindow::UpdateActions() {
   print_->setEnabled(book_ && !working_);
-  save_->setEnabled(book_ && book_->ShowsAnswers() && !working_);
+  save_->setEnabled(book_ && !working_);
   printPart_->setEnabled(book_ && book_->ShowsAnswers());
   if (book_ && !book_->ShowsAnswers()) printPart_->setCurrentIndex(0);
   previous_->setEnabled(book_ && page_ > 1);
-  next_->setEnabled(book_ && page_ < book_->ShownPages());
+  next_->setEnabled(book_ && page_ < book_->PageCount());
 }
 
 void PrintWindow::Turn(int by) {
   if (!book_) return;
-  page_ = std::clamp(page_ + by, 1, book_->ShownPages());
+  page_ = std::clamp(page_ + by, 1, book_->PageCount());
   ShowPage();
 }
 
@@ -628,7 +619,7 @@ void PrintWindow::Print() {
   printer.setCreator(kTitle);
   // The part chosen: puzzles (with the title page), answers, or both.
   int from = 1;
-  int to = book->ShownPages();
+  int to = book->PageCount();
   if (printPart_->currentIndex() == 1) to = book->PuzzlePages();
   if (printPart_->currentIndex() == 2) from = book->PuzzlePages() + 1;
   printer.setFromTo(from, to);

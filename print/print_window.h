@@ -124,7 +124,6 @@ class PrintWindow : public QMainWindow {
   QLabel* warning_;
   QComboBox* printPart_;
   QLineEdit* command_;
-  QLabel* commandNote_;
   QAction* print_;
   QAction* save_;
 

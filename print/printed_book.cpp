@@ -56,6 +56,7 @@ std::variant<BookRequest, BookRefusal> RequestOf(const PrintSettings& s) {
   b.margin = s.margin;
   b.perPage = s.perPage;
   b.answersPerPage = std::max(s.answersPerPage, 0);
+  b.noAnswers = s.answersPerPage == PrintSettings::kNoAnswers;
   b.title = s.title.toStdString();
   b.author = s.author.toStdString();
   b.orientation = OrientationOf(s.orientation);
@@ -104,12 +105,12 @@ PrintedBook::Planned PrintedBook::Plan(const PrintSettings& settings) {
     return InFieldNames(*refusal);
   }
   auto parts = std::make_unique<Parts>(Parts{std::get<BookPlan>(planned), pictures});
-  return std::shared_ptr<const PrintedBook>(
-      new PrintedBook(std::move(parts), settings.answersPerPage != PrintSettings::kNoAnswers));
+  return std::shared_ptr<const PrintedBook>(new PrintedBook(std::move(parts)));
 }
 
-PrintedBook::PrintedBook(std::unique_ptr<Parts> parts, bool showsAnswers)
-    : parts_(std::move(parts)), showsAnswers_(showsAnswers) {}
+PrintedBook::PrintedBook(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+
+bool PrintedBook::ShowsAnswers() const { return parts_->plan.sequence.answerPages > 0; }
 
 PrintedBook::~PrintedBook() = default;
 

@@ -25,6 +25,7 @@ PrintField FieldOf(BookSetting setting) {
     case BookSetting::Gutter: return PrintField::Gutter;
     case BookSetting::NameLine: return PrintField::NameLine;
     case BookSetting::Kana: return PrintField::None;
+    case BookSetting::NoAnswers: return PrintField::AnswersPerPage;
   }
   return PrintField::None;
 }

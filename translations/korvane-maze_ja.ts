@@ -273,6 +273,10 @@ usage error.
         <source>the book&apos;s own words in hiragana for the lower grades: めいろ, こたえ, なまえ, ひづけ</source>
         <translation>低学年のためにブックの言葉をひらがなにする: めいろ、こたえ、なまえ、ひづけ</translation>
     </message>
+    <message>
+        <source>the puzzles alone, without answer pages</source>
+        <translation>問題だけにして、答えのページを付けない</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

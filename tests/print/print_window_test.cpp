@@ -177,15 +177,16 @@ TEST_F(PrintWindowTest, ARefusedSettingIsShownBesideItsFieldAndStopsPrintingAndS
   }
 }
 
-TEST_F(PrintWindowTest, PuzzlesAloneArePrintedButNotSavedAsABookWithoutAnswers) {
+TEST_F(PrintWindowTest, PuzzlesAloneArePrintedAndSavedAsABookWithoutAnswers) {
   PrintSettings settings;
   settings.answersPerPage = PrintSettings::kNoAnswers;
   Window().SetSettings(settings);
   WaitForPreview();
   EXPECT_EQ(Window().ShownPages(), 1);
   EXPECT_TRUE(Window().CanPrint());
-  EXPECT_FALSE(Window().CanSave());
-  EXPECT_FALSE(Window().RefusalOf(PrintField::AnswersPerPage).isEmpty());
+  EXPECT_TRUE(Window().CanSave());
+  EXPECT_TRUE(Window().RefusalOf(PrintField::AnswersPerPage).isEmpty());
+  EXPECT_TRUE(Window().Command().contains(" --no-answers ")) << Window().Command().toStdString();
 }
 
 // The preview's pages are the saved PDF's pages: rendered by poppler at the same resolution,
@@ -259,42 +260,54 @@ TEST_F(PrintWindowTest, ThePreviewShowsThePagesThePdfHas) {
 }
 
 // What PDFに保存 writes is what the command the window shows writes: the same bytes but the
-// time of making.
+// time of making, with answers and without.
 TEST_F(PrintWindowTest, TheSavedPdfIsTheBookTheShownCommandMakes) {
-  PrintSettings settings;
-  settings.title = "さんすう めいろ";
-  settings.author = "先生";
-  settings.progression = true;
-  settings.count = 6;
-  settings.twoSided = true;
-  Window().SetSettings(settings);
-  const QString saved = folder.filePath("saved.pdf");
-  Window().ChooseFile = [&](const QString&) { return saved; };
-  Window().ShowMessage = [](const QString& message) { ADD_FAILURE() << message.toStdString(); };
-  Window().SavePdf();
-  WaitFor([&] { return Window().CanSave() && Window().PreviewReady(); });
-  QString command = Window().Command();
-  ASSERT_TRUE(command.startsWith("korvane-maze ")) << command.toStdString();
-  ASSERT_TRUE(command.contains(" --book " + saved + " ")) << command.toStdString();
-  const QString made = folder.filePath("made.pdf");
-  command.replace(0, 12, KORVANE_MAZE).replace(" --book " + saved + " ", " --book " + made + " ");
-  QProcess shell;
-  shell.start("sh", {"-c", command});
-  ASSERT_TRUE(shell.waitForFinished(120000));
-  ASSERT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
-  const auto withoutTime = [](const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QByteArray bytes = file.readAll();
-    // The time is in the first information and again in the update that adds the author.
-    for (qsizetype at = 0; (at = bytes.indexOf("/CreationDate (D:", at)) >= 0; at += 32) {
-      bytes.replace(at, 32, QByteArray(32, '-'));
-    }
-    return bytes;
-  };
-  const QByteArray fromWindow = withoutTime(saved);
-  EXPECT_GT(fromWindow.size(), 1000);
-  EXPECT_TRUE(fromWindow == withoutTime(made));
+  PrintSettings withAnswers;
+  withAnswers.title = "さんすう めいろ";
+  withAnswers.author = "先生";
+  withAnswers.progression = true;
+  withAnswers.count = 6;
+  withAnswers.twoSided = true;
+  PrintSettings puzzlesAlone = withAnswers;
+  puzzlesAlone.answersPerPage = PrintSettings::kNoAnswers;
+  for (const PrintSettings& settings : {withAnswers, puzzlesAlone}) {
+    SCOPED_TRACE(settings.answersPerPage);
+    Window().SetSettings(settings);
+    const QString saved = folder.filePath("saved.pdf");
+    Window().ChooseFile = [&](const QString&) { return saved; };
+    Window().ShowMessage = [](const QString& message) { ADD_FAILURE() << message.toStdString(); };
+    Window().SavePdf();
+    WaitFor([&] { return Window().CanSave() && Window().PreviewReady(); });
+    QString command = Window().Command();
+    ASSERT_TRUE(command.startsWith("korvane-maze ")) << command.toStdString();
+    ASSERT_TRUE(command.contains(" --book " + saved + " ")) << command.toStdString();
+    const QString made = folder.filePath("made.pdf");
+    command.replace(0, 12, KORVANE_MAZE).replace(" --book " + saved + " ", " --book " + made + " ");
+    QProcess shell;
+    shell.start("sh", {"-c", command});
+    ASSERT_TRUE(shell.waitForFinished(120000));
+    ASSERT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    const auto withoutTime = [](const QString& path) {
+      QFile file(path);
+      EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+      QByteArray bytes = file.readAll();
+      // The time is in the first information and again in the update that adds the author, and
+      // the file's /ID is made from what it holds, the time too: two makings a second apart
+      // differ there.
+      for (qsizetype at = 0; (at = bytes.indexOf("/CreationDate (D:", at)) >= 0; at += 32) {
+        bytes.replace(at, 32, QByteArray(32, '-'));
+      }
+      for (qsizetype at = 0; (at = bytes.indexOf("/ID [<", at)) >= 0; at += 6) {
+        const qsizetype end = bytes.indexOf(']', at);
+        if (end < 0) break;
+        bytes.replace(at, end - at, QByteArray(end - at, '-'));
+      }
+      return bytes;
+    };
+    const QByteArray fromWindow = withoutTime(saved);
+    EXPECT_GT(fromWindow.size(), 1000);
+    EXPECT_TRUE(fromWindow == withoutTime(made));
+  }
 }
 
 TEST_F(PrintWindowTest, APdfThatCannotBeWrittenIsSaidAndTheWindowGoesOn) {

@@ -435,10 +435,29 @@ check "outline" "迷路 第2集:1 迷路:3 答え:7" "$(qpdf --json "$work/m.pdf
   python3 -c 'import json, sys; print(" ".join("%s:%s" % (o["title"], o["destpageposfrom1"]) for o in json.load(sys.stdin)["outlines"]))')"
 check "outline: sound to qpdf" 0 "$(qpdf --check "$work/m.pdf" >/dev/null 2>&1; echo $?)"
 
+# A book without answers: the puzzles alone, no 答え in its pages or its outline; a two-sided one
+# still closes on a blank page.
+# options | pages | outline | the text of the last page
+while IFS='|' read -r options pages outline last; do
+  # shellcheck disable=SC2086 # the options are words
+  "$maze" $options --no-answers --count 3 --book "$work/a.pdf" 6 6 2>/dev/null
+  check "no answers, $options: pages" "$pages" "$(pages "$work/a.pdf")"
+  check "no answers, $options: no 答え" 0 "$(pdftotext "$work/a.pdf" - | grep -c 答え)"
+  check "no answers, $options: outline" "$outline" "$(qpdf --json "$work/a.pdf" |
+    python3 -c 'import json, sys; print(" ".join("%s:%s" % (o["title"], o["destpageposfrom1"]) for o in json.load(sys.stdin)["outlines"]))')"
+  check "no answers, $options: last page" "$last" "$(text_of_page "$work/a.pdf" "$pages")"
+  check "no answers, $options: sound to qpdf" 0 "$(qpdf --check "$work/a.pdf" >/dev/null 2>&1; echo $?)"
+done <<'TABLE'
+--per-page 1|3|迷路:1|迷路 3 No. 3 · 6 × 6 3
+--per-page 2 --answers-per-page 9|2|迷路:1|迷路 3 No. 3 · 6 × 6 2
+--two-sided --title 題|6|題:1 迷路:3|
+TABLE
+
 # Refused before any work, with the reason; nothing is written.
 usage="(korvane-maze --help shows the usage)"
 expect "per-page 3" 2 "" "korvane-maze: --per-page is 1, 2, 4, 6 or 9, not 3 $usage" -- --per-page 3 --book "$work/r.pdf" 7 7
 expect "title without a book" 2 "" "korvane-maze: --title is for --book $usage" -- --title T 7 7
+expect "no answers without a book" 2 "" "korvane-maze: --no-answers is for --book $usage" -- --no-answers 7 7
 expect "margin without a book" 2 "" "korvane-maze: --margin is for --book $usage" -- --margin 10 7 7
 expect "second pair without a book" 2 "" "korvane-maze: too many operands: 9 and 9 after COLUMNS and ROWS $usage" -- 7 7 9 9
 expect "three sizes" 2 "" "korvane-maze: TO_COLUMNS and TO_ROWS are needed $usage" -- --book "$work/r.pdf" 7 7 9
