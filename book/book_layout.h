@@ -30,6 +30,7 @@ struct BookSettings {
   bool nameLine = false;   // a line for the pupil's name and the date on each puzzle page
   bool kana = false;       // the book's own words in hiragana (BookWords)
   bool noAnswers = false;  // the puzzles alone: no answer pages (answersPerPage is not used)
+  bool grayscale = false;  // the pictures in grays (GraySheet), for black-and-white printing
 };
 
 struct BookBox {

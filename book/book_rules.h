@@ -28,6 +28,7 @@ enum class BookSetting {
   NameLine,
   Kana,
   NoAnswers,
+  Grayscale,
 };
 
 enum class BookRule {

@@ -70,6 +70,7 @@ PrintSettings LoadPrintSettings(const QSettings& store) {
   s.author = Text(store, "author", d.author);
   s.nameLine = Flag(store, "nameLine", d.nameLine);
   s.twoSided = Flag(store, "twoSided", d.twoSided);
+  s.grayscale = Flag(store, "grayscale", d.grayscale);
   s.gutter = Millimetres(store, "gutter", d.gutter);
   s.margin = Millimetres(store, "margin", d.margin);
   if (s.design.isEmpty()) s.design = d.design;
@@ -97,6 +98,7 @@ void SavePrintSettings(QSettings& store, const PrintSettings& s) {
   store.setValue("author", s.author);
   store.setValue("nameLine", s.nameLine);
   store.setValue("twoSided", s.twoSided);
+  store.setValue("grayscale", s.grayscale);
   store.setValue("gutter", s.gutter);
   store.setValue("margin", s.margin);
 }

@@ -26,6 +26,7 @@ struct PrintSettings {
   QString author;
   bool nameLine = true;
   bool twoSided = false;
+  bool grayscale = false;  // the pictures in grays, for a black-and-white printer
   double gutter = 0;
   double margin = 15;
 

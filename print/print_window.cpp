@@ -189,6 +189,9 @@ QWidget* PrintWindow::MakeForm() {
   chooseDesign_ = new QPushButton(QStringLiteral("参照…"));
   AddRow(form, QStringLiteral("デザイン(&D)"), InRow({design_, designFile_, chooseDesign_}),
          PrintField::Design);
+  grayscale_ = new QCheckBox(QStringLiteral("白黒(&K)"));
+  grayscale_->setToolTip(QStringLiteral("色を濃淡の灰色にして、白黒で印刷しやすくします"));
+  AddRow(form, QString(), grayscale_, PrintField::None);
 
   title_ = new QLineEdit;
   title_->setPlaceholderText(QStringLiteral("なし（題名のページを作りません）"));
@@ -226,6 +229,7 @@ QWidget* PrintWindow::MakeForm() {
   author_->setObjectName(QStringLiteral("author"));
   nameLine_->setObjectName(QStringLiteral("nameLine"));
   twoSided_->setObjectName(QStringLiteral("twoSided"));
+  grayscale_->setObjectName(QStringLiteral("grayscale"));
   gutter_->setObjectName(QStringLiteral("gutter"));
   margin_->setObjectName(QStringLiteral("margin"));
   auto* inner = new QWidget;
@@ -339,7 +343,7 @@ void PrintWindow::Connect() {
   for (QComboBox* box : {perPage_, answers_, paper_, orientation_, design_}) {
     connect(box, &QComboBox::currentIndexChanged, this, changed);
   }
-  for (QCheckBox* box : {progression_, nameLine_, twoSided_}) {
+  for (QCheckBox* box : {progression_, nameLine_, twoSided_, grayscale_}) {
     connect(box, &QCheckBox::toggled, this, changed);
   }
   for (QLineEdit* line : {title_, author_, designFile_}) {
@@ -389,6 +393,7 @@ void PrintWindow::ShowSettings() {
   author_->setText(s.author);
   nameLine_->setChecked(s.nameLine);
   twoSided_->setChecked(s.twoSided);
+  grayscale_->setChecked(s.grayscale);
   gutter_->setValue(s.gutter);
   margin_->setValue(s.margin);
   showing_ = false;
@@ -416,6 +421,7 @@ void PrintWindow::ReadFields() {
   s.author = author_->text();
   s.nameLine = nameLine_->isChecked();
   s.twoSided = twoSided_->isChecked();
+  s.grayscale = grayscale_->isChecked();
   s.gutter = gutter_->value();
   s.margin = margin_->value();
   Replan();

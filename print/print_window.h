@@ -112,6 +112,7 @@ class PrintWindow : public QMainWindow {
   QLineEdit* author_;
   QCheckBox* nameLine_;
   QCheckBox* twoSided_;
+  QCheckBox* grayscale_;
   QDoubleSpinBox* gutter_;
   QDoubleSpinBox* margin_;
 

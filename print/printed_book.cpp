@@ -10,6 +10,7 @@
 #include "book/book_page.h"
 #include "book/book_pdf.h"
 #include "book/book_plan.h"
+#include "book/gray_sheet.h"
 #include "book/messages_once.h"
 #include "model/quarn.h"
 #include "picture/maze_codes.h"
@@ -63,6 +64,7 @@ std::variant<BookRequest, BookRefusal> RequestOf(const PrintSettings& s) {
   b.twoSided = s.twoSided;
   b.gutter = s.gutter;
   b.nameLine = s.nameLine;
+  b.grayscale = s.grayscale;
   request.firstSize = {s.columns, s.rows};
   if (s.progression) request.lastSize = MazeSize{s.lastColumns, s.lastRows};
   request.first = s.first;
@@ -104,7 +106,10 @@ PrintedBook::Planned PrintedBook::Plan(const PrintSettings& settings) {
           CheckBookPictures(LargestBookMaze(asked), pictures->TileSize())) {
     return InFieldNames(*refusal);
   }
-  auto parts = std::make_unique<Parts>(Parts{std::get<BookPlan>(planned), pictures});
+  // The book's pictures are drawn from the sheet as it prints: in grays when asked.
+  auto parts = std::make_unique<Parts>(Parts{
+      std::get<BookPlan>(planned),
+      settings.grayscale ? std::shared_ptr<const PictureSheet>(GraySheet(*pictures)) : pictures});
   return std::shared_ptr<const PrintedBook>(new PrintedBook(std::move(parts)));
 }
 

@@ -26,6 +26,7 @@ PrintField FieldOf(BookSetting setting) {
     case BookSetting::NameLine: return PrintField::NameLine;
     case BookSetting::Kana: return PrintField::None;
     case BookSetting::NoAnswers: return PrintField::AnswersPerPage;
+    case BookSetting::Grayscale: return PrintField::None;
   }
   return PrintField::None;
 }

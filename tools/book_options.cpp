@@ -155,6 +155,13 @@ const std::vector<BookOption>& BookOptionTable() {
        .help = Tr("help", "the puzzles alone, without answer pages"),
        .setting = BookSetting::NoAnswers,
        .take = TakeFlag<&BookSettings::noAnswers>},
+      {.name = "--grayscale",
+       .values = "",
+       .help = Tr("help",
+                  "the pictures in grays for black-and-white printing, the design's colours from "
+                  "dark to light as evenly spaced grays"),
+       .setting = BookSetting::Grayscale,
+       .take = TakeFlag<&BookSettings::grayscale>},
       {.name = "--title",
        .values = "TEXT",
        .help = Tr("help", "begin the book with a title page"),
