@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "base/exception.h"
+#include "book/picture_streams.h"
 #include "picture/picture_files.h"
 #include "picture/sheet_format.h"
 
@@ -15,13 +16,6 @@ namespace {
 
 // The luma in thousandths, whole numbers so that the order never depends on rounding.
 int Luma(QRgb c) { return 299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c); }
-
-int LevelsFor(size_t colours) {
-  for (const int bits : {1, 2, 4}) {
-    if (colours <= (size_t{1} << bits)) return (1 << bits) - 1;
-  }
-  return 255;
-}
 
 }  // namespace
 
@@ -40,7 +34,7 @@ std::vector<int> GraysOf(const std::vector<QRgb>& colours) {
     return la != lb ? la < lb : (colours[a] & 0xFFFFFF) < (colours[b] & 0xFFFFFF);
   });
   // Rank r of n on `top` levels, halves upwards.
-  const int top = LevelsFor(n);
+  const int top = (1 << BitsFor(n)) - 1;
   const int64_t last = static_cast<int64_t>(n) - 1;
   for (size_t r = 0; r < n; ++r) {
     const int64_t level = (2 * static_cast<int64_t>(r) * top + last) / (2 * last);

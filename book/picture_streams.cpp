@@ -30,14 +30,14 @@ constexpr int64_t kBandPixels = int64_t{1} << 20;
 // Compressed bytes are passed on in pieces of this size.
 constexpr size_t kPiece = size_t{256} << 10;
 
+}  // namespace
+
 int BitsFor(size_t colours) {
   for (const int bits : {1, 2, 4}) {
     if (colours <= (size_t{1} << bits)) return bits;
   }
   return 8;
 }
-
-}  // namespace
 
 PicturePalette PaletteOf(const SheetImage& sheet) {
   PicturePalette palette;

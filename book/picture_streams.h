@@ -26,6 +26,9 @@ struct PicturePalette {
 
 PicturePalette PaletteOf(const SheetImage& sheet);
 
+// The fewest bits a pixel (1, 2, 4 or 8) that hold this many colours, up to 256.
+int BitsFor(size_t colours);
+
 // The pictures of a book's mazes as PDF image streams: each enlarged by whole blocks, at the
 // palette's bits a pixel, rows filtered as PNG does (a block's repeated rows cost next to nothing)
 // and compressed with Flate (one bit a pixel without the predictor). They are made while the pages are painted and wait in an unnamed
