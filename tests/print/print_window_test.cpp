@@ -88,6 +88,7 @@ TEST_F(PrintWindowTest, EachFieldReachesTheBooksSettings) {
       {"author", Type("author", "先生"), [](auto& s) { return s.author == "先生"; }},
       {"nameLine", Tick("nameLine"), [](auto& s) { return !s.nameLine; }},
       {"twoSided", Tick("twoSided"), [](auto& s) { return s.twoSided; }},
+      {"grayscale", Tick("grayscale"), [](auto& s) { return s.grayscale; }},
       {"gutter", Set<QDoubleSpinBox>("gutter", 8.0), [](auto& s) { return s.gutter == 8; }},
       {"margin", Set<QDoubleSpinBox>("margin", 10.0), [](auto& s) { return s.margin == 10; }},
   };
@@ -187,6 +188,27 @@ TEST_F(PrintWindowTest, PuzzlesAloneArePrintedAndSavedAsABookWithoutAnswers) {
   EXPECT_TRUE(Window().CanSave());
   EXPECT_TRUE(Window().RefusalOf(PrintField::AnswersPerPage).isEmpty());
   EXPECT_TRUE(Window().Command().contains(" --no-answers ")) << Window().Command().toStdString();
+}
+
+// 白黒 draws the preview's pictures in grays; without it the design keeps its colours.
+TEST_F(PrintWindowTest, GrayPicturesInThePreview) {
+  for (const bool grayscale : {false, true}) {
+    SCOPED_TRACE(grayscale);
+    PrintSettings settings;
+    settings.design = "GREENMAP";
+    settings.grayscale = grayscale;
+    Window().SetSettings(settings);
+    WaitForPreview();
+    const QImage page = Window().PreviewPage(1, 40).convertToFormat(QImage::Format_RGB32);
+    bool coloured = false;
+    for (int y = 0; y < page.height() && !coloured; ++y) {
+      for (int x = 0; x < page.width() && !coloured; ++x) {
+        const QRgb c = page.pixel(x, y);
+        coloured = qRed(c) != qGreen(c) || qGreen(c) != qBlue(c);
+      }
+    }
+    EXPECT_EQ(coloured, !grayscale);
+  }
 }
 
 // The preview's pages are the saved PDF's pages: rendered by poppler at the same resolution,

@@ -453,6 +453,46 @@ done <<'TABLE'
 --two-sided --title 題|6|題:1 迷路:3|
 TABLE
 
+# Gray books: every picture a gray image in whole blocks, each pixel the gray that the rule gives
+# its colour in the maze's own picture: the design's colours (its exported sheet's), ordered by
+# luma 0.299 R + 0.587 G + 0.114 B (equal lumas by the colour's value), evenly spaced from black
+# to white on the levels of the fewest bits that hold them. "by the rule", or the first pixel
+# that is not.
+grays_by_rule() {  # grays_by_rule SHEET COLOUR_PICTURE GRAY_PICTURE
+  awk 'function byte(h, at) {return 16 * (index(X, substr(h, at, 1)) - 1) + index(X, substr(h, at + 1, 1)) - 1}
+    BEGIN {X = "0123456789ABCDEF"}
+    FNR == 1 {file++; next}
+    {match($0, /#[0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F]/); hex = substr($0, RSTART + 1, 6)}
+    file == 1 {colours[++n] = hex; next}
+    file == 2 {colour[FNR] = hex; next}
+    !ranked {
+      for (i = 1; i <= n; i++) luma[i] = 299 * byte(colours[i], 1) + 587 * byte(colours[i], 3) + 114 * byte(colours[i], 5)
+      top = n <= 2 ? 1 : n <= 4 ? 3 : n <= 16 ? 15 : 255
+      for (i = 1; i <= n; i++) {
+        rank = 0
+        for (j = 1; j <= n; j++) rank += luma[j] < luma[i] || (luma[j] == luma[i] && colours[j] < colours[i])
+        gray[colours[i]] = int((2 * rank * top + n - 1) / (2 * (n - 1))) * (255 / top)
+      }
+      ranked = 1
+    }
+    byte(hex, 1) != gray[colour[FNR]] {print "pixel " FNR - 2 ": " colour[FNR] " as " hex; bad = 1; exit}
+    END {if (!bad) print "by the rule"}' \
+    <(convert "$1" -unique-colors -depth 8 txt:-) <(convert "$2" -depth 8 txt:-) \
+    <(convert "$3" -depth 8 txt:-)
+}
+for design in LINEMAP YELLOMAP CASLEMAP GREENMAP; do
+  "$maze" --grayscale --design "$design" --book "$work/g.pdf" 8 8 2>/dev/null
+  "$maze" --design "$design" --picture "$work/g.png" 8 8 >/dev/null
+  "$maze" --export-design "$design" "$work/g.bmp"
+  size=$(identify -format %wx%h "$work/g.png")
+  check "grayscale $design: gray images" gray "$(pdfimages -list "$work/g.pdf" | tail -n +3 | awk '{print $6}' | sort -u | xargs)"
+  check "grayscale $design: whole blocks" blocks "$(whole_blocks "$work/g.pdf" "$size $size")"
+  page_picture "$work/g.pdf" 1 "$size" "$work/g-page.png"
+  check "grayscale $design: the design's grays" "by the rule" "$(grays_by_rule "$work/g.bmp" "$work/g.png" "$work/g-page.png")"
+done
+check "grayscale: a two-colour design as it was" 1 "$("$maze" --grayscale --design BLACKMAP --book "$work/g.pdf" 8 8 2>/dev/null &&
+  pdfimages -list "$work/g.pdf" | tail -n +3 | awk '$6 != "gray" || $8 != 1 {bad = 1} END {print !bad}')"
+
 # Refused before any work, with the reason; nothing is written.
 usage="(korvane-maze --help shows the usage)"
 expect "per-page 3" 2 "" "korvane-maze: --per-page is 1, 2, 4, 6 or 9, not 3 $usage" -- --per-page 3 --book "$work/r.pdf" 7 7
