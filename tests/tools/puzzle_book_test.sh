@@ -216,23 +216,61 @@ text_bottom_above() {  # text_bottom_above FILE P Y
     /<word / && $8 <= y + 0.5 && $8 > m {m = $8} END {print m + 0}'
 }
 
+# A gray book's picture against the maze's own: each pixel the gray that the rule gives its
+# colour. The design's colours (its exported sheet's), ordered by luma 0.299 R + 0.587 G +
+# 0.114 B (equal lumas by the colour's value), take grays evenly spaced from black to white on the
+# levels of the fewest bits that hold them. "by the rule", or the first pixel that is not.
+grays_by_rule() {  # grays_by_rule SHEET COLOUR_PICTURE GRAY_PICTURE
+  awk 'function byte(h, at) {return 16 * (index(X, substr(h, at, 1)) - 1) + index(X, substr(h, at + 1, 1)) - 1}
+    BEGIN {X = "0123456789ABCDEF"}
+    FNR == 1 {file++; next}
+    {match($0, /#[0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F]/); hex = substr($0, RSTART + 1, 6)}
+    file == 1 {colours[++n] = hex; next}
+    file == 2 {colour[FNR] = hex; next}
+    !ranked {
+      for (i = 1; i <= n; i++) luma[i] = 299 * byte(colours[i], 1) + 587 * byte(colours[i], 3) + 114 * byte(colours[i], 5)
+      top = n <= 2 ? 1 : n <= 4 ? 3 : n <= 16 ? 15 : 255
+      for (i = 1; i <= n; i++) {
+        rank = 0
+        for (j = 1; j <= n; j++) rank += luma[j] < luma[i] || (luma[j] == luma[i] && colours[j] < colours[i])
+        gray[colours[i]] = int((2 * rank * top + n - 1) / (2 * (n - 1))) * (255 / top)
+      }
+      ranked = 1
+    }
+    byte(hex, 1) != gray[colour[FNR]] {print "pixel " FNR - 2 ": " colour[FNR] " as " hex; bad = 1; exit}
+    END {if (!bad) print "by the rule"}' \
+    <(convert "$1" -unique-colors -depth 8 txt:-) <(convert "$2" -depth 8 txt:-) \
+    <(convert "$3" -depth 8 txt:-)
+}
 # Every design's pictures at the fewest bits that hold its colours (black and white as gray),
-# puzzle and answer each the maze's own picture when sampled at one pixel a block; the book sound
-# to qpdf, its font embedded as a subset and named as one.
-for row in "YELLOMAP index 4" "CASLEMAP index 4" "GREENMAP index 4" "LINEMAP index 4" "BLACKMAP gray 1"; do
-  read -r design colour bits <<<"$row"
-  "$maze" --design "$design" --book "$work/d.pdf" 8 6 2>/dev/null
+# and with --grayscale as gray images; puzzle and answer each the maze's own picture (in its
+# grays) when sampled at one pixel a block; the book sound to qpdf, its font embedded as a subset
+# and named as one.
+# design | options | colour | bits a pixel
+for row in "YELLOMAP - index 4" "CASLEMAP - index 4" "GREENMAP - index 4" "LINEMAP - index 4" \
+  "BLACKMAP - gray 1" "YELLOMAP --grayscale gray 4" "CASLEMAP --grayscale gray 4" \
+  "GREENMAP --grayscale gray 4" "LINEMAP --grayscale gray 4" "BLACKMAP --grayscale gray 1"; do
+  read -r design options colour bits <<<"$row"
+  [[ $options == - ]] && options=""
+  # shellcheck disable=SC2086 # the options are words
+  "$maze" $options --design "$design" --book "$work/d.pdf" 8 6 2>/dev/null
   "$maze" --design "$design" --picture "$work/d.png" 8 6 >/dev/null 2>&1
   "$maze" --design "$design" --solve --picture "$work/ds.png" 8 6 >/dev/null 2>&1
   size=$(identify -format %wx%h "$work/d.png")
-  check "$design: $colour colour, bits a pixel $bits" "$colour $bits" \
+  check "$design $options: $colour colour, bits a pixel $bits" "$colour $bits" \
     "$(pdfimages -list "$work/d.pdf" | tail -n +3 | awk '{print $6, $8}' | sort -u | xargs)"
   nth_picture "$work/d.pdf" 1 "$size $size" "$work/d-puzzle.png"
   nth_picture "$work/d.pdf" 2 "$size $size" "$work/d-answer.png"
-  same_pixels "$design: the puzzle's picture" "$work/d.png" "$work/d-puzzle.png"
-  same_pixels "$design: the answer's picture" "$work/ds.png" "$work/d-answer.png"
-  check "$design: sound to qpdf" 0 "$(qpdf --check "$work/d.pdf" >/dev/null 2>&1; echo $?)"
-  check "$design: the font a named subset" "yes yes" \
+  if [[ -z $options ]]; then
+    same_pixels "$design: the puzzle's picture" "$work/d.png" "$work/d-puzzle.png"
+    same_pixels "$design: the answer's picture" "$work/ds.png" "$work/d-answer.png"
+  else
+    "$maze" --export-design "$design" "$work/d.bmp"
+    check "$design $options: the puzzle's grays" "by the rule" "$(grays_by_rule "$work/d.bmp" "$work/d.png" "$work/d-puzzle.png")"
+    check "$design $options: the answer's grays" "by the rule" "$(grays_by_rule "$work/d.bmp" "$work/ds.png" "$work/d-answer.png")"
+  fi
+  check "$design $options: sound to qpdf" 0 "$(qpdf --check "$work/d.pdf" >/dev/null 2>&1; echo $?)"
+  check "$design $options: the font a named subset" "yes yes" \
     "$(pdffonts "$work/d.pdf" | tail -n +3 | awk '{print $(NF - 4), $(NF - 3)}' | sort -u | xargs)"
 done
 
@@ -452,46 +490,6 @@ done <<'TABLE'
 --per-page 2 --answers-per-page 9|2|迷路:1|迷路 3 No. 3 · 6 × 6 2
 --two-sided --title 題|6|題:1 迷路:3|
 TABLE
-
-# Gray books: every picture a gray image in whole blocks, each pixel the gray that the rule gives
-# its colour in the maze's own picture: the design's colours (its exported sheet's), ordered by
-# luma 0.299 R + 0.587 G + 0.114 B (equal lumas by the colour's value), evenly spaced from black
-# to white on the levels of the fewest bits that hold them. "by the rule", or the first pixel
-# that is not.
-grays_by_rule() {  # grays_by_rule SHEET COLOUR_PICTURE GRAY_PICTURE
-  awk 'function byte(h, at) {return 16 * (index(X, substr(h, at, 1)) - 1) + index(X, substr(h, at + 1, 1)) - 1}
-    BEGIN {X = "0123456789ABCDEF"}
-    FNR == 1 {file++; next}
-    {match($0, /#[0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F]/); hex = substr($0, RSTART + 1, 6)}
-    file == 1 {colours[++n] = hex; next}
-    file == 2 {colour[FNR] = hex; next}
-    !ranked {
-      for (i = 1; i <= n; i++) luma[i] = 299 * byte(colours[i], 1) + 587 * byte(colours[i], 3) + 114 * byte(colours[i], 5)
-      top = n <= 2 ? 1 : n <= 4 ? 3 : n <= 16 ? 15 : 255
-      for (i = 1; i <= n; i++) {
-        rank = 0
-        for (j = 1; j <= n; j++) rank += luma[j] < luma[i] || (luma[j] == luma[i] && colours[j] < colours[i])
-        gray[colours[i]] = int((2 * rank * top + n - 1) / (2 * (n - 1))) * (255 / top)
-      }
-      ranked = 1
-    }
-    byte(hex, 1) != gray[colour[FNR]] {print "pixel " FNR - 2 ": " colour[FNR] " as " hex; bad = 1; exit}
-    END {if (!bad) print "by the rule"}' \
-    <(convert "$1" -unique-colors -depth 8 txt:-) <(convert "$2" -depth 8 txt:-) \
-    <(convert "$3" -depth 8 txt:-)
-}
-for design in LINEMAP YELLOMAP CASLEMAP GREENMAP; do
-  "$maze" --grayscale --design "$design" --book "$work/g.pdf" 8 8 2>/dev/null
-  "$maze" --design "$design" --picture "$work/g.png" 8 8 >/dev/null
-  "$maze" --export-design "$design" "$work/g.bmp"
-  size=$(identify -format %wx%h "$work/g.png")
-  check "grayscale $design: gray images" gray "$(pdfimages -list "$work/g.pdf" | tail -n +3 | awk '{print $6}' | sort -u | xargs)"
-  check "grayscale $design: whole blocks" blocks "$(whole_blocks "$work/g.pdf" "$size $size")"
-  page_picture "$work/g.pdf" 1 "$size" "$work/g-page.png"
-  check "grayscale $design: the design's grays" "by the rule" "$(grays_by_rule "$work/g.bmp" "$work/g.png" "$work/g-page.png")"
-done
-check "grayscale: a two-colour design as it was" 1 "$("$maze" --grayscale --design BLACKMAP --book "$work/g.pdf" 8 8 2>/dev/null &&
-  pdfimages -list "$work/g.pdf" | tail -n +3 | awk '$6 != "gray" || $8 != 1 {bad = 1} END {print !bad}')"
 
 # Refused before any work, with the reason; nothing is written.
 usage="(korvane-maze --help shows the usage)"
