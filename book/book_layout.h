@@ -25,10 +25,12 @@ struct BookSettings {
   std::string title;       // a title page when not empty
   std::string author;      // the PDF's Author when not empty
   BookOrientation orientation = BookOrientation::Automatic;
-  bool twoSided = false;  // printed on both sides and bound: right-hand starts, outer page numbers
-  double gutter = 0;      // millimetres added to the inner margin (the binding side)
-  bool nameLine = false;  // a line for the pupil's name and the date on each puzzle page
-  bool kana = false;      // the book's own words in hiragana (BookWords)
+  bool twoSided = false;   // printed on both sides and bound: right-hand starts, outer page numbers
+  double gutter = 0;       // millimetres added to the inner margin (the binding side)
+  bool nameLine = false;   // a line for the pupil's name and the date on each puzzle page
+  bool kana = false;       // the book's own words in hiragana (BookWords)
+  bool noAnswers = false;  // the puzzles alone: no answer pages (answersPerPage is not used)
+  bool grayscale = false;  // the pictures in grays (GraySheet), for black-and-white printing
 };
 
 struct BookBox {

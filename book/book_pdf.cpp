@@ -191,9 +191,11 @@ void WriteBookPdf(const std::string& path, const BookPlan& plan, const PictureSh
   PdfBook book(path, plan, sheet);
   MessagesOnce warnings;
   const int count = plan.contents.count;
+  const bool withAnswers = plan.sequence.answerPages > 0;
+  const int steps = (withAnswers ? 2 : 1) * count;
   // The puzzles, then the answers, each page painted once its mazes are built.
-  for (const BookPageKind kind : {BookPageKind::Puzzles, BookPageKind::Answers}) {
-    const bool answers = kind == BookPageKind::Answers;
+  for (const bool answers : {false, true}) {
+    if (answers && !withAnswers) break;
     BookMazes mazes;
     int page = answers ? plan.sequence.firstAnswerPage : plan.sequence.firstPuzzlePage;
     if (!answers && plan.sequence.titlePages > 0) book.PaintPage(1, mazes);
@@ -205,7 +207,7 @@ void WriteBookPdf(const std::string& path, const BookPlan& plan, const PictureSh
       } else {
         mazes.SetPuzzle(k, MazeCodes(maze));
       }
-      if (progress) progress((answers ? count : 0) + k + 1, 2 * count);
+      if (progress) progress((answers ? count : 0) + k + 1, steps);
       const BookPlan::Mazes on = plan.MazesOn(page);
       if (k + 1 == on.first + on.count) {
         book.PaintPage(page++, mazes);

@@ -75,13 +75,16 @@ std::optional<BookRefusal> CheckText(const BookPlan& plan) {
         .setting = BookSetting::Title, .rule = BookRule::TitleDoesNotFit, .limit = kSmallestPoints};
   }
   // Mazes that would print as specks: fewer a page help, or with one a page only the paper.
-  const struct {
+  struct Kind {
     const PageLayout& layout;
     BookSetting setting;
     int mazes;
-  } kinds[] = {{plan.puzzleLayout, BookSetting::PerPage, settings.perPage},
-               {plan.answerLayout, BookSetting::AnswersPerPage, plan.pages.answersPerPage}};
-  for (const auto& kind : kinds) {
+  };
+  std::vector<Kind> kinds = {{plan.puzzleLayout, BookSetting::PerPage, settings.perPage}};
+  if (!settings.noAnswers) {
+    kinds.push_back({plan.answerLayout, BookSetting::AnswersPerPage, plan.pages.answersPerPage});
+  }
+  for (const Kind& kind : kinds) {
     const double side = std::max(0.0, SmallestPicture(kind.layout, plan.contents));
     if (side >= kSmallestPicture) continue;
     return BookRefusal{.setting = kind.mazes > 1 ? kind.setting : BookSetting::Paper,
@@ -99,7 +102,7 @@ std::optional<BookRefusal> CheckText(const BookPlan& plan) {
                        .margin = settings.margin,
                        .mazes = settings.perPage};
   }
-  if (type.answerHeading.points == 0) {
+  if (!settings.noAnswers && type.answerHeading.points == 0) {
     return BookRefusal{.setting = BookSetting::AnswersPerPage,
                        .rule = BookRule::HeadingsDoNotFit,
                        .limit = kSmallestPoints,
@@ -178,12 +181,21 @@ std::vector<BookOutlineEntry> BookPlan::Outline() const {
   if (sequence.titlePages > 0) outline.push_back({request.settings.title, 1});
   const BookWords& words = BookWordsIn(request.settings.kana);
   outline.push_back({words.maze, sequence.firstPuzzlePage});
-  outline.push_back({words.answer, sequence.firstAnswerPage});
+  if (sequence.answerPages > 0) outline.push_back({words.answer, sequence.firstAnswerPage});
   return outline;
 }
 
+std::vector<const PageLayout*> BookPlan::Layouts() const {
+  if (request.settings.noAnswers) return {&puzzleLayout};
+  return {&puzzleLayout, &answerLayout};
+}
+
 double BookPlan::SmallestCell() const {
-  return std::min(SmallestCellOn(puzzleLayout, contents), SmallestCellOn(answerLayout, contents));
+  double smallest = std::numeric_limits<double>::infinity();
+  for (const PageLayout* layout : Layouts()) {
+    smallest = std::min(smallest, SmallestCellOn(*layout, contents));
+  }
+  return smallest;
 }
 
 std::vector<BookWarning> BookPlan::Warnings() const {
@@ -206,8 +218,10 @@ std::vector<BookWarning> BookPlan::Warnings() const {
   }
   // The margins keep art from every edge, a gutter only from one: the outer margin sets the
   // least.
-  const double nearest = settings.margin + std::min(NearestEdge(puzzleLayout, contents),
-                                                    NearestEdge(answerLayout, contents));
+  double nearest = std::numeric_limits<double>::infinity();
+  for (const PageLayout* layout : Layouts()) {
+    nearest = std::min(nearest, settings.margin + NearestEdge(*layout, contents));
+  }
   if (nearest < kTrimSafety) {
     warnings.push_back({.setting = BookSetting::Margin,
                         .caution = BookCaution::NearTheTrim,

@@ -63,8 +63,10 @@ class BookPlan {
     int count = 0;
   };
   Mazes MazesOn(int page) const;
-  // The title page, 迷路 and 答え (in the book's words).
+  // The title page, 迷路 and 答え (in the book's words; 答え when the book has answers).
   std::vector<BookOutlineEntry> Outline() const;
+  // The layouts of the book's pages of mazes: the puzzles', and the answers' when it has them.
+  std::vector<const PageLayout*> Layouts() const;
   // The smallest cell of the book's mazes, puzzles and answers, in millimetres.
   double SmallestCell() const;
   // What the book is warned of, in order: cells narrower than a pencil line, a trim turned, art

@@ -27,6 +27,8 @@ enum class BookSetting {
   Gutter,
   NameLine,
   Kana,
+  NoAnswers,
+  Grayscale,
 };
 
 enum class BookRule {

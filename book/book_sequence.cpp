@@ -15,7 +15,7 @@ BookSequence::BookSequence(const BookSettings& settings, int count, int answersP
       firstPuzzlePage(RightHandFrom(titlePages + 1, settings.twoSided)),
       puzzlePages(PagesFor(count, settings.perPage)),
       firstAnswerPage(RightHandFrom(firstPuzzlePage + puzzlePages, settings.twoSided)),
-      answerPages(PagesFor(count, answersPerPage)),
+      answerPages(settings.noAnswers ? 0 : PagesFor(count, answersPerPage)),
       pageCount(firstAnswerPage + answerPages - 1),
       perPage_(settings.perPage),
       answersPerPage_(answersPerPage) {

@@ -38,14 +38,14 @@ std::string WriteFailure(int error) {
   return reason;
 }
 
+}  // namespace
+
 int BitsFor(size_t colours) {
   for (const int bits : {1, 2, 4}) {
     if (colours <= (size_t{1} << bits)) return bits;
   }
   return 8;
 }
-
-}  // namespace
 
 PicturePalette PaletteOf(const SheetImage& sheet) {
   PicturePalette palette;
@@ -78,16 +78,21 @@ PicturePalette PaletteOf(const SheetImage& sheet) {
       return palette;
     }
   }
-  const QRgb black = qRgb(0, 0, 0);
-  const QRgb white = qRgb(255, 255, 255);
-  palette.gray = palette.colours.size() == 2 &&
-                 ((palette.colours[0] == black && palette.colours[1] == white) ||
-                  (palette.colours[0] == white && palette.colours[1] == black));
-  if (palette.gray && palette.colours[0] == white) {
-    std::swap(palette.colours[0], palette.colours[1]);
-    for (uint8_t& i : palette.ofIndex) i = static_cast<uint8_t>(1 - i);
-  }
   palette.bits = BitsFor(palette.colours.size());
+  // Grays on the levels of those bits are written as the levels themselves.
+  const int step = 255 / ((1 << palette.bits) - 1);
+  palette.gray = std::all_of(palette.colours.begin(), palette.colours.end(), [&](QRgb c) {
+    return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) % step == 0;
+  });
+  if (palette.gray) {
+    std::array<uint8_t, 256> level{};
+    for (size_t i = 0; i < palette.colours.size(); ++i) {
+      level[i] = static_cast<uint8_t>(qRed(palette.colours[i]) / step);
+    }
+    for (uint8_t& i : palette.ofIndex) i = level[i];
+    palette.colours.clear();
+    for (int v = 0; v < 256; v += step) palette.colours.push_back(qRgb(v, v, v));
+  }
   return palette;
 }
 

@@ -14,16 +14,20 @@
 struct SheetImage;
 
 // The colours of a sheet's pictures in the fewest bits a pixel that hold them: the distinct
-// colours its tiles use, black before white when they are the only two (a gray image then).
+// colours its tiles use; or, when they are all grays that the levels of those bits hold (black
+// and white, or a GraySheet's grays), those levels from black to white (a gray image then).
 struct PicturePalette {
   std::vector<QRgb> colours;  // empty for more than 256 colours: the pictures in 24-bit colour
   int bits = 8;               // a pixel: 1, 2, 4 or 8; 24 without colours
-  bool gray = false;          // black and white only
+  bool gray = false;          // colours are the bits' gray levels, black first
   std::array<uint8_t, 256> ofIndex{};  // an Indexed8 picture's index -> a colour
   std::array<bool, 256> known{};       // the indices the sheet uses
 };
 
 PicturePalette PaletteOf(const SheetImage& sheet);
+
+// The fewest bits a pixel (1, 2, 4 or 8) that hold this many colours, up to 256.
+int BitsFor(size_t colours);
 
 // The pictures of a book's mazes as PDF image streams: each enlarged by whole blocks, at the
 // palette's bits a pixel, rows filtered as PNG does (a block's repeated rows cost next to nothing)

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "picture/picture_files.h"
 
+#include <QBuffer>
+#include <QImage>
+
 #include "base/built_in_designs.h"
+#include "base/exception.h"
 
 #include "picture/sheet_check.h"
 #include "picture/sheet_format.h"
@@ -9,6 +13,19 @@
 
 PictureSheet::PictureSheet(const TBitmap& tiles, int tileSize)
     : image_(std::make_unique<SheetImage>(MakeSheetImage(tiles, tileSize))) {}
+
+PictureSheet::PictureSheet(const QImage& tiles, int tileSize) {
+  // Through a Windows bitmap in memory, the bitmaps' own way in.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !tiles.save(&buffer, "BMP")) {
+    throw Exception("a sheet's pixels make no bitmap");
+  }
+  TBitmap bitmap;
+  bitmap.LoadFromMemory(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                        static_cast<size_t>(bytes.size()));
+  image_ = std::make_unique<SheetImage>(MakeSheetImage(bitmap, tileSize));
+}
 
 PictureSheet::~PictureSheet() = default;
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+class QImage;
 class quarn;
 class TBitmap;
 struct SheetImage;
@@ -14,6 +15,9 @@ struct SheetImage;
 class PictureSheet {
  public:
   PictureSheet(const TBitmap& tiles, int tileSize);
+  // A sheet of these pixels (Format_Indexed8 keeps its colour table), as the bitmap of a file
+  // would be. Throws Exception when they make no bitmap, EOutOfMemory.
+  PictureSheet(const QImage& tiles, int tileSize);
   ~PictureSheet();
   PictureSheet(const PictureSheet&) = delete;
   PictureSheet& operator=(const PictureSheet&) = delete;

@@ -35,6 +35,7 @@ QString KorvaneMazeCommand(const PrintSettings& s, const QString& file) {
   if (s.first != cli.first) add("--first", QString::number(s.first));
   if (s.count != cli.count) add("--count", QString::number(s.count));
   if (s.design != cli.design) add("--design", s.design);
+  if (s.grayscale) add("--grayscale");
   if (!s.paper.isEmpty() && s.paper != cli.paper) add("--paper", s.paper);
   if (s.paper.isEmpty()) {
     add("--paper", Millimetres(s.paperWidth) + QLatin1Char('x') + Millimetres(s.paperHeight) +
@@ -46,6 +47,7 @@ QString KorvaneMazeCommand(const PrintSettings& s, const QString& file) {
   }
   if (s.perPage != cli.perPage) add("--per-page", QString::number(s.perPage));
   if (s.answersPerPage > 0) add("--answers-per-page", QString::number(s.answersPerPage));
+  if (s.answersPerPage == PrintSettings::kNoAnswers) add("--no-answers");
   if (!s.title.isEmpty()) add("--title", s.title);
   if (!s.author.isEmpty()) add("--author", s.author);
   if (s.margin != cli.margin) add("--margin", Millimetres(s.margin));

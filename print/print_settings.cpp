@@ -71,6 +71,7 @@ PrintSettings LoadPrintSettings(const QSettings& store) {
   s.nameLine = Flag(store, "nameLine", d.nameLine);
   s.kana = Flag(store, "kana", d.kana);
   s.twoSided = Flag(store, "twoSided", d.twoSided);
+  s.grayscale = Flag(store, "grayscale", d.grayscale);
   s.gutter = Millimetres(store, "gutter", d.gutter);
   s.margin = Millimetres(store, "margin", d.margin);
   if (s.design.isEmpty()) s.design = d.design;
@@ -99,6 +100,7 @@ void SavePrintSettings(QSettings& store, const PrintSettings& s) {
   store.setValue("nameLine", s.nameLine);
   store.setValue("kana", s.kana);
   store.setValue("twoSided", s.twoSided);
+  store.setValue("grayscale", s.grayscale);
   store.setValue("gutter", s.gutter);
   store.setValue("margin", s.margin);
 }

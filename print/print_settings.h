@@ -27,6 +27,7 @@ struct PrintSettings {
   bool nameLine = true;
   bool kana = false;  // the book's own words in hiragana, for the lower grades
   bool twoSided = false;
+  bool grayscale = false;  // the pictures in grays, for a black-and-white printer
   double gutter = 0;
   double margin = 15;
 

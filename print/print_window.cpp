@@ -187,6 +187,9 @@ QWidget* PrintWindow::MakeForm() {
   designFile_->setPlaceholderText(tr("Bitmap file"));
   chooseDesign_ = new QPushButton(tr("Browse…"));
   AddRow(form, tr("&Design"), InRow({design_, designFile_, chooseDesign_}), PrintField::Design);
+  grayscale_ = new QCheckBox(tr("Gra&yscale"));
+  grayscale_->setToolTip(tr("The pictures' colours as shades of gray, for printing in black and white"));
+  AddRow(form, QString(), grayscale_, PrintField::None);
 
   title_ = new QLineEdit;
   title_->setPlaceholderText(tr("None (no title page)"));
@@ -228,6 +231,7 @@ QWidget* PrintWindow::MakeForm() {
   nameLine_->setObjectName(QStringLiteral("nameLine"));
   kana_->setObjectName(QStringLiteral("kana"));
   twoSided_->setObjectName(QStringLiteral("twoSided"));
+  grayscale_->setObjectName(QStringLiteral("grayscale"));
   gutter_->setObjectName(QStringLiteral("gutter"));
   margin_->setObjectName(QStringLiteral("margin"));
   auto* inner = new QWidget;
@@ -293,8 +297,6 @@ QWidget* PrintWindow::MakeCommand() {
   auto* copy = new QPushButton(tr("&Copy"));
   connect(copy, &QPushButton::clicked, this,
           [this] { QGuiApplication::clipboard()->setText(command_->text()); });
-  commandNote_ = new QLabel;
-  commandNote_->hide();
   auto* label = new QLabel(tr("The command that makes the same book:"));
   label->setBuddy(command_);
   auto* panel = new QWidget;
@@ -305,7 +307,6 @@ QWidget* PrintWindow::MakeCommand() {
   row->addWidget(command_, 1);
   row->addWidget(copy);
   layout->addLayout(row);
-  layout->addWidget(commandNote_);
   return panel;
 }
 
@@ -345,7 +346,7 @@ void PrintWindow::Connect() {
   for (QComboBox* box : {perPage_, answers_, paper_, orientation_, design_}) {
     connect(box, &QComboBox::currentIndexChanged, this, changed);
   }
-  for (QCheckBox* box : {progression_, nameLine_, kana_, twoSided_}) {
+  for (QCheckBox* box : {progression_, nameLine_, kana_, twoSided_, grayscale_}) {
     connect(box, &QCheckBox::toggled, this, changed);
   }
   for (QLineEdit* line : {title_, author_, designFile_}) {
@@ -395,6 +396,7 @@ void PrintWindow::ShowSettings() {
   nameLine_->setChecked(s.nameLine);
   kana_->setChecked(s.kana);
   twoSided_->setChecked(s.twoSided);
+  grayscale_->setChecked(s.grayscale);
   gutter_->setValue(s.gutter);
   margin_->setValue(s.margin);
   showing_ = false;
@@ -423,6 +425,7 @@ void PrintWindow::ReadFields() {
   s.nameLine = nameLine_->isChecked();
   s.kana = kana_->isChecked();
   s.twoSided = twoSided_->isChecked();
+  s.grayscale = grayscale_->isChecked();
   s.gutter = gutter_->value();
   s.margin = margin_->value();
   Replan();
@@ -450,8 +453,6 @@ void PrintWindow::Replan() {
   chooseDesign_->setEnabled(ownDesign);
   command_->setText(
       KorvaneMazeCommand(settings_, lastFile_.isEmpty() ? tr("maze.pdf") : lastFile_));
-  commandNote_->setVisible(settings_.answersPerPage == PrintSettings::kNoAnswers);
-  commandNote_->setText(tr("korvane-maze's book holds the answers too."));
   for (auto& [field, label] : refusals_) label->hide();
 
   PrintedBook::Planned planned = PrintedBook::Plan(settings_);
@@ -467,14 +468,10 @@ void PrintWindow::Replan() {
     return;
   }
   book_ = std::get<std::shared_ptr<const PrintedBook>>(planned);
-  if (settings_.answersPerPage == PrintSettings::kNoAnswers) {
-    ShowRefusal(PrintField::AnswersPerPage,
-                tr("A book without answers cannot be saved as PDF. It can be printed."));
-  }
   const QStringList warnings = book_->Warnings();
   warning_->setText(warnings.join(QLatin1Char('\n')));
   warning_->setVisible(!warnings.isEmpty());
-  page_ = std::clamp(page_, 1, book_->ShownPages());
+  page_ = std::clamp(page_, 1, book_->PageCount());
   ShowPage();
 }
 
@@ -483,7 +480,7 @@ void PrintWindow::ShowPage() {
   if (!book_ || working_) return;
   previewReady_ = false;
   UpdateActions();
-  pageLabel_->setText(tr("%1 / %2 pages").arg(page_).arg(book_->ShownPages()));
+  pageLabel_->setText(tr("%1 / %2 pages").arg(page_).arg(book_->PageCount()));
   // The page's mazes are built and the page painted off the GUI thread; only the newest
   // request's image is shown.
   const std::shared_ptr<const PrintedBook> book = book_;
@@ -552,7 +549,7 @@ QString PrintWindow::RefusalOf(PrintField field) const {
 bool PrintWindow::CanPrint() const { return print_->isEnabled(); }
 bool PrintWindow::CanSave() const { return save_->isEnabled(); }
 
-int PrintWindow::ShownPages() const { return book_ ? book_->ShownPages() : 0; }
+int PrintWindow::ShownPages() const { return book_ ? book_->PageCount() : 0; }
 
 QString PrintWindow::Command() const { return command_->text(); }
 
@@ -566,16 +563,16 @@ QImage PrintWindow::PreviewPage(int page, int dotsPerInch) {
 
 void PrintWindow::UpdateActions() {
   print_->setEnabled(book_ && !working_);
-  save_->setEnabled(book_ && book_->ShowsAnswers() && !working_);
+  save_->setEnabled(book_ && !working_);
   printPart_->setEnabled(book_ && book_->ShowsAnswers());
   if (book_ && !book_->ShowsAnswers()) printPart_->setCurrentIndex(0);
   previous_->setEnabled(book_ && page_ > 1);
-  next_->setEnabled(book_ && page_ < book_->ShownPages());
+  next_->setEnabled(book_ && page_ < book_->PageCount());
 }
 
 void PrintWindow::Turn(int by) {
   if (!book_) return;
-  page_ = std::clamp(page_ + by, 1, book_->ShownPages());
+  page_ = std::clamp(page_ + by, 1, book_->PageCount());
   ShowPage();
 }
 
@@ -631,7 +628,7 @@ void PrintWindow::Print() {
   printer.setCreator(Title());
   // The part chosen: puzzles (with the title page), answers, or both.
   int from = 1;
-  int to = book->ShownPages();
+  int to = book->PageCount();
   if (printPart_->currentIndex() == 1) to = book->PuzzlePages();
   if (printPart_->currentIndex() == 2) from = book->PuzzlePages() + 1;
   printer.setFromTo(from, to);

@@ -116,6 +116,7 @@ class PrintWindow : public QMainWindow {
   QCheckBox* nameLine_;
   QCheckBox* kana_;
   QCheckBox* twoSided_;
+  QCheckBox* grayscale_;
   QDoubleSpinBox* gutter_;
   QDoubleSpinBox* margin_;
 
@@ -128,7 +129,6 @@ class PrintWindow : public QMainWindow {
   QLabel* warning_;
   QComboBox* printPart_;
   QLineEdit* command_;
-  QLabel* commandNote_;
   QAction* print_;
   QAction* save_;
 

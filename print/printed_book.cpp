@@ -10,6 +10,7 @@
 #include "book/book_page.h"
 #include "book/book_pdf.h"
 #include "book/book_plan.h"
+#include "book/gray_sheet.h"
 #include "book/messages_once.h"
 #include "model/quarn.h"
 #include "picture/maze_codes.h"
@@ -56,6 +57,7 @@ std::variant<BookRequest, BookRefusal> RequestOf(const PrintSettings& s) {
   b.margin = s.margin;
   b.perPage = s.perPage;
   b.answersPerPage = std::max(s.answersPerPage, 0);
+  b.noAnswers = s.answersPerPage == PrintSettings::kNoAnswers;
   b.title = s.title.toStdString();
   b.author = s.author.toStdString();
   b.orientation = OrientationOf(s.orientation);
@@ -63,6 +65,7 @@ std::variant<BookRequest, BookRefusal> RequestOf(const PrintSettings& s) {
   b.gutter = s.gutter;
   b.nameLine = s.nameLine;
   b.kana = s.kana;
+  b.grayscale = s.grayscale;
   request.firstSize = {s.columns, s.rows};
   if (s.progression) request.lastSize = MazeSize{s.lastColumns, s.lastRows};
   request.first = s.first;
@@ -104,13 +107,16 @@ PrintedBook::Planned PrintedBook::Plan(const PrintSettings& settings) {
           CheckBookPictures(LargestBookMaze(asked), pictures->TileSize())) {
     return InFieldNames(*refusal);
   }
-  auto parts = std::make_unique<Parts>(Parts{std::get<BookPlan>(planned), pictures});
-  return std::shared_ptr<const PrintedBook>(
-      new PrintedBook(std::move(parts), settings.answersPerPage != PrintSettings::kNoAnswers));
+  // The book's pictures are drawn from the sheet as it prints: in grays when asked.
+  auto parts = std::make_unique<Parts>(Parts{
+      std::get<BookPlan>(planned),
+      settings.grayscale ? std::shared_ptr<const PictureSheet>(GraySheet(*pictures)) : pictures});
+  return std::shared_ptr<const PrintedBook>(new PrintedBook(std::move(parts)));
 }
 
-PrintedBook::PrintedBook(std::unique_ptr<Parts> parts, bool showsAnswers)
-    : parts_(std::move(parts)), showsAnswers_(showsAnswers) {}
+PrintedBook::PrintedBook(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+
+bool PrintedBook::ShowsAnswers() const { return parts_->plan.sequence.answerPages > 0; }
 
 PrintedBook::~PrintedBook() = default;
 

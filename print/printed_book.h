@@ -34,10 +34,9 @@ class PrintedBook {
 
   int PageCount() const;
   // Pages 1 to PuzzlePages() are the title page and the puzzles (with the blank pages a
-  // two-sided book needs), the rest the answers; without answers only the first part is shown.
+  // two-sided book needs), the rest the answers; a book without answers is all puzzles.
   int PuzzlePages() const;
-  bool ShowsAnswers() const { return showsAnswers_; }
-  int ShownPages() const { return showsAnswers_ ? PageCount() : PuzzlePages(); }
+  bool ShowsAnswers() const;
   // The paper as the pages are turned, in millimetres.
   QSizeF PageMillimetres() const;
   // The paper and its turn as the PDF has them, without margins: for a printer in full-page mode.
@@ -67,9 +66,8 @@ class PrintedBook {
 
  private:
   struct Parts;
-  explicit PrintedBook(std::unique_ptr<Parts> parts, bool showsAnswers);
+  explicit PrintedBook(std::unique_ptr<Parts> parts);
   std::unique_ptr<Parts> parts_;
-  bool showsAnswers_;
 };
 
 // The papers the book knows by name ("a4", ...), and the mazes a page it can have.

@@ -26,6 +26,8 @@ PrintField FieldOf(BookSetting setting) {
     case BookSetting::Gutter: return PrintField::Gutter;
     case BookSetting::NameLine: return PrintField::NameLine;
     case BookSetting::Kana: return PrintField::Kana;
+    case BookSetting::NoAnswers: return PrintField::AnswersPerPage;
+    case BookSetting::Grayscale: return PrintField::None;
   }
   return PrintField::None;
 }

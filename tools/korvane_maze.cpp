@@ -28,6 +28,7 @@
 #include "base/shown_text.h"
 #include "book/book_pdf.h"
 #include "book/book_plan.h"
+#include "book/gray_sheet.h"
 #include "model/new_maze.h"
 #include "model/quarn.h"
 #include "model/size_policy.h"
@@ -257,8 +258,11 @@ void WriteBook(const MazeOptions& options, const PlannedBook& book, const Pictur
   drawing.tileSize = pictures.TileSize();
   TerminalProgress progress(Tr("progress", "writing the book"), BookSeconds(plan.request, drawing));
   progress.Show(0, 1);  // before the skip, which reports nothing
+  const std::unique_ptr<PictureSheet> gray =
+      plan.request.settings.grayscale ? GraySheet(pictures) : nullptr;
   WriteBookPdf(
-      options.book, plan, pictures, [&](int built, int all) { progress.Show(built, all); }, never);
+      options.book, plan, gray ? *gray : pictures,
+      [&](int built, int all) { progress.Show(built, all); }, never);
 }
 
 int BuildMazes(const MazeOptions& options, const PlannedBook& book) {

@@ -282,7 +282,8 @@ std::string WordError(const std::vector<std::string>& args, const std::vector<Ma
 std::string TooLong(const MazeOptions& options) {
   if (options.action != MazeOptions::Action::Mazes) return "";
   const BookRequest request = BookRequestOf(options);
-  const int passes = options.book.empty() ? 1 : 2;  // a book builds them again for its answers
+  // A book builds them again for its answers.
+  const int passes = options.book.empty() || request.settings.noAnswers ? 1 : 2;
   if (const int largest = LargestFirst(request, passes); options.first > largest) {
     const MazeSize size = BookMazeSize(request, 0);
     return Filled(Tr("options",

@@ -45,11 +45,19 @@ BookDrawing DrawingOf(const std::string& design) {
 }
 
 double SkipSeconds(const BookRequest& request, int passes) {
-  return (request.first - 1.0) * FirstCells(request) * kSecondsPerCell * passes;
+  return CellsBuiltUnseen(request) * kSecondsPerCell * passes;
 }
 
 int LargestFirst(const BookRequest& request, int passes) {
-  const double skipped = kLongestSkipSeconds / (FirstCells(request) * kSecondsPerCell * passes);
+  // The cells skipped grow by the same step with each first: a progression skips before each
+  // of its sizes.
+  BookRequest from = request;
+  from.first = 1;
+  const double unavoidable = CellsBuiltUnseen(from);
+  from.first = 2;
+  const double step = CellsBuiltUnseen(from) - unavoidable;
+  const double cells = kLongestSkipSeconds / (kSecondsPerCell * passes) - unavoidable;
+  const double skipped = std::max(0.0, cells / step);
   return static_cast<int>(
       std::min<double>(std::floor(skipped) + 1, std::numeric_limits<int>::max()));
 }
@@ -60,16 +68,18 @@ double MazesSeconds(const BookRequest& request) {
 
 double BookSeconds(const BookRequest& request, const BookDrawing& drawing) {
   const double count = request.count;
-  const double share = drawing.twoColours ? kTwoColourShare : 1;
-  const double mazes = 2 * count * MeanCells(request) * kSecondsPerCell;
-  const double pictures = 2 * count * MeanCells(request) * drawing.tileSize * drawing.tileSize *
-                          kSecondsPerPicturePixel * share;
   const BookSettings& settings = request.settings;
+  const int passes = settings.noAnswers ? 1 : 2;  // the answers build the mazes again
+  const double share = drawing.twoColours ? kTwoColourShare : 1;
+  const double mazes = passes * count * MeanCells(request) * kSecondsPerCell;
+  const double pictures = passes * count * MeanCells(request) * drawing.tileSize *
+                          drawing.tileSize * kSecondsPerPicturePixel * share;
   const int answersPerPage = settings.answersPerPage > 0 ? settings.answersPerPage : 4;
-  const double pages = std::ceil(count / settings.perPage) + std::ceil(count / answersPerPage);
+  const double pages = std::ceil(count / settings.perPage) +
+                       (settings.noAnswers ? 0 : std::ceil(count / answersPerPage));
   const double pagePixels =
       settings.paper.width * kPixelsPerMillimetre * settings.paper.height * kPixelsPerMillimetre;
-  return SkipSeconds(request, 2) + mazes + pictures +
+  return SkipSeconds(request, passes) + mazes + pictures +
          pages * pagePixels * kSecondsPerPagePixel * share;
 }
 

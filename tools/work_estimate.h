@@ -19,17 +19,18 @@ struct BookDrawing {
 // pixels, two colours), so that a refusal never rests on a guess against the user.
 BookDrawing DrawingOf(const std::string& design);
 
-// Seconds to build the mazes before the first, `passes` times (a book builds them again for its
-// answers).
+// Seconds to build the mazes before the first (CellsBuiltUnseen: a progression's before each of
+// its sizes), `passes` times (a book builds them again for its answers).
 double SkipSeconds(const BookRequest& request, int passes);
 
-// The largest --first whose skip stays within about a minute at the request's first size.
+// The largest --first whose skip stays within about a minute for the request's sizes.
 int LargestFirst(const BookRequest& request, int passes);
 
 // Seconds to build the mazes of codes and pictures, the skip before them too.
 double MazesSeconds(const BookRequest& request);
 
-// Seconds to make the book: the skip, its mazes twice (puzzles and answers), their pictures and
+// Seconds to make the book: the skip, its mazes twice (puzzles and answers; once without
+// answers), their pictures and
 // its pages painted at print resolution.
 double BookSeconds(const BookRequest& request, const BookDrawing& drawing);
 

@@ -273,6 +273,14 @@ usage error.
         <source>the book&apos;s own words in hiragana for the lower grades: めいろ, こたえ, なまえ, ひづけ</source>
         <translation>低学年のためにブックの言葉をひらがなにする: めいろ、こたえ、なまえ、ひづけ</translation>
     </message>
+    <message>
+        <source>the puzzles alone, without answer pages</source>
+        <translation>問題だけにして、答えのページを付けない</translation>
+    </message>
+    <message>
+        <source>the pictures in grays for black-and-white printing, the design&apos;s colours from dark to light as evenly spaced grays</source>
+        <translation>白黒印刷のために絵を灰色にする。デザインの色を暗い順に等間隔の灰色にする</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

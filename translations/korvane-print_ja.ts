@@ -162,6 +162,14 @@
         <translation>題名(&amp;T)</translation>
     </message>
     <message>
+        <source>Gra&amp;yscale</source>
+        <translation>白黒(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>The pictures&apos; colours as shades of gray, for printing in black and white</source>
+        <translation>色を濃淡の灰色にして、白黒で印刷しやすくします</translation>
+    </message>
+    <message>
         <source>&amp;Lines for the name and the date</source>
         <translation>なまえと日付の欄(&amp;L)</translation>
     </message>
@@ -244,14 +252,6 @@
     <message>
         <source>maze.pdf</source>
         <translation>迷路.pdf</translation>
-    </message>
-    <message>
-        <source>korvane-maze&apos;s book holds the answers too.</source>
-        <translation>korvane-maze の本には答えも入ります。</translation>
-    </message>
-    <message>
-        <source>A book without answers cannot be saved as PDF. It can be printed.</source>
-        <translation>答えのない本は PDF にできません。印刷はできます。</translation>
     </message>
     <message>
         <source>%1 / %2 pages</source>

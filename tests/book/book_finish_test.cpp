@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "book/gray_sheet.h"
 #include "book/picture_streams.h"
 #include "book/pixel_blocks.h"
 #include "model/quarn.h"
@@ -32,12 +33,15 @@ struct Book {
   std::vector<QImage> pictures;  // as enlarged, in the order they were drawn
 };
 
-// A finished book of one page a picture, the maze of `design` at each enlargement: Qt's writer
-// draws the stand-ins, FinishBook puts the pictures in.
-Book FinishedBook(const char* design, const std::vector<int>& factors, const BookFinish& finish) {
+// A finished book of one page a picture, the maze of `design` (in grays when asked) at each
+// enlargement: Qt's writer draws the stand-ins, FinishBook puts the pictures in.
+Book FinishedBook(const char* design, const std::vector<int>& factors, const BookFinish& finish,
+                  bool grays = false) {
   TBitmap tiles;
   tiles.LoadFromResourceName(design);
-  const PictureSheet sheet(tiles, TileSheetEdge(tiles.Width(), tiles.Height()));
+  const PictureSheet colours(tiles, TileSheetEdge(tiles.Width(), tiles.Height()));
+  const std::unique_ptr<PictureSheet> gray = grays ? GraySheet(colours) : nullptr;
+  const PictureSheet& sheet = gray ? *gray : colours;
   quarn maze(9, 7);
   while (maze.Step()) {
   }
@@ -84,8 +88,10 @@ QImage Decoded(Object image) {
     for (size_t i = 0; i + 2 < table.size(); i += 3) {
       colours.push_back(qRgb(uchar(table[i]), uchar(table[i + 1]), uchar(table[i + 2])));
     }
-  } else if (space.getName() == "/DeviceGray" && bits == 1) {
-    colours = {qRgb(0, 0, 0), qRgb(255, 255, 255)};
+  } else if (space.getName() == "/DeviceGray") {
+    const int top = (1 << bits) - 1;
+    for (int v = 0; v <= top; ++v)
+      colours.push_back(qRgb(v * 255 / top, v * 255 / top, v * 255 / top));
   }
   const std::shared_ptr<Buffer> data = image.getStreamData(qpdf_dl_generalized);
   const size_t rowBytes = (static_cast<size_t>(width) * (colours.empty() ? 24 : bits) + 7) / 8;
@@ -108,20 +114,24 @@ QImage Decoded(Object image) {
 }
 
 // Each picture is the maze's own pixels, each a whole block, at the fewest bits that hold the
-// design's colours (black and white as a gray image); every page has the exact size, keeping
-// Qt's top edge (A5 is 595 points high).
+// design's colours (black and white, and a design in grays, as a gray image); every page has the
+// exact size, keeping Qt's top edge (A5 is 595 points high).
 TEST(BookFinish, PicturesAtTheFewestBitsAndPagesOfTheExactSize) {
   struct Case {
     const char* design;
     int bits;
     const char* space;
+    bool grays = false;
   };
   BookFinish finish;
   finish.width = 300.5;
   finish.height = 400.25;
-  for (const Case& c : {Case{"YELLOMAP", 4, "/Indexed"}, Case{"CASLEMAP", 4, "/Indexed"},
-                        Case{"BLACKMAP", 1, "/DeviceGray"}, Case{"GREENMAP", 4, "/Indexed"}}) {
-    const Book book = FinishedBook(c.design, {1, 3}, finish);
+  for (const Case& c :
+       {Case{"YELLOMAP", 4, "/Indexed"}, Case{"CASLEMAP", 4, "/Indexed"},
+        Case{"BLACKMAP", 1, "/DeviceGray"}, Case{"GREENMAP", 4, "/Indexed"},
+        Case{"LINEMAP", 4, "/DeviceGray", true}, Case{"CASLEMAP", 4, "/DeviceGray", true},
+        Case{"BLACKMAP", 1, "/DeviceGray", true}}) {
+    const Book book = FinishedBook(c.design, {1, 3}, finish, c.grays);
     QPDF pdf;
     pdf.processMemoryFile(c.design, book.bytes.data(), book.bytes.size());
     std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();

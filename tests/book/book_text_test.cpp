@@ -144,6 +144,7 @@ struct CheckCase {
   BookOrientation orientation = BookOrientation::Automatic;
   int first = 1;
   std::string author = "";
+  bool noAnswers = false;
 };
 
 class BookTextCheck : public testing::TestWithParam<CheckCase> {};
@@ -159,6 +160,7 @@ TEST_P(BookTextCheck, RefusesWhatCannotBePrintedWhole) {
   settings.author = c.author;
   settings.nameLine = c.nameLine;
   settings.orientation = c.orientation;
+  settings.noAnswers = c.noAnswers;
   const BookRequest request{
       .settings = settings, .firstSize = {6, 6}, .first = c.first, .count = c.count};
   const std::variant<BookPlan, BookRefusal> planned = PlanBook(request);
@@ -228,7 +230,12 @@ INSTANTIATE_TEST_SUITE_P(
                   BookSetting::PerPage, false, BookOrientation::Automatic, 2000000000},
         // Four-digit pages: （1000ページ） is wider than a third of the page even at 6 pt.
         CheckCase{"AnswersTooManyAPage", kNarrow, 15, 6, 9, 10000, "", BookRule::HeadingsDoNotFit,
-                  BookSetting::AnswersPerPage}),
+                  BookSetting::AnswersPerPage},
+        // A book without answers is not judged by answer pages it does not have.
+        CheckCase{"AnswerSpecksWithoutAnswers", kSquare, 15, 1, 9, 24, "", std::nullopt,
+                  BookSetting::None, false, BookOrientation::Automatic, 1, "", true},
+        CheckCase{"AnswerHeadingsWithoutAnswers", kNarrow, 15, 6, 9, 10000, "", std::nullopt,
+                  BookSetting::None, false, BookOrientation::Automatic, 1, "", true}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
 }  // namespace
@@ -274,6 +281,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {40, 28},
                     9,
                     {BookCaution::NarrowCells}},
+        // Narrow cells nine answers a page, none without answers.
+        WarningCase{"NineAnswersOfFortyByTwentyEight",
+                    Change([](BookSettings& s) { s.answersPerPage = 9; }),
+                    {40, 28},
+                    9,
+                    {BookCaution::NarrowCells}},
+        WarningCase{"NoAnswersOfFortyByTwentyEight",
+                    Change([](BookSettings& s) {
+                      s.answersPerPage = 9;
+                      s.noAnswers = true;
+                    }),
+                    {40, 28},
+                    9,
+                    {}},
         WarningCase{"TrimTurned",
                     Change([](BookSettings& s) { s.paper = kSixByNine; }),
                     {20, 14},

@@ -17,6 +17,7 @@ TEST(PrintSettingsStore, KeepsEverySettingOverAStart) {
   settings.paperWidth = 100.5, settings.orientation = PrintSettings::kLandscape;
   settings.design = "/tmp/x y.bmp", settings.title = "めいろ 1", settings.nameLine = false;
   settings.kana = true, settings.twoSided = true, settings.gutter = 7.5, settings.margin = 0;
+  settings.grayscale = true;
   {
     QSettings store(folder.filePath("print.ini"), QSettings::IniFormat);
     SavePrintSettings(store, settings);
@@ -72,6 +73,10 @@ TEST(KorvaneMazeCommand, SaysTheFormInTheOptionsOfKorvaneMaze) {
        "korvane-maze --count 4 --design GREENMAP --paper b5 --orientation portrait --per-page 4 "
        "--answers-per-page 9 --title 'It'\\''s 迷路' --author 'A B' --margin 12.5 --two-sided "
        "--gutter 5 --name-line --kana --book out.pdf 10 10"},
+      {"gray pictures", [](auto& s) { s.grayscale = true; },
+       "korvane-maze --count 4 --grayscale --per-page 4 --name-line --book out.pdf 10 10"},
+      {"no answers", [](auto& s) { s.answersPerPage = PrintSettings::kNoAnswers; },
+       "korvane-maze --count 4 --per-page 4 --no-answers --name-line --book out.pdf 10 10"},
       {"own paper", [](auto& s) { s.paper.clear(), s.paperWidth = 100.5, s.paperHeight = 99; },
        "korvane-maze --count 4 --paper 100.5x99mm --per-page 4 --name-line --book out.pdf 10 10"},
       {"a design file with a space", [](auto& s) { s.design = "/tmp/my sheet.bmp"; },

@@ -92,6 +92,7 @@ TEST_F(PrintWindowTest, EachFieldReachesTheBooksSettings) {
       {"nameLine", Tick("nameLine"), [](auto& s) { return !s.nameLine; }},
       {"kana", Tick("kana"), [](auto& s) { return s.kana; }},
       {"twoSided", Tick("twoSided"), [](auto& s) { return s.twoSided; }},
+      {"grayscale", Tick("grayscale"), [](auto& s) { return s.grayscale; }},
       {"gutter", Set<QDoubleSpinBox>("gutter", 8.0), [](auto& s) { return s.gutter == 8; }},
       {"margin", Set<QDoubleSpinBox>("margin", 10.0), [](auto& s) { return s.margin == 10; }},
   };
@@ -215,15 +216,37 @@ TEST_F(PrintWindowTest, ARefusedSettingIsShownBesideItsFieldAndStopsPrintingAndS
   }
 }
 
-TEST_F(PrintWindowTest, PuzzlesAloneArePrintedButNotSavedAsABookWithoutAnswers) {
+TEST_F(PrintWindowTest, PuzzlesAloneArePrintedAndSavedAsABookWithoutAnswers) {
   PrintSettings settings;
   settings.answersPerPage = PrintSettings::kNoAnswers;
   Window().SetSettings(settings);
   WaitForPreview();
   EXPECT_EQ(Window().ShownPages(), 1);
   EXPECT_TRUE(Window().CanPrint());
-  EXPECT_FALSE(Window().CanSave());
-  EXPECT_FALSE(Window().RefusalOf(PrintField::AnswersPerPage).isEmpty());
+  EXPECT_TRUE(Window().CanSave());
+  EXPECT_TRUE(Window().RefusalOf(PrintField::AnswersPerPage).isEmpty());
+  EXPECT_TRUE(Window().Command().contains(" --no-answers ")) << Window().Command().toStdString();
+}
+
+// 白黒 draws the preview's pictures in grays; without it the design keeps its colours.
+TEST_F(PrintWindowTest, GrayPicturesInThePreview) {
+  for (const bool grayscale : {false, true}) {
+    SCOPED_TRACE(grayscale);
+    PrintSettings settings;
+    settings.design = "GREENMAP";
+    settings.grayscale = grayscale;
+    Window().SetSettings(settings);
+    WaitForPreview();
+    const QImage page = Window().PreviewPage(1, 40).convertToFormat(QImage::Format_RGB32);
+    bool coloured = false;
+    for (int y = 0; y < page.height() && !coloured; ++y) {
+      for (int x = 0; x < page.width() && !coloured; ++x) {
+        const QRgb c = page.pixel(x, y);
+        coloured = qRed(c) != qGreen(c) || qGreen(c) != qBlue(c);
+      }
+    }
+    EXPECT_EQ(coloured, !grayscale);
+  }
 }
 
 // The preview's pages are the saved PDF's pages: rendered by poppler at the same resolution,
@@ -298,49 +321,55 @@ TEST_F(PrintWindowTest, ThePreviewShowsThePagesThePdfHas) {
 }
 
 // What PDFに保存 writes is what the command the window shows writes: the same bytes but the
-// time of making and the file's identifiers.
+// time of making and the file's identifiers, with answers and without.
 TEST_F(PrintWindowTest, TheSavedPdfIsTheBookTheShownCommandMakes) {
-  PrintSettings settings;
-  settings.title = "さんすう めいろ";
-  settings.author = "先生";
-  settings.progression = true;
-  settings.count = 6;
-  settings.twoSided = true;
-  settings.kana = true;
-  Window().SetSettings(settings);
-  const QString saved = folder.filePath("saved.pdf");
-  Window().ChooseFile = [&](const QString&) { return saved; };
-  Window().ShowMessage = [](const QString& message) { ADD_FAILURE() << message.toStdString(); };
-  Window().SavePdf();
-  WaitFor([&] { return Window().CanSave() && Window().PreviewReady(); });
-  QString command = Window().Command();
-  ASSERT_TRUE(command.startsWith("korvane-maze ")) << command.toStdString();
-  ASSERT_TRUE(command.contains(" --book " + saved + " ")) << command.toStdString();
-  const QString made = folder.filePath("made.pdf");
-  command.replace(0, 12, KORVANE_MAZE).replace(" --book " + saved + " ", " --book " + made + " ");
-  QProcess shell;
-  shell.start("sh", {"-c", command});
-  ASSERT_TRUE(shell.waitForFinished(120000));
-  ASSERT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
-  const auto withoutTime = [](const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QByteArray bytes = file.readAll();
-    // The time is in the first information and again in the update that adds the author.
-    for (qsizetype at = 0; (at = bytes.indexOf("/CreationDate (D:", at)) >= 0; at += 32) {
-      bytes.replace(at, 32, QByteArray(32, '-'));
-    }
-    // The file's identifiers are new for every file made.
-    for (qsizetype at = 0; (at = bytes.indexOf("/ID [<", at)) >= 0; at += 6) {
-      const qsizetype end = bytes.indexOf(']', at);
-      if (end < 0) break;
-      bytes.replace(at, end - at, QByteArray(end - at, '-'));
-    }
-    return bytes;
-  };
-  const QByteArray fromWindow = withoutTime(saved);
-  EXPECT_GT(fromWindow.size(), 1000);
-  EXPECT_TRUE(fromWindow == withoutTime(made));
+  PrintSettings withAnswers;
+  withAnswers.title = "さんすう めいろ";
+  withAnswers.author = "先生";
+  withAnswers.progression = true;
+  withAnswers.count = 6;
+  withAnswers.twoSided = true;
+  withAnswers.kana = true;
+  PrintSettings puzzlesAlone = withAnswers;
+  puzzlesAlone.answersPerPage = PrintSettings::kNoAnswers;
+  for (const PrintSettings& settings : {withAnswers, puzzlesAlone}) {
+    SCOPED_TRACE(settings.answersPerPage);
+    Window().SetSettings(settings);
+    const QString saved = folder.filePath("saved.pdf");
+    Window().ChooseFile = [&](const QString&) { return saved; };
+    Window().ShowMessage = [](const QString& message) { ADD_FAILURE() << message.toStdString(); };
+    Window().SavePdf();
+    WaitFor([&] { return Window().CanSave() && Window().PreviewReady(); });
+    QString command = Window().Command();
+    ASSERT_TRUE(command.startsWith("korvane-maze ")) << command.toStdString();
+    ASSERT_TRUE(command.contains(" --book " + saved + " ")) << command.toStdString();
+    const QString made = folder.filePath("made.pdf");
+    command.replace(0, 12, KORVANE_MAZE).replace(" --book " + saved + " ", " --book " + made + " ");
+    QProcess shell;
+    shell.start("sh", {"-c", command});
+    ASSERT_TRUE(shell.waitForFinished(120000));
+    ASSERT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    const auto withoutTime = [](const QString& path) {
+      QFile file(path);
+      EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+      QByteArray bytes = file.readAll();
+      // The time is in the first information and again in the update that adds the author, and
+      // the file's /ID is made from what it holds, the time too: two makings a second apart
+      // differ there.
+      for (qsizetype at = 0; (at = bytes.indexOf("/CreationDate (D:", at)) >= 0; at += 32) {
+        bytes.replace(at, 32, QByteArray(32, '-'));
+      }
+      for (qsizetype at = 0; (at = bytes.indexOf("/ID [<", at)) >= 0; at += 6) {
+        const qsizetype end = bytes.indexOf(']', at);
+        if (end < 0) break;
+        bytes.replace(at, end - at, QByteArray(end - at, '-'));
+      }
+      return bytes;
+    };
+    const QByteArray fromWindow = withoutTime(saved);
+    EXPECT_GT(fromWindow.size(), 1000);
+    EXPECT_TRUE(fromWindow == withoutTime(made));
+  }
 }
 
 TEST_F(PrintWindowTest, APdfThatCannotBeWrittenIsSaidAndTheWindowGoesOn) {

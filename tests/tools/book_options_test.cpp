@@ -60,6 +60,8 @@ TEST_P(BookOptionValue, IsTakenOrRefused) {
   EXPECT_DOUBLE_EQ(s.gutter, c.expected.gutter);
   EXPECT_EQ(s.nameLine, c.expected.nameLine);
   EXPECT_EQ(s.kana, c.expected.kana);
+  EXPECT_EQ(s.noAnswers, c.expected.noAnswers);
+  EXPECT_EQ(s.grayscale, c.expected.grayscale);
 }
 
 const std::string kPapers = "--paper is a3, a4, a5, b4, b5, letter, WxHmm or WxHin, not ";
@@ -134,7 +136,9 @@ const OptionCase kOptionCases[] = {
     OptionCase{"--author", "山田 花子", "", With([](BookSettings& s) { s.author = "山田 花子"; })},
     OptionCase{"--two-sided", "", "", With([](BookSettings& s) { s.twoSided = true; })},
     OptionCase{"--name-line", "", "", With([](BookSettings& s) { s.nameLine = true; })},
-    OptionCase{"--kana", "", "", With([](BookSettings& s) { s.kana = true; })}};
+    OptionCase{"--kana", "", "", With([](BookSettings& s) { s.kana = true; })},
+    OptionCase{"--no-answers", "", "", With([](BookSettings& s) { s.noAnswers = true; })},
+    OptionCase{"--grayscale", "", "", With([](BookSettings& s) { s.grayscale = true; })}};
 
 INSTANTIATE_TEST_SUITE_P(Table, BookOptionValue, testing::ValuesIn(kOptionCases));
 

@@ -104,7 +104,8 @@ expect "first past the last number" 2 "" "korvane-maze: --first 2147483647 and -
 expect "a skip of hours" 2 "" "korvane-maze: --first 2147483647 would first build the 2147483646 mazes before it, about 18 hours: at 10 x 10 cells --first goes up to 2000001 $usage" -- --first 2147483647 10 10
 expect "a skip of hours in a book, built twice" 2 "" "korvane-maze: --first 1000000 would first build the 999999 mazes before it, about 100 minutes: at 100 x 100 cells --first goes up to 10001 in a book $usage" -- --first 1000000 --book "$work/b.pdf" 100 100
 expect "a book of 100000 mazes" 2 "" "korvane-maze: a book of 100000 mazes would take about 9 hours, and at most an hour's work is begun: a smaller --count, or the book in parts with --first $usage" -- --count 100000 --book "$work/b.pdf" 10 10
-expect "the longest progression" 2 "" "korvane-maze: a book of 2147483647 mazes would take about 8269 days*" -- --count 2147483647 --book "$work/b.pdf" 10 10 20 20
+# A progression builds the mazes before each new size again: those skips are part of the estimate.
+expect "the longest progression" 2 "" "korvane-maze: a book of 2147483647 mazes would take about 8291 days*" -- --count 2147483647 --book "$work/b.pdf" 10 10 20 20
 expect "export with --first" 2 "" "korvane-maze: --export-design cannot be combined with --first $usage" -- --export-design LINEMAP "$work/l.bmp" --first 2
 expect "two-sided without a book" 2 "" "korvane-maze: --two-sided is for --book $usage" -- --two-sided 6 6
 expect "unknown orientation" 2 "" "korvane-maze: --orientation is portrait or landscape, not sideways $usage" -- --orientation sideways --book "$work/b.pdf" 6 6

@@ -28,6 +28,7 @@ std::string Describe(const MazeOptions& o) {
       << static_cast<int>(o.bookOptions.settings.orientation)
       << (o.bookOptions.settings.twoSided ? ", two-sided" : "") << ", gutter "
       << o.bookOptions.settings.gutter << (o.bookOptions.settings.nameLine ? ", name line" : "")
+      << (o.bookOptions.settings.noAnswers ? ", no answers" : "")
       << (o.bookOptions.to ? ", to " + std::to_string(o.bookOptions.to->columns) + " x " +
                                  std::to_string(o.bookOptions.to->rows)
                            : "")
@@ -101,6 +102,17 @@ const Case kCases[] = {
      nullptr,
      "--first 1587303 would first build the 1587302 mazes before it, about 60 seconds: at 7 x 9 "
      "cells --first goes up to 1587302 in a book"},
+    // A book without answers builds them once; a progression builds them again before each new
+    // size (7 x 9 and 8 x 9 here: 135 cells for each step of --first).
+    {{"--first=3174604", "--no-answers", "--book", "b.pdf", "7", "9"},
+     [](MazeOptions& o) {
+       Sizes(o, 7, 9), o.first = 3174604, o.book = "b.pdf", o.bookOptions.settings.noAnswers = true;
+     },
+     ""},
+    {{"--first=740742", "--count", "2", "--book", "b.pdf", "7", "9", "8", "9"},
+     nullptr,
+     "--first 740742 would first build the 740741 mazes before it, about 60 seconds: at 7 x 9 "
+     "cells --first goes up to 740741 in a book"},
     {{"--first=2147483647", "7", "9"},
      nullptr,
      "--first 2147483647 would first build the 2147483646 mazes before it, about 11 hours: at 7 x "

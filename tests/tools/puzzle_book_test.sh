@@ -219,23 +219,61 @@ text_bottom_above() {  # text_bottom_above FILE P Y
     /<word / && $8 <= y + 0.5 && $8 > m {m = $8} END {print m + 0}'
 }
 
+# A gray book's picture against the maze's own: each pixel the gray that the rule gives its
+# colour. The design's colours (its exported sheet's), ordered by luma 0.299 R + 0.587 G +
+# 0.114 B (equal lumas by the colour's value), take grays evenly spaced from black to white on the
+# levels of the fewest bits that hold them. "by the rule", or the first pixel that is not.
+grays_by_rule() {  # grays_by_rule SHEET COLOUR_PICTURE GRAY_PICTURE
+  awk 'function byte(h, at) {return 16 * (index(X, substr(h, at, 1)) - 1) + index(X, substr(h, at + 1, 1)) - 1}
+    BEGIN {X = "0123456789ABCDEF"}
+    FNR == 1 {file++; next}
+    {match($0, /#[0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F]/); hex = substr($0, RSTART + 1, 6)}
+    file == 1 {colours[++n] = hex; next}
+    file == 2 {colour[FNR] = hex; next}
+    !ranked {
+      for (i = 1; i <= n; i++) luma[i] = 299 * byte(colours[i], 1) + 587 * byte(colours[i], 3) + 114 * byte(colours[i], 5)
+      top = n <= 2 ? 1 : n <= 4 ? 3 : n <= 16 ? 15 : 255
+      for (i = 1; i <= n; i++) {
+        rank = 0
+        for (j = 1; j <= n; j++) rank += luma[j] < luma[i] || (luma[j] == luma[i] && colours[j] < colours[i])
+        gray[colours[i]] = int((2 * rank * top + n - 1) / (2 * (n - 1))) * (255 / top)
+      }
+      ranked = 1
+    }
+    byte(hex, 1) != gray[colour[FNR]] {print "pixel " FNR - 2 ": " colour[FNR] " as " hex; bad = 1; exit}
+    END {if (!bad) print "by the rule"}' \
+    <(convert "$1" -unique-colors -depth 8 txt:-) <(convert "$2" -depth 8 txt:-) \
+    <(convert "$3" -depth 8 txt:-)
+}
 # Every design's pictures at the fewest bits that hold its colours (black and white as gray),
-# puzzle and answer each the maze's own picture when sampled at one pixel a block; the book sound
-# to qpdf, its font embedded as a subset and named as one.
-for row in "YELLOMAP index 4" "CASLEMAP index 4" "GREENMAP index 4" "LINEMAP index 4" "BLACKMAP gray 1"; do
-  read -r design colour bits <<<"$row"
-  "$maze" --design "$design" --book "$work/d.pdf" 8 6 2>/dev/null
+# and with --grayscale as gray images; puzzle and answer each the maze's own picture (in its
+# grays) when sampled at one pixel a block; the book sound to qpdf, its font embedded as a subset
+# and named as one.
+# design | options | colour | bits a pixel
+for row in "YELLOMAP - index 4" "CASLEMAP - index 4" "GREENMAP - index 4" "LINEMAP - index 4" \
+  "BLACKMAP - gray 1" "YELLOMAP --grayscale gray 4" "CASLEMAP --grayscale gray 4" \
+  "GREENMAP --grayscale gray 4" "LINEMAP --grayscale gray 4" "BLACKMAP --grayscale gray 1"; do
+  read -r design options colour bits <<<"$row"
+  [[ $options == - ]] && options=""
+  # shellcheck disable=SC2086 # the options are words
+  "$maze" $options --design "$design" --book "$work/d.pdf" 8 6 2>/dev/null
   "$maze" --design "$design" --picture "$work/d.png" 8 6 >/dev/null 2>&1
   "$maze" --design "$design" --solve --picture "$work/ds.png" 8 6 >/dev/null 2>&1
   size=$(identify -format %wx%h "$work/d.png")
-  check "$design: $colour colour, bits a pixel $bits" "$colour $bits" \
+  check "$design $options: $colour colour, bits a pixel $bits" "$colour $bits" \
     "$(pdfimages -list "$work/d.pdf" | tail -n +3 | awk '{print $6, $8}' | sort -u | xargs)"
   nth_picture "$work/d.pdf" 1 "$size $size" "$work/d-puzzle.png"
   nth_picture "$work/d.pdf" 2 "$size $size" "$work/d-answer.png"
-  same_pixels "$design: the puzzle's picture" "$work/d.png" "$work/d-puzzle.png"
-  same_pixels "$design: the answer's picture" "$work/ds.png" "$work/d-answer.png"
-  check "$design: sound to qpdf" 0 "$(qpdf --check "$work/d.pdf" >/dev/null 2>&1; echo $?)"
-  check "$design: the font a named subset" "yes yes" \
+  if [[ -z $options ]]; then
+    same_pixels "$design: the puzzle's picture" "$work/d.png" "$work/d-puzzle.png"
+    same_pixels "$design: the answer's picture" "$work/ds.png" "$work/d-answer.png"
+  else
+    "$maze" --export-design "$design" "$work/d.bmp"
+    check "$design $options: the puzzle's grays" "by the rule" "$(grays_by_rule "$work/d.bmp" "$work/d.png" "$work/d-puzzle.png")"
+    check "$design $options: the answer's grays" "by the rule" "$(grays_by_rule "$work/d.bmp" "$work/ds.png" "$work/d-answer.png")"
+  fi
+  check "$design $options: sound to qpdf" 0 "$(qpdf --check "$work/d.pdf" >/dev/null 2>&1; echo $?)"
+  check "$design $options: the font a named subset" "yes yes" \
     "$(pdffonts "$work/d.pdf" | tail -n +3 | awk '{print $(NF - 4), $(NF - 3)}' | sort -u | xargs)"
 done
 
@@ -438,10 +476,29 @@ check "outline" "迷路 第2集:1 迷路:3 答え:7" "$(qpdf --json "$work/m.pdf
   python3 -c 'import json, sys; print(" ".join("%s:%s" % (o["title"], o["destpageposfrom1"]) for o in json.load(sys.stdin)["outlines"]))')"
 check "outline: sound to qpdf" 0 "$(qpdf --check "$work/m.pdf" >/dev/null 2>&1; echo $?)"
 
+# A book without answers: the puzzles alone, no 答え in its pages or its outline; a two-sided one
+# still closes on a blank page.
+# options | pages | outline | the text of the last page
+while IFS='|' read -r options pages outline last; do
+  # shellcheck disable=SC2086 # the options are words
+  "$maze" $options --no-answers --count 3 --book "$work/a.pdf" 6 6 2>/dev/null
+  check "no answers, $options: pages" "$pages" "$(pages "$work/a.pdf")"
+  check "no answers, $options: no 答え" 0 "$(pdftotext "$work/a.pdf" - | grep -c 答え)"
+  check "no answers, $options: outline" "$outline" "$(qpdf --json "$work/a.pdf" |
+    python3 -c 'import json, sys; print(" ".join("%s:%s" % (o["title"], o["destpageposfrom1"]) for o in json.load(sys.stdin)["outlines"]))')"
+  check "no answers, $options: last page" "$last" "$(text_of_page "$work/a.pdf" "$pages")"
+  check "no answers, $options: sound to qpdf" 0 "$(qpdf --check "$work/a.pdf" >/dev/null 2>&1; echo $?)"
+done <<'TABLE'
+--per-page 1|3|迷路:1|迷路 3 No. 3 · 6 × 6 3
+--per-page 2 --answers-per-page 9|2|迷路:1|迷路 3 No. 3 · 6 × 6 2
+--two-sided --title 題|6|題:1 迷路:3|
+TABLE
+
 # Refused before any work, with the reason; nothing is written.
 usage="(korvane-maze --help shows the usage)"
 expect "per-page 3" 2 "" "korvane-maze: --per-page is 1, 2, 4, 6 or 9, not 3 $usage" -- --per-page 3 --book "$work/r.pdf" 7 7
 expect "title without a book" 2 "" "korvane-maze: --title is for --book $usage" -- --title T 7 7
+expect "no answers without a book" 2 "" "korvane-maze: --no-answers is for --book $usage" -- --no-answers 7 7
 expect "margin without a book" 2 "" "korvane-maze: --margin is for --book $usage" -- --margin 10 7 7
 expect "second pair without a book" 2 "" "korvane-maze: too many operands: 9 and 9 after COLUMNS and ROWS $usage" -- 7 7 9 9
 expect "three sizes" 2 "" "korvane-maze: TO_COLUMNS and TO_ROWS are needed $usage" -- --book "$work/r.pdf" 7 7 9
