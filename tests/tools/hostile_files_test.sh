@@ -449,6 +449,11 @@ if [[ -z ${HOSTILE_FILES_NESTED:-} ]]; then
   elif [[ $root == yes ]]; then
     echo "skip: nobody cannot run $maze"
   fi
+  if [[ -n ${KORVANE_SANITIZED:-} ]]; then
+    # Under the sanitizers the program's own memory is what is looked at, which locales and
+    # users do not change: only the other writer, with its named temporary file, runs again.
+    locales=(C.UTF-8) users=(self)
+  fi
   places=(here)
   mkdir -m 1777 "$work/below" "$work/fuse"
   if ! command -v bindfs >/dev/null; then
