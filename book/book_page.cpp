@@ -10,6 +10,7 @@
 #include "book/book_mazes.h"
 #include "book/book_plan.h"
 #include "book/pixel_blocks.h"
+#include "book/title_block.h"
 #include "picture/picture_files.h"
 #include "picture/sheet_format.h"
 
@@ -42,23 +43,28 @@ class PagePainter {
         paged_(dynamic_cast<QPagedPaintDevice*>(painter.device()) != nullptr),
         standIns_(paged_ ? standIns : PictureStandIns()) {}
 
-  // The title wrapped, bottom up in the upper half; what the book holds below.
+  // The title page's lines: bottom up in the upper half, from an eighth down in the lower.
   void TitlePage() {
-    const BookType& type = plan_.type;
-    const BookBox area = plan_.puzzleLayout.TitleArea();
-    const double line = LineHeight(type.title.points);
-    double top = area.top + area.height - line * type.title.lines.size();
-    for (const QString& text : type.title.lines) {
-      Write({area.left, top, area.width, line}, type.title.points, Qt::AlignCenter, text);
-      top += line;
+    const std::vector<WrappedText>& set = plan_.type.titleBlock;
+    for (const TitlePlace place : {TitlePlace::Upper, TitlePlace::Lower}) {
+      const BookBox area = TitlePlaceArea(plan_.puzzleLayout, place);
+      double height = 0;
+      for (size_t i = 0; i < set.size(); ++i) {
+        if (kTitleBlock[i].place == place && !set[i].lines.isEmpty()) {
+          height += set[i].lines.size() * LineHeight(set[i].points);
+        }
+      }
+      double top =
+          place == TitlePlace::Upper ? area.top + area.height - height : area.top + area.height / 8;
+      for (size_t i = 0; i < set.size(); ++i) {
+        if (kTitleBlock[i].place != place || set[i].lines.isEmpty()) continue;
+        const double line = LineHeight(set[i].points);
+        for (const QString& text : set[i].lines) {
+          Write({area.left, top, area.width, line}, set[i].points, Qt::AlignCenter, text);
+          top += line;
+        }
+      }
     }
-    const BookBox below = plan_.puzzleLayout.ContentsArea();
-    const double contentsLine = LineHeight(type.contents);
-    const double first = below.top + below.height / 8;
-    Write({below.left, first, below.width, contentsLine}, type.contents, Qt::AlignCenter,
-          ContentsCount(words_, plan_.contents));
-    Write({below.left, first + contentsLine, below.width, contentsLine}, type.contents,
-          Qt::AlignCenter, ContentsSizes(plan_.contents));
   }
 
   // The page number at the foot: on the outer edge of facing pages.

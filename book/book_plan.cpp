@@ -7,11 +7,11 @@
 #include <limits>
 #include <memory>
 #include <new>
-#include <utility>
 
 #include "base/exception.h"
 #include "book/book_font.h"
 #include "book/book_text.h"
+#include "book/title_block.h"
 
 namespace {
 
@@ -70,9 +70,20 @@ bool InchTrim(const PaperSize& paper) {
 std::optional<BookRefusal> CheckText(const BookPlan& plan) {
   const BookSettings& settings = plan.request.settings;
   const BookType& type = plan.type;
-  if (plan.sequence.titlePages > 0 && type.title.lines.isEmpty()) {
+  // A title page's own lines; the lines the book makes are judged with its other text, below.
+  bool madeLinesFit = true;
+  for (size_t i = 0; i < kTitleBlock.size(); ++i) {
+    const TitleLine& line = kTitleBlock[i];
+    if (!line.Fitted(settings, plan.sequence.titlePages > 0) ||
+        !type.titleBlock[i].lines.isEmpty()) {
+      continue;
+    }
+    if (!line.given) {
+      madeLinesFit = false;
+      continue;
+    }
     return BookRefusal{
-        .setting = BookSetting::Title, .rule = BookRule::TitleDoesNotFit, .limit = kSmallestPoints};
+        .setting = line.setting, .rule = BookRule::TitleDoesNotFit, .limit = kSmallestPoints};
   }
   // Mazes that would print as specks: fewer a page help, or with one a page only the paper.
   struct Kind {
@@ -109,7 +120,7 @@ std::optional<BookRefusal> CheckText(const BookPlan& plan) {
                        .margin = settings.margin,
                        .mazes = plan.pages.answersPerPage};
   }
-  if (type.foot == 0 || (settings.nameLine && type.nameLine == 0) || type.contents == 0) {
+  if (type.foot == 0 || (settings.nameLine && type.nameLine == 0) || !madeLinesFit) {
     return BookRefusal{.setting = BookSetting::Paper,
                        .rule = BookRule::PageTextDoesNotFit,
                        .limit = kSmallestPoints,
@@ -274,9 +285,14 @@ std::variant<BookPlan, BookRefusal> PlanBook(const BookRequest& request) {
     return BookRefusal{.setting = BookSetting::None, .rule = BookRule::FontMissing};
   }
   const BookSettings& settings = request.settings;
-  for (const auto& [setting, text] : {std::pair{BookSetting::Title, &settings.title},
-                                      std::pair{BookSetting::Author, &settings.author}}) {
-    if (std::optional<BookRefusal> refusal = CheckBookText(setting, *text)) return *refusal;
+  for (const TitleLine& line : kTitleBlock) {
+    if (!line.given) continue;
+    if (std::optional<BookRefusal> refusal = CheckBookText(line.setting, settings.*line.given)) {
+      return *refusal;
+    }
+  }
+  if (std::optional<BookRefusal> refusal = CheckBookText(BookSetting::Author, settings.author)) {
+    return *refusal;
   }
   const BookPages pages =
       PlanBookPages(settings, contents.largestColumns, contents.largestRows, contents.count);

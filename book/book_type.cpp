@@ -3,10 +3,11 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <limits>
+
+#include "book/title_block.h"
 
 namespace {
-
-QString SizeText(int columns, int rows) { return QStringLiteral("%1 × %2").arg(columns).arg(rows); }
 
 // A number of as many digits as n, each the widest digit: no number up to n is wider.
 QString WidestNumber(int n) {
@@ -19,6 +20,47 @@ QString WidestNumber(int n) {
 
 // The name line holds its two words and rules at least this many times as long as a word.
 constexpr double kNameLineShares = 8;
+
+// The title page's lines, each place apart: its lines of one line in one size that fits them all,
+// then its wrapped lines with a share of its height, then those that take what the others leave.
+std::vector<WrappedText> FitTitleBlock(const BookSettings& settings, const BookContents& contents,
+                                       const PageLayout& layout, bool titlePage) {
+  std::vector<WrappedText> set(kTitleBlock.size());
+  for (const TitlePlace place : {TitlePlace::Upper, TitlePlace::Lower}) {
+    const BookBox area = TitlePlaceArea(layout, place);
+    std::vector<size_t> oneLine, wrapped, rest;
+    for (size_t i = 0; i < kTitleBlock.size(); ++i) {
+      const TitleLine& line = kTitleBlock[i];
+      if (line.place != place || !line.Fitted(settings, titlePage)) continue;
+      (!line.wrapped ? oneLine : line.share > 0 ? wrapped : rest).push_back(i);
+    }
+    double used = 0;  // the height of the lines set so far
+    if (!oneLine.empty()) {
+      QStringList texts;
+      double share = 1;
+      double largest = std::numeric_limits<double>::max();
+      for (const size_t i : oneLine) {
+        texts << kTitleBlock[i].Text(settings, contents);
+        share = std::min(share, kTitleBlock[i].share);
+        largest = std::min(largest, kTitleBlock[i].points);
+      }
+      const double points = FittingPoints(texts, area.width, area.height * share, largest);
+      for (size_t k = 0; k < oneLine.size() && points > 0; ++k) {
+        set[oneLine[k]] = {points, {texts[k]}};
+        used += LineHeight(points);
+      }
+    }
+    const auto fit = [&](size_t i, double height) {
+      const TitleLine& line = kTitleBlock[i];
+      set[i] = FitWrapped(line.Text(settings, contents), area.width, height, line.points);
+      if (!set[i].lines.isEmpty()) used += set[i].lines.size() * LineHeight(set[i].points);
+    };
+    for (const size_t i : wrapped) fit(i, area.height * kTitleBlock[i].share);
+    const double left = area.height - used;
+    for (const size_t i : rest) fit(i, left / rest.size());
+  }
+  return set;
+}
 
 }  // namespace
 
@@ -35,21 +77,6 @@ BrokenText AnswerHeading(const BookWords& words, const QString& k, const QString
   return {{QString::fromUtf8(words.answer) + u' ' + k,
            QStringLiteral("（%1%2）").arg(page, QString::fromUtf8(words.page))},
           QString()};
-}
-
-QString ContentsCount(const BookWords& words, const BookContents& contents) {
-  return QStringLiteral("%1 %2 %3")
-      .arg(QString::fromUtf8(words.maze))
-      .arg(contents.count)
-      .arg(QString::fromUtf8(words.mazes));
-}
-
-QString ContentsSizes(const BookContents& contents) {
-  QString sizes = SizeText(contents.firstColumns, contents.firstRows);
-  if (contents.lastColumns != contents.firstColumns || contents.lastRows != contents.firstRows) {
-    sizes += QStringLiteral(" 〜 ") + SizeText(contents.lastColumns, contents.lastRows);
-  }
-  return sizes + QStringLiteral(" マス");
 }
 
 BookType PlanBookType(const BookSettings& settings, const BookContents& contents,
@@ -88,13 +115,6 @@ BookType PlanBookType(const BookSettings& settings, const BookContents& contents
   const BookBox name = puzzles.NameLine();
   type.nameLine = FittingPoints({QString::fromUtf8(words.name), QString::fromUtf8(words.date)},
                                 name.width / kNameLineShares, name.height / 2, kNamePoints);
-  const BookBox below = puzzles.ContentsArea();
-  type.contents = FittingPoints({ContentsCount(words, contents), ContentsSizes(contents)},
-                                below.width, below.height / 4, kContentsPoints);
-  if (sequence.titlePages > 0) {
-    const BookBox area = puzzles.TitleArea();
-    type.title =
-        FitWrapped(QString::fromStdString(settings.title), area.width, area.height, kTitlePoints);
-  }
+  type.titleBlock = FitTitleBlock(settings, contents, puzzles, sequence.titlePages > 0);
   return type;
 }

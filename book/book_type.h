@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "book/book_contents.h"
 #include "book/book_layout.h"
@@ -18,8 +19,6 @@ constexpr double kHeadingPoints = 16;
 constexpr double kLabelPoints = 7;
 constexpr double kFootPoints = 10;
 constexpr double kNamePoints = 12;
-constexpr double kTitlePoints = 32;
-constexpr double kContentsPoints = 16;
 
 // 迷路 k; No. n · C × R (the maze's number in the sequence from the start state and its size);
 // 答え k（p ページ）: in the book's words.
@@ -27,9 +26,6 @@ QString PuzzleHeading(const BookWords& words, const QString& k);
 // The label and the answer's heading break into two lines where one is too wide.
 BrokenText PuzzleLabel(const QString& number, const QString& columns, const QString& rows);
 BrokenText AnswerHeading(const BookWords& words, const QString& k, const QString& page);
-// The title page's two lines below the title: how many mazes, and their sizes.
-QString ContentsCount(const BookWords& words, const BookContents& contents);
-QString ContentsSizes(const BookContents& contents);
 
 struct BookType {
   double puzzleHeading = 0;
@@ -37,8 +33,9 @@ struct BookType {
   LinesSetting answerHeading;
   double foot = 0;
   double nameLine = 0;
-  double contents = 0;
-  WrappedText title;  // no lines without a title
+  // The title page's lines, a row of kTitleBlock each: no lines for one not fitted or that does
+  // not fit.
+  std::vector<WrappedText> titleBlock;
 };
 
 BookType PlanBookType(const BookSettings& settings, const BookContents& contents,
