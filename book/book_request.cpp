@@ -2,6 +2,7 @@
 #include "book/book_request.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "model/new_maze.h"
@@ -27,6 +28,25 @@ bool BeginsAgain(const BookRequest& request, int k) {
   return before.columns != size.columns || before.rows != size.rows;
 }
 
+// Calls run(size, k) for the first maze k of each run of one size, in order. Each side moves
+// evenly from the first size to the last, so a size is one run of ks: the run's end is found by
+// halving, and a book of two billion mazes takes as many steps as it has sizes, not mazes.
+void ForEachSizeRun(MazeSize first, const std::optional<MazeSize>& last, int count,
+                    const std::function<void(MazeSize size, int k)>& run) {
+  for (int k = 0; k < count;) {
+    const MazeSize size = BookMazeSize(first, last, k, count);
+    run(size, k);
+    int same = k;  // the last k known to have this size
+    int other = count;  // the first k known not to, or the end
+    while (other - same > 1) {
+      const int middle = same + (other - same) / 2;
+      const MazeSize at = BookMazeSize(first, last, middle, count);
+      (at.columns == size.columns && at.rows == size.rows ? same : other) = middle;
+    }
+    k = other;
+  }
+}
+
 }  // namespace
 
 MazeSize BookMazeSize(MazeSize first, const std::optional<MazeSize>& last, int k, int count) {
@@ -48,10 +68,9 @@ MazeSize BookMazeSize(const BookRequest& request, int k) {
 MazeSize LargestBookMaze(MazeSize first, const std::optional<MazeSize>& last, int count) {
   // A side that shrinks while the other grows may put the most cells in the middle.
   MazeSize largest = BookMazeSize(first, last, 0, count);
-  for (int k = 1; last && k < count; ++k) {
-    const MazeSize size = BookMazeSize(first, last, k, count);
+  ForEachSizeRun(first, last, count, [&](MazeSize size, int) {
     if (int64_t{size.columns} * size.rows > int64_t{largest.columns} * largest.rows) largest = size;
-  }
+  });
   return largest;
 }
 
@@ -77,10 +96,8 @@ void ForEachBookMaze(const BookRequest& request,
 
 double CellsBuiltUnseen(const BookRequest& request) {
   double cells = 0;
-  for (int k = 0; k < request.count; ++k) {
-    if (!BeginsAgain(request, k)) continue;
-    const MazeSize size = BookMazeSize(request, k);
+  ForEachSizeRun(request.firstSize, request.lastSize, request.count, [&](MazeSize size, int k) {
     cells += (request.first + k - 1.0) * size.columns * size.rows;
-  }
+  });
   return cells;
 }
