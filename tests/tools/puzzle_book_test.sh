@@ -87,6 +87,11 @@ if [[ ${2:-} == memory ]]; then
     rm -f "$work/a0.pdf"
   done
   check "A0: the sweep reaches a whole book" 1 "${whole:-0}"
+  # A large paper in flat memory: a picture of 24,000 pixels a side goes into the file a row at
+  # a time.
+  check "2000 mm paper in 250 MB of address space, at 300 ppi" "0 1" "$(
+    (ulimit -v 250000; "$maze" --paper 2000x2000mm --book "$work/large.pdf" 6 6 2>/dev/null)
+    echo "$? $(($(least_ppi "$work/large.pdf") >= 300))")"
   exit $((failures > 0))
 fi
 
@@ -276,12 +281,6 @@ for row in "YELLOMAP - index 4" "CASLEMAP - index 4" "GREENMAP - index 4" "LINEM
   check "$design $options: the font a named subset" "yes yes" \
     "$(pdffonts "$work/d.pdf" | tail -n +3 | awk '{print $(NF - 4), $(NF - 3)}' | sort -u | xargs)"
 done
-
-# A large paper in flat memory: a picture of 24,000 pixels a side goes into the file a row at a
-# time.
-check "2000 mm paper in 250 MB of address space, at 300 ppi" "0 1" "$(
-  (ulimit -v 250000; "$maze" --paper 2000x2000mm --book "$work/large.pdf" 6 6 2>/dev/null)
-  echo "$? $(($(least_ppi "$work/large.pdf") >= 300))")"
 
 # On a rendered page the picture lies inside the printable area, below its heading band and
 # above the foot band, centred in the room left: across for a tall maze, up and down for a
