@@ -123,7 +123,14 @@ class PdfBook {
   template <typename Calls>
   void InWriter(Calls calls) {
     writerFailed_ = true;
-    calls();
+    try {
+      calls();
+    } catch (const EOutOfMemory&) {
+      throw;
+    } catch (const Exception&) {
+      writerFailed_ = false;  // ours (a picture's stream not written): the writer can still end
+      throw;
+    }
     qtMemory_.Check();  // an image Qt had no memory for is left out of the page with a warning
     writerFailed_ = false;
   }
