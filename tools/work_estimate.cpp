@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "base/built_in_designs.h"
-#include "model/size_policy.h"
 #include "toolkit/translated.h"
 
 namespace {
@@ -24,10 +23,8 @@ constexpr double kPixelsPerMillimetre = 300 / 25.4;
 // The skip a user waits for.
 constexpr double kLongestSkipSeconds = 60;
 
-double Cells(MazeSize size) {
-  return static_cast<double>(SideAsTaken(size.columns)) *
-         static_cast<double>(SideAsTaken(size.rows));
-}
+// A book's sizes come as the grid takes them (BookMazeSize).
+double Cells(MazeSize size) { return static_cast<double>(size.columns) * size.rows; }
 
 double FirstCells(const BookRequest& request) { return Cells(BookMazeSize(request, 0)); }
 
